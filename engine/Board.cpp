@@ -18,7 +18,9 @@ bool TDigitSet::Contains(int v) const {
   return v >= 0 && v <= 255 && (FWords[v >> 6] >> (v & 63)) & 1;
 }
 
-void CopyBoard(const TBoard& source, TBoard& destination) { destination = source; }
+void CopyBoard(const TBoard& source, TBoard& destination) {
+  destination = source;
+}
 
 void MarkGivens(TBoard& board) {
   for (auto& column : board.Cells)

@@ -45,4 +45,6 @@ int CountDigits(const TDigitSet& set);
 int LowestDigit(const TDigitSet& set);
 
 // Box number 1..9 of a square, numbered left to right, then top to bottom.
-inline int BoxOf(int col, int row) { return (col - 1) / 3 + 1 + ((row - 1) / 3) * 3; }
+inline int BoxOf(int col, int row) {
+  return (col - 1) / 3 + 1 + ((row - 1) / 3) * 3;
+}

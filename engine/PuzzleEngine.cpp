@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint32_t kMultiplier = 134775813u;  // 0x08088405
 
-inline uint32_t NextState(uint32_t s) { return s * kMultiplier + 1u; }
+inline uint32_t NextState(uint32_t s) {
+  return s * kMultiplier + 1u;
+}
 
 inline int32_t DrawBelow(uint32_t& s, uint32_t n) {
   s = NextState(s);
@@ -91,16 +93,13 @@ bool FinishBySingles(uint8_t values[81]) {
 
 }  // namespace
 
-bool IsDealableBand(int32_t minHoles, int32_t maxHoles) {
-  static constexpr TBand kTableBands[] = {{25, 40}, {35, 45}, {35, 48}, {48, 52}, {48, 81}, {52, 81}};
-  for (const TBand& band : kTableBands)
-    if (band.Min == minHoles && band.Max == maxHoles) return true;
-  return false;
+int32_t TPuzzleEngine::RandomBelow(int32_t n) {
+  return DrawBelow(SeedState, static_cast<uint32_t>(n));
 }
 
-int32_t TPuzzleEngine::RandomBelow(int32_t n) { return DrawBelow(SeedState, static_cast<uint32_t>(n)); }
-
-void TPuzzleEngine::ClearSolution() { FSolution = TBoard{}; }
+void TPuzzleEngine::ClearSolution() {
+  FSolution = TBoard{};
+}
 
 void TPuzzleEngine::GenerateSolution() {
   uint32_t s = SeedState;

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "DealTool.h"
+
+namespace {
+
+struct TRun {
+  int Status;
+  std::string Out, Err;
+};
+
+TRun RunTool(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = RunDealTool(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kPuzzle67387906 =
+    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
+const std::string kGrid67387906 =
+    "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
+
+TEST(DealTool, DefaultsDealTheGamesFirstPuzzle) {
+  const TRun r = RunTool({});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out, "67387906 45 " + kPuzzle67387906 + "\n");
+  EXPECT_EQ(r.Err, "");
+  EXPECT_EQ(RunTool({"--level", "2", "--table", "button", "--solution"}).Out,
+            "67387906 45 " + kPuzzle67387906 + " " + kGrid67387906 + "\n");
+}
+
+TEST(DealTool, TablesAndLevelsPickTheBand) {
+  struct {
+    std::vector<std::string> args;
+    std::string prefix;
+  } cases[] = {
+      {{"--number", "39", "--level", "2"}, "39 36 "},
+      {{"--number", "39", "--level", "2", "--table", "settings"}, "39 46 "},
+      {{"--level", "1"}, "67387906 27 "},
+      {{"--level", "3"}, "67387906 51 "},
+      {{"--level", "3", "--table", "settings"}, "67387906 51 "},
+      {{"--level", "4"}, "67387906 52 "},
+  };
+  for (const auto& c : cases) {
+    const TRun r = RunTool(c.args);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out.substr(0, c.prefix.size()), c.prefix) << r.Out;
+    EXPECT_EQ(r.Out.size(), c.prefix.size() + 82);
+  }
+}
+
+TEST(DealTool, CountDrawsTheNextNumbersAsTheGameDoes) {
+  const TRun r = RunTool({"--count", "2"});
+  EXPECT_EQ(r.Status, 0);
+  // After dealing 67387906 under 35..45 the game's next number is 1298365818.
+  const auto secondLine = r.Out.substr(r.Out.find('\n') + 1);
+  EXPECT_EQ(secondLine.substr(0, 11), "1298365818 ");
+  EXPECT_EQ(RunTool({"--number", "1298365818"}).Out, secondLine);
+}
+
+TEST(DealTool, BadArgumentsExitTwoWithNothingOnStdout) {
+  const std::vector<std::string> bad[] = {
+      {"--bogus"},          {"--number"},          {"--number", "-1"}, {"--number", "2147483648"},
+      {"--number", "$10"},  {"--number", " 5"},    {"--number", "5x"}, {"--number", ""},
+      {"--level", "0"},     {"--level", "5"},      {"--count", "0"},   {"--count", "-3"},
+      {"--table", "other"}, {"--level", "2", "x"},
+  };
+  for (const auto& args : bad) {
+    const TRun r = RunTool(args);
+    EXPECT_EQ(r.Status, 2) << args[0];
+    EXPECT_EQ(r.Out, "") << args[0];
+    EXPECT_NE(r.Err.find("olvane-deal: "), std::string::npos);
+    EXPECT_NE(r.Err.find("usage: olvane-deal"), std::string::npos);
+  }
+  EXPECT_NE(RunTool({"--number", "abc"}).Err.find("'abc'"), std::string::npos);  // names the problem
+}
+
+TEST(DealTool, HelpPrintsUsage) {
+  const TRun r = RunTool({"--help"});
+  EXPECT_EQ(r.Status, 0);
+  EXPECT_EQ(r.Out.rfind("usage: olvane-deal", 0), 0u);
+}
+
+TEST(DealTool, NumberZeroAndTheLargestNumberDeal) {
+  for (const char* n : {"0", "2147483647"}) {
+    const TRun r = RunTool({"--number", n});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out.rfind(std::string(n) + " ", 0), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "DealTool.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "DifficultyTables.h"
+#include "PuzzleEngine.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: olvane-deal [--number N] [--level 1..4] [--table button|settings] [--count K] [--solution]\n"
+    "  --number N   first puzzle number, 0..2147483647 (default: the first number the game draws, 67387906)\n"
+    "  --level L    difficulty level 1..4 (default 2)\n"
+    "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
+    "  --count K    puzzles in a row, each next number drawn as the game draws it (default 1)\n"
+    "  --solution   append the answer grid to each line\n"
+    "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
+
+// Plain decimal digits only: no sign, no blanks, no hexadecimal.
+std::optional<int64_t> PlainDecimal(const std::string& text, int64_t lo, int64_t hi) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text[0] == '-' || value < lo || value > hi)
+    return std::nullopt;
+  return value;
+}
+
+std::string Squares(const TBoard& board) {
+  std::string s;
+  s.reserve(81);
+  for (int row = 1; row <= 9; ++row)
+    for (int col = 1; col <= 9; ++col) {
+      const int v = board.At(col, row).Value;
+      s += v == 0 ? '.' : static_cast<char>('0' + v);
+    }
+  return s;
+}
+
+int Fail(std::ostream& err, const std::string& problem) {
+  err << "olvane-deal: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int RunDealTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::optional<int64_t> number;
+  int64_t level = 2, count = 1;
+  bool settingsTable = false, withSolution = false;
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      out << kUsage;
+      return 0;
+    }
+    if (arg == "--solution") {
+      withSolution = true;
+      continue;
+    }
+    if (arg != "--number" && arg != "--level" && arg != "--table" && arg != "--count")
+      return Fail(err, "unknown option '" + arg + "'");
+    if (i + 1 >= args.size()) return Fail(err, "missing value after " + arg);
+    const std::string& value = args[++i];
+    if (arg == "--table") {
+      if (value != "button" && value != "settings")
+        return Fail(err, "--table takes button or settings, not '" + value + "'");
+      settingsTable = value == "settings";
+    } else if (arg == "--number") {
+      number = PlainDecimal(value, 0, 2147483647);
+      if (!number) return Fail(err, "--number takes a decimal number 0..2147483647, not '" + value + "'");
+    } else if (arg == "--level") {
+      const auto parsed = PlainDecimal(value, 1, 4);
+      if (!parsed) return Fail(err, "--level takes 1, 2, 3 or 4, not '" + value + "'");
+      level = *parsed;
+    } else {
+      const auto parsed = PlainDecimal(value, 1, 2147483647);
+      if (!parsed) return Fail(err, "--count takes a decimal number of at least 1, not '" + value + "'");
+      count = *parsed;
+    }
+  }
+
+  TBand band{};
+  if (settingsTable)
+    SettingsTableBand(static_cast<int32_t>(level), band);
+  else
+    ButtonTableBand(static_cast<int32_t>(level), band);
+
+  TPuzzleEngine engine;
+  engine.SeedState = 1;  // as at the game's start
+  engine.FMinHoles = band.Min;
+  engine.FMaxHoles = band.Max;
+  int32_t next = number ? static_cast<int32_t>(*number) : engine.RandomBelow(2147483646);
+  for (int64_t k = 0; k < count; ++k) {
+    engine.SeedState = static_cast<uint32_t>(next);
+    engine.DealPuzzle();
+    out << next << ' ' << engine.FHoleCount << ' ' << Squares(engine.FPuzzle);
+    if (withSolution) out << ' ' << Squares(engine.FSolution);
+    out << '\n';
+    next = engine.RandomBelow(2147483646);
+  }
+  out.flush();
+  return 0;
+}
