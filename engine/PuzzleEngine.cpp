@@ -1,5 +1,6 @@
 #include "PuzzleEngine.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -30,6 +31,17 @@ constexpr TJump JumpOf(int steps) {
 }
 
 constexpr int kTriesPerPlacement = 100;
+constexpr int kTryBlock = 8;
+constexpr auto kJumps = [] {
+  std::array<TJump, 2 * kTryBlock + 1> j{};
+  for (int k = 0; k <= 2 * kTryBlock; ++k) j[k] = JumpOf(k);
+  return j;
+}();
+
+// RandomBelow(3) of a state already advanced.
+inline int Third(uint32_t state) {
+  return static_cast<int>((uint64_t{3} * state) >> 32);
+}
 constexpr TJump kFailedPlacement = JumpOf(2 * kTriesPerPlacement);
 constexpr int kMaxPasses = 251;
 constexpr int kMaxCarvings = 101;
@@ -102,41 +114,67 @@ void TPuzzleEngine::ClearSolution() {
 }
 
 void TPuzzleEngine::GenerateSolution() {
+  // Squares as bits of an 81-bit board, bit (Col - 1) * 9 + (Row - 1), so "which squares of this
+  // box would accept the digit" is a few mask operations instead of walking columns and rows.
+  __extension__ typedef unsigned __int128 TBits;
+  static constexpr auto kColumnBits = [] {
+    std::array<TBits, 9> m{};
+    for (int c = 0; c < 9; ++c) m[c] = TBits{0x1FF} << (9 * c);
+    return m;
+  }();
+  static constexpr auto kRowBits = [] {
+    std::array<TBits, 9> m{};
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 9; ++c) m[r] |= TBits{1} << (9 * c + r);
+    return m;
+  }();
+
   uint32_t s = SeedState;
+  uint8_t grid[81];
   for (;;) {
-    ClearSolution();
-    uint16_t colUsed[10] = {}, rowUsed[10] = {};
+    std::memset(grid, 0, sizeof grid);
+    TBits occupied = 0;
     bool complete = true;
     for (int d = 1; d <= 9 && complete; ++d) {
-      const uint16_t bit = static_cast<uint16_t>(1u << d);
-      for (int bx = 1; bx <= 3 && complete; ++bx) {
-        for (int by = 1; by <= 3 && complete; ++by) {
-          // Which squares of the box would accept d; the draws are made the same either way.
-          bool accepts[3][3];
-          bool any = false;
+      TBits blocked = occupied;  // squares taken, plus the columns and rows that already hold d
+      for (int bx = 0; bx < 3 && complete; ++bx) {
+        for (int by = 0; by < 3 && complete; ++by) {
+          // Box-local bit i * 3 + j for the square (column offset i, row offset j).
+          const TBits open = ~blocked;
+          unsigned accepts = 0;
           for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-              const int col = 3 * (bx - 1) + i + 1, row = 3 * (by - 1) + j + 1;
-              accepts[i][j] =
-                  FSolution.At(col, row).Value == 0 && !(colUsed[col] & bit) && !(rowUsed[row] & bit);
-              any = any || accepts[i][j];
-            }
-          if (!any) {
+            accepts |= static_cast<unsigned>((open >> ((3 * bx + i) * 9 + 3 * by)) & 7u) << (3 * i);
+          if (accepts == 0) {
+            // All 100 tries are bound to fail; their draws are skipped in one step.
             s = s * kFailedPlacement.Mul + kFailedPlacement.Add;
             complete = false;
             break;
           }
+          // Tries are tested eight at a time from states jumped to directly, which keeps the loop
+          // free of branches; the sequence ends exactly where the plain one-by-one tries end.
           bool placed = false;
-          for (int tries = 0; tries < kTriesPerPlacement; ++tries) {
-            const int i = DrawBelow(s, 3);  // column first, then row
-            const int j = DrawBelow(s, 3);
-            if (accepts[i][j]) {
-              const int col = 3 * (bx - 1) + i + 1, row = 3 * (by - 1) + j + 1;
-              FSolution.At(col, row).Value = d;
-              colUsed[col] |= bit;
-              rowUsed[row] |= bit;
+          for (int triesLeft = kTriesPerPlacement; triesLeft > 0 && !placed;) {
+            const int block = triesLeft < kTryBlock ? triesLeft : kTryBlock;
+            unsigned hits = 0;
+            for (int t = 0; t < kTryBlock; ++t) {
+              const uint32_t colState = s * kJumps[2 * t + 1].Mul + kJumps[2 * t + 1].Add;
+              const uint32_t rowState = s * kJumps[2 * t + 2].Mul + kJumps[2 * t + 2].Add;
+              hits |= (accepts >> (Third(colState) * 3 + Third(rowState)) & 1u) << t;
+            }
+            hits &= (1u << block) - 1u;
+            if (hits != 0) {
+              const int t = std::countr_zero(hits);
+              const int i = Third(s * kJumps[2 * t + 1].Mul + kJumps[2 * t + 1].Add);
+              const int j = Third(s * kJumps[2 * t + 2].Mul + kJumps[2 * t + 2].Add);
+              s = s * kJumps[2 * t + 2].Mul + kJumps[2 * t + 2].Add;
+              const int col = 3 * bx + i, row = 3 * by + j;
+              grid[col * 9 + row] = static_cast<uint8_t>(d);
+              occupied |= TBits{1} << (col * 9 + row);
+              blocked |= kColumnBits[col] | kRowBits[row];
               placed = true;
-              break;
+            } else {
+              s = s * kJumps[2 * block].Mul + kJumps[2 * block].Add;
+              triesLeft -= block;
             }
           }
           complete = placed;
@@ -147,6 +185,8 @@ void TPuzzleEngine::GenerateSolution() {
     if (complete) break;
   }
   SeedState = s;
+  ClearSolution();
+  for (int i = 0; i < 81; ++i) FSolution.Cells[i / 9][i % 9].Value = grid[i];
 }
 
 bool TPuzzleEngine::FindSingle(int32_t& col, int32_t& row, int32_t& digit) const {
