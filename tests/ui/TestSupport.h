@@ -1,0 +1,120 @@
+// Shared fixture of the window tests: a scripted stand-in for every box, a temporary folder
+// for the executable's files, and a few board helpers.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "MainUnit.h"
+
+struct TFakeDialogs : TDialogs {
+  struct TBox {
+    QString Caption, Text;
+  };
+  std::deque<TCloseAnswer> CloseAnswers;      // the player's answers in order; Cancel when none is left
+  std::deque<std::optional<QString>> Inputs;  // nullopt: Cancel
+  std::vector<QString> Questions;
+  std::vector<TBox> Informations, Errors;
+  std::vector<QStringList> InputBoxes;  // caption, prompt, initial text
+  std::vector<QString> Modals;          // window titles of the dialogs shown
+  std::vector<QString> OpenedFiles;
+  std::vector<QPoint> PointerMoves;
+  std::vector<int> Pauses;
+  std::function<void()> OnPause;
+
+  TCloseAnswer AskYesNoCancel(QWidget*, const QString& text) override {
+    Questions.push_back(text);
+    if (CloseAnswers.empty()) return TCloseAnswer::Cancel;
+    const TCloseAnswer a = CloseAnswers.front();
+    CloseAnswers.pop_front();
+    return a;
+  }
+  void Information(QWidget*, const QString& caption, const QString& text) override {
+    Informations.push_back({caption, text});
+  }
+  void Error(QWidget*, const QString& caption, const QString& text) override {
+    Errors.push_back({caption, text});
+  }
+  bool InputBox(QWidget*, const QString& caption, const QString& prompt, const QString& initial,
+                QString& text) override {
+    InputBoxes.push_back({caption, prompt, initial});
+    if (Inputs.empty() || !Inputs.front()) {
+      if (!Inputs.empty()) Inputs.pop_front();
+      return false;
+    }
+    text = *Inputs.front();
+    Inputs.pop_front();
+    return true;
+  }
+  void ExecModal(QDialog* dialog) override { Modals.push_back(dialog->windowTitle()); }
+  void OpenFile(const QString& path) override { OpenedFiles.push_back(path); }
+  void MovePointer(const QPoint& globalPos) override { PointerMoves.push_back(globalPos); }
+  void Pause(int ms) override {
+    Pauses.push_back(ms);
+    if (OnPause) OnPause();
+  }
+};
+
+// A window over a temporary folder, as if the executable lay there.
+struct TFormHarness {
+  QTemporaryDir Dir;
+  TFakeDialogs Dialogs;
+  std::unique_ptr<TMainForm> Form;
+
+  QString ExePath() const { return Dir.filePath(QStringLiteral("olvane9x9")); }
+  QString IniPath() const { return Dir.filePath(QStringLiteral("olvane9x9.ini")); }
+  QString SavPath() const { return Dir.filePath(QStringLiteral("olvane9x9.sav")); }
+
+  void WriteFile(const QString& path, const QByteArray& bytes) const {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+  }
+  QByteArray ReadFile(const QString& path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  TMainForm& Open() {
+    Form = std::make_unique<TMainForm>(ExePath(), &Dialogs);
+    return *Form;
+  }
+};
+
+// Rows top to bottom, '.' for an empty square; every digit marked given.
+inline TBoard BoardFromRows(const std::string& rows, bool given = true) {
+  TBoard board{};
+  for (int i = 0; i < 81 && i < static_cast<int>(rows.size()); ++i) {
+    if (rows[i] >= '1' && rows[i] <= '9') board.At(i % 9 + 1, i / 9 + 1) = {rows[i] - '0', given};
+  }
+  return board;
+}
+
+inline int CountFilled(const TBoard& board) {
+  int n = 0;
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r) n += board.At(c, r).Value != 0;
+  return n;
+}
+
+// Puzzle 67387906 under the 35..45 band, and its answer.
+inline const std::string kPuzzle67387906 =
+    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
+inline const std::string kGrid67387906 =
+    "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
+
+inline QRgb Pixel(const QImage& image, int x, int y) {
+  return image.pixel(x, y) & 0xFFFFFF;
+}
+inline QRgb Rgb(int r, int g, int b) {
+  return static_cast<QRgb>((r << 16) | (g << 8) | b);
+}

@@ -1,0 +1,43 @@
+// Everything modal or outside the window goes through this one interface, so tests can
+// script the player's answers and nothing ever blocks or sleeps under test.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+enum class TCloseAnswer { Yes, No, Cancel };
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+
+  // The Yes / No / Cancel question (caption "Confirm"); Escape counts as Cancel.
+  virtual TCloseAnswer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
+  virtual void Information(QWidget* parent, const QString& caption, const QString& text) = 0;
+  virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // False when the player cancelled or closed the box; text holds the edit field otherwise.
+  virtual bool InputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                        const QString& initial, QString& text) = 0;
+  virtual void ExecModal(QDialog* dialog) = 0;
+  virtual void OpenFile(const QString& path) = 0;
+  virtual void MovePointer(const QPoint& globalPos) = 0;
+  // Holds the thread after a repaint so the player sees each step of the on-screen solution.
+  virtual void Pause(int ms) = 0;
+};
+
+// The real boxes, the desktop's file opener, the real pointer and a real pause.
+class TQtDialogs : public TDialogs {
+ public:
+  TCloseAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
+  void Information(QWidget* parent, const QString& caption, const QString& text) override;
+  void Error(QWidget* parent, const QString& caption, const QString& text) override;
+  bool InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& initial,
+                QString& text) override;
+  void ExecModal(QDialog* dialog) override;
+  void OpenFile(const QString& path) override;
+  void MovePointer(const QPoint& globalPos) override;
+  void Pause(int ms) override;
+};

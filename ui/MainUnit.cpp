@@ -1,0 +1,992 @@
+#include "MainUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AboutUnit.h"
+#include "BalloonHints.h"
+#include "BlinkLabel.h"
+#include "Dialogs.h"
+#include "DifficultyTables.h"
+#include "FilePaths.h"
+#include "Fonts.h"
+#include "GivensSolver.h"
+#include "LedDisplay.h"
+#include "PaintBox.h"
+#include "ParseInteger.h"
+#include "SavedGame.h"
+#include "Settings.h"
+#include "Shape.h"
+#include "StatusProgressBar.h"
+#include "TagLabel.h"
+#include "ToolPictures.h"
+
+namespace {
+
+const QColor kPurple(128, 0, 128);
+const QColor kNavy(0, 0, 128);
+const QColor kPaleYellow(255, 255, 128);
+const QColor kRowColumnTint(250, 230, 250);
+const QColor kBoxTint(250, 250, 200);
+const QColor kMarkRed(255, 0, 0);
+
+const char* const kCloseQuestion = "You have a game in progress. \r\n\r\nWould you like to save it?";
+const char* const kCannotCheck =
+    "The given squares of this game have no single answer, so it cannot be checked";
+const char* const kCannotHint =
+    "The given squares of this game have no single answer, so no hint can be given";
+const char* const kNoSingle = "No empty square can be worked out for certain from this board";
+
+QString WithFullStop(QString text) {
+  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  return text;
+}
+
+TRgbImage ToRgbImage(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  TRgbImage picture;
+  picture.Width = rgb.width();
+  picture.Height = rgb.height();
+  picture.Pixels.resize(static_cast<size_t>(rgb.width()) * rgb.height() * 3);
+  for (int y = 0; y < rgb.height(); ++y) {
+    const uchar* line = rgb.constScanLine(y);
+    std::copy(line, line + rgb.width() * 3,
+              picture.Pixels.begin() + static_cast<ptrdiff_t>(y) * rgb.width() * 3);
+  }
+  return picture;
+}
+
+}  // namespace
+
+QString ClockText(int32_t elapsed, bool showTime) {
+  if (!showTime) return QStringLiteral(" * * * ");
+  const int32_t m = elapsed / 60, s = elapsed % 60;
+  return QStringLiteral(" %1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+}
+
+int ProgressPercent(int player, int open) {
+  if (open <= 0) return 0;
+  const int64_t numerator = static_cast<int64_t>(player) * 100;
+  int64_t q = numerator / open;
+  const int64_t twiceRest = (numerator % open) * 2;
+  if (twiceRest > open || (twiceRest == open && q % 2 != 0)) ++q;
+  return static_cast<int>(q);
+}
+
+int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & Qt::KeypadModifier) return -1;
+  if (key >= Qt::Key_1 && key <= Qt::Key_9) return key - Qt::Key_0;
+  if (key == Qt::Key_X) return 0;
+  return -1;
+}
+
+TMainForm::TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      FSettingsPath(SiblingPath(executablePath.toStdString(), ".ini")),
+      FSavedGamePath(SiblingPath(executablePath.toStdString(), ".sav")),
+      FDialogs(dialogs) {
+  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  setFont(SansSerifFont(11));
+  CreateControls();
+  CreateMenu();
+  setFixedSize(555, 554 + menuBar()->sizeHint().height());
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+  FEngine.FOnSolveStep = [this] {
+    DrawBoard(FPlay);
+    FDialogs->Pause(200);
+  };
+  gtPDFEngine1.FOpenFile = [this](const std::string& path) {
+    FDialogs->OpenFile(QString::fromStdString(path));
+  };
+
+  FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void TMainForm::CreateControls() {
+  auto* central = new QWidget(this);
+  central->setFixedSize(555, 554);
+  setCentralWidget(central);
+
+  RzToolbar1 = new QWidget(central);
+  RzToolbar1->setGeometry(0, 0, 555, 29);
+  RzBalloonHints1 = new TBalloonHints(this);
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) RzBalloonHints1->install(*app);
+  CreateToolBar();
+
+  Panel1 = new QWidget(central);
+  Panel1->setGeometry(0, 32, 554, 498);
+  CreateBoardPanel();
+  CreateNumberWheel();
+
+  RzStatusBar1 = new QFrame(central);
+  RzStatusBar1->setGeometry(0, 532, 555, 22);
+  CreateStatusBar();
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+  TimeoutTimer = new QTimer(this);
+  TimeoutTimer->setInterval(5000);
+  connect(TimeoutTimer, &QTimer::timeout, this, &TMainForm::TimeoutTimerTimer);
+  TimeoutTimer->start();
+
+  // The window takes every key itself.
+  for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+}
+
+QToolButton* TMainForm::MakeToolButton(int left, const char* caption, const char* hint, int normalPicture,
+                                       int disabledPicture) {
+  auto* button = new QToolButton(RzToolbar1);
+  button->setGeometry(left, 2, 25, 25);
+  button->setText(QString::fromUtf8(caption));
+  button->setToolTip(QString::fromUtf8(hint));
+  button->setIcon(ToolIcon(normalPicture, disabledPicture));
+  button->setIconSize(QSize(16, 16));
+  button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QFrame* TMainForm::MakeSpacer(int left) {
+  auto* spacer = new QFrame(RzToolbar1);
+  spacer->setGeometry(left, 2, 8, 25);
+  spacer->setFrameShape(QFrame::VLine);
+  spacer->setFrameShadow(QFrame::Sunken);
+  return spacer;
+}
+
+void TMainForm::CreateToolBar() {
+  RzToolbar1->setCursor(Qt::PointingHandCursor);
+  RzToolbar1->installEventFilter(this);
+  auto* groove = new QFrame(RzToolbar1);  // the grooved border along the top
+  groove->setGeometry(0, 0, 555, 2);
+  groove->setFrameShape(QFrame::HLine);
+  groove->setFrameShadow(QFrame::Sunken);
+
+  RzSpacer1 = MakeSpacer(4);
+  BtnNew = MakeToolButton(12, "新局", "开始新局", 22, 23);
+  BtnOpen = MakeToolButton(37, "载入", "载入游戏", 26, 27);
+  BtnSave = MakeToolButton(62, "保存", "保存游戏", 28, 29);
+  BtnFind = MakeToolButton(87, "Find", "选局", 32, 33);
+  RzSpacer2 = MakeSpacer(112);
+  Btn = MakeToolButton(120, "", "难度：简单", 8, 9);
+  Btn1 = MakeToolButton(145, "", "难度：一般", 10, 11);
+  Btn2 = MakeToolButton(170, "", "难度：困难", 12, 13);
+  Btn3 = MakeToolButton(195, "", "难度：超难", 14, 15);
+  RzSpacer4 = MakeSpacer(220);
+  BtnRefresh = MakeToolButton(228, "重玩", "重玩此局", 16, 17);
+  RzSpacer5 = MakeSpacer(253);
+  RzLEDDisplay1 = new TLedDisplay(RzToolbar1);
+  RzLEDDisplay1->setGeometry(261, 0, 125, 28);
+  RzLEDDisplay1->setText(QStringLiteral(" 00:00"));
+  RzSpacer6 = MakeSpacer(386);
+  BtnPost = MakeToolButton(394, "检查", "检查错误", 20, 21);
+  BtnHelp = MakeToolButton(419, "帮助", "提示", 6, 7);
+  RzSpacer7 = MakeSpacer(444);
+  BtnFinish = MakeToolButton(452, "结束", "自动演示", 30, 31);
+  RzSpacer8 = MakeSpacer(477);
+  BtnPrint = MakeToolButton(485, "打印", "打印", 24, 25);
+  RzSpacer3 = MakeSpacer(510);
+  BtnExit = MakeToolButton(518, "退出", "退出游戏", 18, 19);
+  RzSpacer9 = MakeSpacer(543);
+
+  BtnPost->setEnabled(false);
+  BtnHelp->setEnabled(false);
+  BtnFinish->setEnabled(false);
+
+  // One of the four stays down; the deal itself runs on mouse down with any button.
+  DifficultyGroup = new QButtonGroup(this);
+  DifficultyGroup->setExclusive(true);
+  for (QToolButton* b : {Btn, Btn1, Btn2, Btn3}) {
+    b->setCheckable(true);
+    DifficultyGroup->addButton(b);
+    b->installEventFilter(this);
+  }
+
+  connect(BtnNew, &QToolButton::clicked, this, &TMainForm::BtnNewClick);
+  connect(BtnOpen, &QToolButton::clicked, this, &TMainForm::BtnOpenClick);
+  connect(BtnSave, &QToolButton::clicked, this, &TMainForm::BtnSaveClick);
+  connect(BtnFind, &QToolButton::clicked, this, &TMainForm::BtnFindClick);
+  connect(BtnRefresh, &QToolButton::clicked, this, &TMainForm::BtnRefreshClick);
+  connect(BtnPost, &QToolButton::clicked, this, &TMainForm::BtnPostClick);
+  connect(BtnHelp, &QToolButton::clicked, this, &TMainForm::BtnHelpClick);
+  connect(BtnFinish, &QToolButton::clicked, this, &TMainForm::BtnFinishClick);
+  connect(BtnPrint, &QToolButton::clicked, this, &TMainForm::BtnPrintClick);
+  connect(BtnExit, &QToolButton::clicked, this, &TMainForm::BtnExitClick);
+}
+
+void TMainForm::CreateBoardPanel() {
+  pb = new TPaintBox(Panel1);
+  pb->setGeometry(79, 48, 399, 399);
+  pb->setFont(ArialFont(24, true));
+  pb->setToolTip(QString::fromUtf8("在空格内填入数字"));
+  connect(pb, &TPaintBox::paint, this, &TMainForm::pbPaint);
+  connect(pb, &TPaintBox::mouseDown, this, &TMainForm::pbMouseDown);
+  connect(pb, &TPaintBox::mouseMove, this, &TMainForm::pbMouseMove);
+
+  HelpLbl = new QLabel(Panel1);
+  HelpLbl->setGeometry(1, 10, 551, 23);
+  HelpLbl->setAlignment(Qt::AlignCenter);
+  HelpLbl->setFont(ArialNarrowFont(19));
+
+  BlinkLbl = new TBlinkLabel(Panel1);
+  BlinkLbl->setGeometry(9, 437, 51, 57);
+  BlinkLbl->setText(QString(QChar(0x25A1)));  // hollow square
+  QPalette blinkPalette = BlinkLbl->palette();
+  blinkPalette.setColor(QPalette::WindowText, kPurple);
+  BlinkLbl->setPalette(blinkPalette);
+  BlinkLbl->setBlinkColor(kPaleYellow);
+  BlinkLbl->setBlinkIntervals(400, 400);
+  BlinkLbl->setBlinking(true);
+  connect(BlinkLbl, &TBlinkLabel::mouseDown, this, [this](Qt::MouseButton) { BlinkLblMouseDown(); });
+
+  Label1 = new QLabel(Panel1);
+  Label1->move(372, 20);
+  Label1->setFont(ArialNarrowFont(21));
+  Label1->setText(QStringLiteral("1"));
+  Label1->adjustSize();
+  Label1->setAttribute(Qt::WA_TransparentForMouseEvents);  // it trails the pointer; clicks go to the board
+  Label1->hide();
+}
+
+void TMainForm::CreateNumberWheel() {
+  RzPanel1 = new QWidget(Panel1);
+  RzPanel1->setGeometry(173, 216, 109, 137);
+
+  Shape1 = new TShape(RzPanel1);
+  Shape1->setGeometry(0, 0, 100, 100);
+  Shape1->setPen(QPen(kPurple, 2));
+  Shape1->setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
+  connect(Shape1, &TShape::mouseDown, this, [this](Qt::MouseButton) { Shape1MouseDown(Shape1); });
+
+  struct TPlace {
+    TTagLabel** Label;
+    int Left, Top, Tag;
+  };
+  const TPlace places[] = {
+      {&RzLabel10, 43, 3, 0}, {&RzLabel1, 64, 5, 1},  {&RzLabel2, 79, 23, 2}, {&RzLabel4, 79, 50, 3},
+      {&RzLabel3, 64, 66, 4}, {&RzLabel5, 44, 73, 5}, {&RzLabel6, 23, 66, 6}, {&RzLabel7, 8, 50, 7},
+      {&RzLabel8, 8, 23, 8},  {&RzLabel9, 23, 5, 9},
+  };
+  auto wire = [this](TTagLabel* label) {
+    connect(label, &TTagLabel::mouseDown, this,
+            [this](TTagLabel* sender, Qt::MouseButton) { Shape1MouseDown(sender); });
+    connect(label, &TTagLabel::mouseEntered, this, &TMainForm::RzLabel9MouseEnter);
+    connect(label, &TTagLabel::mouseLeft, this, &TMainForm::RzLabel9MouseLeave);
+  };
+  for (const TPlace& p : places) {
+    auto* label = new TTagLabel(RzPanel1);
+    label->Tag = p.Tag;
+    if (p.Tag == 0) {
+      label->setGeometry(p.Left, p.Top, 16, 27);
+      QFont symbol = SymbolFont(18);
+      symbol.setPixelSize(24);
+      label->setFont(symbol);
+      label->setText(QString(QChar(0x2620)));  // skull and crossbones: erase
+    } else {
+      label->setGeometry(p.Left, p.Top, 13, 29);
+      label->setFont(ArialFont(24, true));
+      label->setText(QString::number(p.Tag));
+    }
+    label->setFontColor(kNavy);
+    wire(label);
+    *p.Label = label;
+  }
+
+  Shape2 = new TShape(RzPanel1);
+  Shape2->setGeometry(24, 27, 52, 46);
+  Shape2->setPen(QPen(kPurple, 2));
+  Shape2->setBrush(QBrush(kPaleYellow));
+  connect(Shape2, &TShape::mouseDown, this, [this](Qt::MouseButton) { Shape2MouseDown(); });
+
+  RzLabel11 = new TTagLabel(RzPanel1);
+  RzLabel11->setGeometry(43, 35, 13, 29);
+  RzLabel11->setFont(ArialFont(24, true));
+  RzLabel11->setFontColor(Qt::black);
+  RzLabel11->setText(QStringLiteral("1"));
+  RzLabel11->Tag = 0;
+  wire(RzLabel11);
+
+  RzPanel1->hide();
+}
+
+void TMainForm::CreateStatusBar() {
+  RzStatusBar1->setObjectName(QStringLiteral("RzStatusBar1"));
+  RzStatusBar1->setStyleSheet(
+      QStringLiteral("#RzStatusBar1 { border: 1px solid #a0a0a0; border-radius: 3px; }"));
+
+  RzStatusPane2 = new QLabel(QString::fromUtf8("数独"), RzStatusBar1);
+  RzStatusPane2->setGeometry(2, 2, 125, 18);
+  RzStatusPane1 = new QLabel(QString::fromUtf8("游戏进度"), RzStatusBar1);
+  RzStatusPane1->setGeometry(127, 2, 180, 18);
+  RzStatusPane1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (QLabel* pane : {RzStatusPane2, RzStatusPane1}) {
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setIndent(3);
+  }
+  RzStatusPane2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  RzProgressBar1 = new TStatusProgressBar(RzStatusBar1);
+  RzProgressBar1->setGeometry(307, 2, 246, 18);
+  RzProgressBar1->setPercent(0);
+}
+
+void TMainForm::CreateMenu() {
+  QMenuBar* bar = menuBar();
+  File1 = bar->addMenu(QString::fromUtf8("文件"));
+  Load1 = File1->addAction(QString::fromUtf8("载入"), this, &TMainForm::Load1Click);
+  Save1 = File1->addAction(QString::fromUtf8("保存"), this, &TMainForm::Save1Click);
+  Print1 = File1->addAction(QString::fromUtf8("打印"), this, &TMainForm::Print1Click);
+  N1 = File1->addSeparator();
+  Exit1 = File1->addAction(QString::fromUtf8("退出"), this, &TMainForm::Exit1Click);
+
+  Goto1 = bar->addMenu(QString::fromUtf8("选局"));
+  Gotopuzzle1 = Goto1->addAction(QString::fromUtf8("数独选局"), this, &TMainForm::Gotopuzzle1Click);
+
+  Options1 = bar->addMenu(QString::fromUtf8("设置"));
+  HiliteRowandColumn1 =
+      Options1->addAction(QString::fromUtf8("提示所在坐标"), this, &TMainForm::HiliteRowandColumn1Click);
+  HiliteCell1 = Options1->addAction(QString::fromUtf8("提示所在方格"), this, &TMainForm::HiliteCell1Click);
+  TimedGame1 = Options1->addAction(QString::fromUtf8("已用时间"), this, &TMainForm::TimedGame1Click);
+  for (QAction* option : {HiliteRowandColumn1, HiliteCell1, TimedGame1}) {
+    option->setCheckable(true);
+    option->setChecked(true);
+  }
+
+  Help1 = bar->addMenu(QString::fromUtf8("帮助"));
+  About1 = Help1->addAction(QString::fromUtf8("关于"), this, &TMainForm::About1Click);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and destruction
+
+void TMainForm::FormCreate() {
+  FPendingDigit = -1;
+  HelpLbl->setText(QStringLiteral("Click on the coloured buttons to choose a difficulty level"));
+  HelpLbl->show();
+  BlinkLbl->hide();
+  RzBalloonHints1->setDisplayTime(10000);
+  FPaintRect = QRect(0, 0, pb->width(), pb->height());
+  FBoardBitmap = QImage(pb->width(), pb->height(), QImage::Format_RGB32);
+  FBoardBitmap.fill(Qt::white);
+  FMarkCol = -1;
+  FMarkRow = -1;
+  FEngine.SeedState = 1;
+  LoadSettings();
+  switch (FDifficulty) {
+    case 1:
+      Btn->setChecked(true);
+      break;
+    case 3:
+      Btn2->setChecked(true);
+      break;
+    case 4:
+      Btn3->setChecked(true);
+      break;
+    default:
+      Btn1->setChecked(true);
+      break;
+  }
+  // The pointer goes to BtnNew once the window has its place on the screen (showEvent).
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FPointerPlaced) return;
+  FPointerPlaced = true;
+  // Once the platform has placed the window, so the button's screen position is final.
+  QTimer::singleShot(0, this, [this] {
+    FDialogs->MovePointer(BtnNew->mapToGlobal(QPoint(BtnNew->width() / 2, BtnNew->height() / 2)));
+  });
+}
+
+void TMainForm::FormDestroy() {
+  if (FDestroyed) return;
+  FDestroyed = true;
+  SaveSettings();
+}
+
+void TMainForm::LoadSettings() {
+  const TSettings settings = ::LoadSettings(FSettingsPath);
+  FHiliteRowAndColumn = settings.HiliteRowAndColumn;
+  FHiliteCell = settings.HiliteCell;
+  FHiliteErrors = settings.HiliteErrors;
+  FUserFont = settings.UserFont;
+  FShowTimer = settings.ShowTimer;
+  FDifficulty = settings.Difficulty;
+  FPuzzleNumber = settings.PuzzleNumber;
+  HiliteRowandColumn1->setChecked(FHiliteRowAndColumn);
+  HiliteCell1->setChecked(FHiliteCell);
+  TimedGame1->setChecked(FShowTimer);
+  // A stored level outside 1..4 gets the level-2 band, which the deal is known to reach.
+  const TBand band = SettingsBand(FDifficulty);
+  FMinHoles = band.Min;
+  FMaxHoles = band.Max;
+}
+
+bool TMainForm::SaveSettings() {
+  TSettings settings;
+  settings.HiliteRowAndColumn = FHiliteRowAndColumn;
+  settings.HiliteCell = FHiliteCell;
+  settings.HiliteErrors = FHiliteErrors;
+  settings.UserFont = FUserFont;
+  settings.ShowTimer = FShowTimer;
+  settings.Difficulty = FDifficulty;
+  settings.PuzzleNumber = FPuzzleNumber;
+  const TWriteResult result = ::SaveSettings(FSettingsPath, settings);
+  if (!result.Ok)
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
+                    WithFullStop(QString::fromStdString(result.Message)));
+  return result.Ok;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FDestroyed) {
+    event->accept();
+    return;
+  }
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  if (!canClose) {
+    event->ignore();
+    return;
+  }
+  FormDestroy();
+  event->accept();
+}
+
+void TMainForm::FormCloseQuery(bool& canClose) {
+  canClose = true;
+  if (!FGameInProgress) return;
+  switch (FDialogs->AskYesNoCancel(this, QString::fromUtf8(kCloseQuestion))) {
+    case TCloseAnswer::Cancel:
+      canClose = false;
+      break;
+    case TCloseAnswer::Yes:
+      // A save that failed keeps the window open, so the game is not lost.
+      canClose = SaveGame();
+      break;
+    case TCloseAnswer::No:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+bool TMainForm::IsInBox(int colIndex, int rowIndex, int box) {
+  return (box - 1) % 3 == colIndex / 3 && (box - 1) / 3 == rowIndex / 3;
+}
+
+void TMainForm::RenderBoard(const TBoard& board) {
+  const int width = FPaintRect.width(), height = FPaintRect.height();
+  const int s = height / 9;
+  QPainter p(&FBoardBitmap);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QFont font = pb->font();
+
+  // Column by column, top to bottom: each square reaches 2 pixels into the next, which covers it.
+  for (int col = 1; col <= 9; ++col) {
+    for (int row = 1; row <= 9; ++row) {
+      QColor fill = Qt::white;
+      if (FHiliteRowAndColumn && (row == FHoverRow || col == FHoverCol)) fill = kRowColumnTint;
+      if (FHiliteCell && IsInBox(col - 1, row - 1, FHoverBox)) fill = kBoxTint;
+      if (col == FMarkCol && row == FMarkRow) {
+        if (!BlinkLbl->isHidden())
+          BlinkLbl->move(col * s + 33, row * s - 3);
+        else
+          fill = kMarkRed;
+      }
+      const int x = (col - 1) * s, y = (row - 1) * s;
+      const QRect square(x, y, col * s + 2 - x, row * s + 2 - y);
+      p.fillRect(square, Qt::white);  // the 1-pixel outline
+      p.fillRect(square.adjusted(1, 1, -1, -1), fill);
+
+      const TCell& cell = board.At(col, row);
+      if (cell.Value > 0 && cell.Value <= 9) {
+        const bool italic = !cell.Given && FUserFont;
+        font.setBold(!italic);
+        font.setItalic(italic);
+        p.setFont(font);
+        const QString digit(QChar(u'0' + cell.Value));
+        const QFontMetrics metrics(font);
+        const QRect textCell(x + 13, y + 9, metrics.horizontalAdvance(digit), metrics.height());
+        p.fillRect(textCell, fill);
+        p.setPen(Qt::black);
+        p.drawText(textCell.left(), textCell.top() + metrics.ascent(), digit);
+      }
+    }
+  }
+
+  // A 3-pixel line is centred on its coordinate; every line stops one pixel short of its end.
+  for (int k = 0; k <= 8; ++k) {
+    const int w = k % 3 == 0 ? 3 : 1;
+    p.fillRect(QRect(0, k * s - w / 2, width, w), Qt::black);
+    p.fillRect(QRect(k * s - w / 2, 0, w, height), Qt::black);
+  }
+  // Right and bottom frame on the last pixel column and row.
+  p.fillRect(QRect(width - 1 - 1, 0, 3, height), Qt::black);
+  p.fillRect(QRect(0, height - 1 - 1, width, 3), Qt::black);
+}
+
+void TMainForm::DrawBoard(TBoard board) {
+  RenderBoard(board);
+  if (FPbPainter)
+    FPbPainter->drawImage(FPaintRect, FBoardBitmap, FPaintRect);
+  else
+    pb->repaint();
+}
+
+void TMainForm::pbPaint(QPainter& painter) {
+  FPbPainter = &painter;
+  DrawBoard(FPlay);
+  FPbPainter = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry and progress
+
+void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
+  pb->setToolTip(QString());
+  BlinkLbl->hide();
+  FMarkCol = -1;
+  FClickCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
+  FClickRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
+  TCell& cell = FPlay.At(FClickCol, FClickRow);
+  if (cell.Given || button != Qt::LeftButton) {
+    DrawBoard(FPlay);
+    return;
+  }
+  if (FPendingDigit == -1) {
+    RzPanel1->move(pb->x() + x - 50, pb->y() + y - 50);
+    RzPanel1->setVisible(RzPanel1->isHidden());
+    RzLabel11->setText(cell.Value != 0 ? QString::number(cell.Value) : QString());
+    DrawBoard(FPlay);
+  } else {
+    cell.Value = FPendingDigit;
+    cell.Given = false;
+    DrawBoard(FPlay);
+    UpdateProgress();
+  }
+}
+
+void TMainForm::Shape1MouseDown(QObject* sender) {
+  HelpLbl->hide();
+  RzPanel1->hide();
+  FMarkCol = -1;
+  auto* label = qobject_cast<TTagLabel*>(sender);
+  if (!label || label->parent() != RzPanel1) {
+    DrawBoard(FPlay);
+    return;
+  }
+  TCell& cell = FPlay.At(FClickCol, FClickRow);
+  if (cell.Given) {
+    DrawBoard(FPlay);
+    return;
+  }
+  cell.Value = label->Tag;
+  cell.Given = false;
+  DrawBoard(FPlay);
+  UpdateProgress();
+}
+
+void TMainForm::Shape2MouseDown() {
+  HelpLbl->hide();
+  RzPanel1->hide();
+}
+
+void TMainForm::RzLabel9MouseEnter(TTagLabel* sender) {
+  sender->setFontColor(Qt::red);
+}
+
+void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
+  sender->setFontColor(kNavy);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+  FormKeyDown(event->key(), event->modifiers());
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+  // The X server repeats a held key as release/press pairs; only the real release ends the hold.
+  if (event->isAutoRepeat()) return;
+  FormKeyUp(event->key());
+}
+
+void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  FPendingDigit = PendingDigitForKey(key, modifiers);
+  if (FPendingDigit < 0) return;
+  Label1->setText(FPendingDigit == 0 ? QStringLiteral("X") : QString::number(FPendingDigit));
+  Label1->adjustSize();
+  Label1->show();
+}
+
+void TMainForm::FormKeyUp(int) {
+  Label1->hide();
+  FPendingDigit = -1;
+}
+
+void TMainForm::pbMouseMove(int x, int y) {
+  Label1->move(pb->x() + x + 15, pb->y() + y + 15);
+  FHoverCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
+  FHoverRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
+  bool repaint = FHiliteRowAndColumn;
+  if (FHiliteCell) {
+    FHoverBox = BoxOf(FHoverCol, FHoverRow);
+    repaint = repaint || FHoverBox != FLastHoverBox;
+    FLastHoverBox = FHoverBox;
+  }
+  if (repaint) DrawBoard(FPlay);
+}
+
+void TMainForm::UpdateProgress() {
+  int given = 0, player = 0;
+  for (int col = 1; col <= 9; ++col) {
+    for (int row = 1; row <= 9; ++row) {
+      const TCell& cell = FPlay.At(col, row);
+      if (cell.Value == 0) continue;
+      if (cell.Given)
+        ++given;
+      else
+        ++player;
+    }
+  }
+  RzProgressBar1->setPercent(ProgressPercent(player, 81 - given));
+  RzStatusPane1->setText(
+      QStringLiteral("Progress: %1 so far, %2 to go ").arg(player).arg(81 - player - given));
+  RzStatusPane2->setText(QStringLiteral("Puzzle: %1").arg(FPuzzleNumber));
+  if (IsSolved(FPlay)) {
+    FGameInProgress = false;
+    ShowHelp(QStringLiteral("Puzzle Complete - Congratulations!"));
+    Timer1->stop();
+  } else if (player + given == 81) {
+    ShowHelp(QStringLiteral("There are one or more squares wrong..."));
+  }
+}
+
+void TMainForm::BlinkLblMouseDown() {
+  BlinkLbl->hide();
+  FMarkCol = -1;
+  DrawBoard(FPlay);
+}
+
+void TMainForm::RzToolbar1MouseLeave() {
+  RzBalloonHints1->setDisplayTime(3000);
+}
+
+int TMainForm::HintDisplayTime() const {
+  return RzBalloonHints1->displayTime();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    // The deal runs on mouse down with any button; the group's down state moves with Qt's own click.
+    if (watched == Btn) BtnMouseDown();
+    if (watched == Btn1) Btn1MouseDown();
+    if (watched == Btn2) Btn2MouseDown();
+    if (watched == Btn3) Btn3MouseDown();
+  } else if (event->type() == QEvent::Leave && watched == RzToolbar1) {
+    RzToolbar1MouseLeave();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TMainForm::ShowHelp(const QString& text) {
+  HelpLbl->setText(text);
+  HelpLbl->show();
+}
+
+void TMainForm::SetClockText(const QString& text) {
+  RzLEDDisplay1->setText(text);
+}
+
+void TMainForm::StartNewGame() {
+  FGameInProgress = true;
+  FAnswerKnown = true;
+  FMarkCol = -1;
+  BtnHelp->setEnabled(true);
+  BtnPost->setEnabled(true);
+  BtnFinish->setEnabled(true);
+  HelpLbl->hide();
+  FEngine.DealPuzzle();
+  DrawBoard(FPlay);
+  UpdateProgress();
+  FElapsed = 0;
+  if (!Timer1->isActive()) Timer1->start();
+}
+
+void TMainForm::NewPuzzleNumber() {
+  const int32_t n = FEngine.RandomBelow(2147483646);
+  FEngine.SeedState = static_cast<uint32_t>(n);
+  FPuzzleNumber = n;
+}
+
+void TMainForm::DifficultyButtonDown(int level) {
+  NewPuzzleNumber();
+  TBand band{};
+  ButtonTableBand(level, band);  // the button table: levels 2 and 3 differ from the settings table
+  FDifficulty = level;
+  FMinHoles = band.Min;
+  FMaxHoles = band.Max;
+  StartNewGame();
+}
+
+void TMainForm::BtnMouseDown() {
+  DifficultyButtonDown(1);
+}
+void TMainForm::Btn1MouseDown() {
+  DifficultyButtonDown(2);
+}
+void TMainForm::Btn2MouseDown() {
+  DifficultyButtonDown(3);
+}
+void TMainForm::Btn3MouseDown() {
+  DifficultyButtonDown(4);
+}
+
+void TMainForm::BtnNewClick() {
+  NewPuzzleNumber();
+  StartNewGame();
+}
+
+void TMainForm::BtnFindClick() {
+  QString text;
+  if (!FDialogs->InputBox(this, QStringLiteral("Enter Puzzle Number"),
+                          QStringLiteral("Enter a value between 1 and 2147483647"), QStringLiteral("1"),
+                          text))
+    return;
+  int32_t n = 1;
+  if (!ParseInteger(text.toStdString(), n)) n = 1;
+  if (n < 1) n = 1;
+  FEngine.SeedState = static_cast<uint32_t>(n);
+  FPuzzleNumber = n;
+  StartNewGame();
+}
+
+void TMainForm::Gotopuzzle1Click() {
+  BtnFindClick();
+}
+
+void TMainForm::BtnRefreshClick() {
+  HelpLbl->hide();
+  CopyBoard(FPuzzle, FPlay);
+  MarkGivens(FPlay);
+  FMarkCol = -1;
+  DrawBoard(FPlay);
+  FElapsed = 0;
+  if (!Timer1->isActive()) Timer1->start();
+}
+
+void TMainForm::BtnPostClick() {
+  if (!FAnswerKnown) {
+    ShowHelp(QString::fromUtf8(kCannotCheck));
+    return;
+  }
+  int32_t col = 0, row = 0, digit = 0;
+  if (FEngine.FindWrongEntry(FPlay, col, row, digit)) {
+    HelpLbl->setText(QStringLiteral("Ok so far..."));
+  } else {
+    FMarkCol = col;
+    FMarkRow = row;
+    DrawBoard(FPlay);
+    HelpLbl->setText(QStringLiteral("The number %1 does not belong here").arg(digit));
+  }
+  HelpLbl->show();
+}
+
+void TMainForm::BtnHelpClick() {
+  if (IsSolved(FPlay)) return;
+  if (!FAnswerKnown) {
+    ShowHelp(QString::fromUtf8(kCannotHint));
+    return;
+  }
+  int32_t col = 0, row = 0, digit = 0;
+  if (!FEngine.FindWrongEntry(FPlay, col, row, digit)) {
+    FMarkCol = col;
+    FMarkRow = row;
+    DrawBoard(FPlay);
+    ShowHelp(QStringLiteral("The number %1 does not belong here").arg(digit));
+    return;
+  }
+  if (!FEngine.FindSingle(col, row, digit)) {
+    ShowHelp(QString::fromUtf8(kNoSingle));
+    return;
+  }
+  ShowHelp(QStringLiteral("The only possible number that can go here is %1").arg(digit));
+  BlinkLbl->show();
+  // A running hint timer keeps its old schedule.
+  if (!TimeoutTimer->isActive()) TimeoutTimer->start();
+  FMarkCol = col;
+  FMarkRow = row;
+  FPlay.At(col, row).Value = digit;
+  DrawBoard(FPlay);
+}
+
+void TMainForm::TimeoutTimerTimer() {
+  TimeoutTimer->stop();
+  BlinkLbl->hide();
+  DrawBoard(FPlay);
+}
+
+void TMainForm::BtnFinishClick() {
+  FEngine.SolveBySingles(true);
+  FGameInProgress = false;
+  ShowHelp(QStringLiteral("Puzzle Complete"));
+  Timer1->stop();
+}
+
+void TMainForm::Timer1Timer() {
+  ++FElapsed;
+  SetClockText(ClockText(FElapsed, FShowTimer));
+}
+
+void TMainForm::TimedGame1Click() {
+  FShowTimer = !FShowTimer;
+  TimedGame1->setChecked(FShowTimer);
+  if (!FShowTimer) SetClockText(ClockText(FElapsed, false));
+}
+
+void TMainForm::HiliteRowandColumn1Click() {
+  FHiliteRowAndColumn = !FHiliteRowAndColumn;
+  HiliteRowandColumn1->setChecked(FHiliteRowAndColumn);
+  DrawBoard(FPlay);
+}
+
+void TMainForm::HiliteCell1Click() {
+  FHiliteCell = !FHiliteCell;
+  HiliteCell1->setChecked(FHiliteCell);
+  DrawBoard(FPlay);
+}
+
+void TMainForm::About1Click() {
+  TAboutForm box(this);
+  FDialogs->ExecModal(&box);
+}
+
+void TMainForm::BtnExitClick() {
+  close();
+}
+void TMainForm::Exit1Click() {
+  close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saved game
+
+bool TMainForm::SaveGame() {
+  TSavedGame game;
+  game.PuzzleNumber = FPuzzleNumber;
+  game.Elapsed = FElapsed;
+  game.Play = FPlay;
+  const TWriteResult result = WriteSavedGame(FSavedGamePath, game);
+  if (!result.Ok)
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
+                    WithFullStop(QString::fromStdString(result.Message)));
+  return result.Ok;
+}
+
+void TMainForm::LoadGame(bool reportMissing) {
+  TSavedGame game;
+  switch (ReadSavedGame(FSavedGamePath, game)) {
+    case TLoadStatus::Missing:
+      if (reportMissing)
+        FDialogs->Information(this, QStringLiteral("Information"), QStringLiteral("No saved game found"));
+      return;
+    case TLoadStatus::Failed:
+      return;  // the reader committed nothing, so the game on the board stays as it was
+    case TLoadStatus::Loaded:
+      break;
+  }
+  FPuzzleNumber = game.PuzzleNumber;
+  FElapsed = game.Elapsed;
+  FPlay = game.Play;
+  // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
+  FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
+  DrawBoard(FPlay);
+  if (FShowTimer)
+    Timer1->start();
+  else
+    Timer1->stop();
+  BtnPost->setEnabled(true);
+  BtnHelp->setEnabled(true);
+  FGameInProgress = true;
+}
+
+void TMainForm::BtnSaveClick() {
+  SaveGame();
+}
+void TMainForm::Save1Click() {
+  SaveGame();
+}
+void TMainForm::BtnOpenClick() {
+  LoadGame(true);
+}
+void TMainForm::Load1Click() {
+  LoadGame(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Puzzle sheet
+
+void TMainForm::PrintCentred(const QString& text, float y) {
+  const std::string utf8 = text.toStdString();
+  const float w = static_cast<float>(gtPDFEngine1.MeasureText(utf8));
+  const float x = static_cast<float>(gtPDFEngine1.Page.Width) / 2 - w / 2;
+  gtPDFEngine1.PutText(x, y, utf8);
+}
+
+void TMainForm::BtnPrintClick() {
+  Timer1->stop();
+  const bool keptRowAndColumn = FHiliteRowAndColumn, keptCell = FHiliteCell;
+  FHiliteRowAndColumn = false;
+  FHiliteCell = false;
+  DrawBoard(FPlay);
+  const TRgbImage picture = ToRgbImage(FBoardBitmap);
+  const float w = static_cast<float>(gtPDFEngine1.Page.Width),
+              h = static_cast<float>(gtPDFEngine1.Page.Height);
+
+  std::string error;
+  bool ok = gtPDFEngine1.StartDocument(error);
+  if (ok) {
+    PrintCentred(QStringLiteral("Puzzle number %1").arg(FPuzzleNumber), 75);
+    gtPDFEngine1.PutPicture(w / 4, h / 5, picture);
+    PrintCentred(QString::fromUtf8(kSheetFooter), static_cast<float>(gtPDFEngine1.Page.Height) - 100);
+    ok = gtPDFEngine1.FinishDocument(error);
+  }
+
+  FHiliteRowAndColumn = keptRowAndColumn;
+  FHiliteCell = keptCell;
+  DrawBoard(FPlay);
+  if (FShowTimer)
+    Timer1->start();
+  else
+    Timer1->stop();
+  if (!ok)
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle), WithFullStop(QString::fromStdString(error)));
+}
+
+void TMainForm::Print1Click() {
+  BtnPrintClick();
+}

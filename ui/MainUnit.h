@@ -1,0 +1,210 @@
+// The game window: its controls at their fixed places, the board painter, square entry,
+// progress, and the commands of the tool bar and the menu.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "Board.h"
+#include "PdfEngine.h"
+#include "PuzzleEngine.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPainter;
+class QTimer;
+class QToolButton;
+class TBalloonHints;
+class TBlinkLabel;
+class TDialogs;
+class TLedDisplay;
+class TPaintBox;
+class TShape;
+class TStatusProgressBar;
+class TTagLabel;
+
+inline constexpr const char* kApplicationTitle = "Olvane 9x9 Puzzle";
+inline constexpr const char* kWindowCaption = "数独";
+inline constexpr const char* kSheetFooter = "Olvane 9x9 Puzzle";
+
+// " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
+QString ClockText(int32_t elapsed, bool showTime);
+// player * 100 / open, rounded to the nearest integer with halves to even, on the exact quotient.
+int ProgressPercent(int player, int open);
+// A key of the main keyboard to the held digit: 1..9, 0 for X, -1 for anything else.
+int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers);
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Settings and the saved game live beside executablePath; dialogs is not owned.
+  TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Tool bar.
+  QWidget* RzToolbar1 = nullptr;
+  QFrame *RzSpacer1 = nullptr, *RzSpacer2 = nullptr, *RzSpacer3 = nullptr, *RzSpacer4 = nullptr,
+         *RzSpacer5 = nullptr, *RzSpacer6 = nullptr, *RzSpacer7 = nullptr, *RzSpacer8 = nullptr,
+         *RzSpacer9 = nullptr;
+  QToolButton *BtnNew = nullptr, *BtnOpen = nullptr, *BtnSave = nullptr, *BtnFind = nullptr;
+  QToolButton *Btn = nullptr, *Btn1 = nullptr, *Btn2 = nullptr, *Btn3 = nullptr;
+  QToolButton *BtnRefresh = nullptr, *BtnPost = nullptr, *BtnHelp = nullptr, *BtnFinish = nullptr,
+              *BtnPrint = nullptr, *BtnExit = nullptr;
+  QButtonGroup* DifficultyGroup = nullptr;
+  TLedDisplay* RzLEDDisplay1 = nullptr;
+
+  // Board panel.
+  QWidget* Panel1 = nullptr;
+  TPaintBox* pb = nullptr;
+  QLabel* HelpLbl = nullptr;
+  TBlinkLabel* BlinkLbl = nullptr;
+  QLabel* Label1 = nullptr;
+
+  // Number wheel.
+  QWidget* RzPanel1 = nullptr;
+  TShape *Shape1 = nullptr, *Shape2 = nullptr;
+  TTagLabel *RzLabel1 = nullptr, *RzLabel2 = nullptr, *RzLabel3 = nullptr, *RzLabel4 = nullptr,
+            *RzLabel5 = nullptr, *RzLabel6 = nullptr, *RzLabel7 = nullptr, *RzLabel8 = nullptr,
+            *RzLabel9 = nullptr, *RzLabel10 = nullptr, *RzLabel11 = nullptr;
+
+  // Status bar.
+  QFrame* RzStatusBar1 = nullptr;
+  QLabel *RzStatusPane1 = nullptr, *RzStatusPane2 = nullptr;
+  TStatusProgressBar* RzProgressBar1 = nullptr;
+
+  // Main menu.
+  QMenu *File1 = nullptr, *Goto1 = nullptr, *Options1 = nullptr, *Help1 = nullptr;
+  QAction *Load1 = nullptr, *Save1 = nullptr, *Print1 = nullptr, *N1 = nullptr, *Exit1 = nullptr;
+  QAction *Gotopuzzle1 = nullptr, *HiliteRowandColumn1 = nullptr, *HiliteCell1 = nullptr,
+          *TimedGame1 = nullptr;
+  QAction* About1 = nullptr;
+
+  QTimer *Timer1 = nullptr, *TimeoutTimer = nullptr;
+  TBalloonHints* RzBalloonHints1 = nullptr;
+  TPdfEngine gtPDFEngine1;
+
+  // The one engine of the process: random sequence, boards and band.
+  TPuzzleEngine FEngine;
+  TBoard& FSolution = FEngine.FSolution;
+  TBoard& FPuzzle = FEngine.FPuzzle;
+  TBoard& FPlay = FEngine.FPlay;
+  int32_t& FMinHoles = FEngine.FMinHoles;
+  int32_t& FMaxHoles = FEngine.FMaxHoles;
+
+  int32_t FPendingDigit = 0;
+  bool FGameInProgress = false;
+  QRect FPaintRect;
+  QImage FBoardBitmap;
+  int32_t FElapsed = 0;
+  bool FShowTimer = false;
+  bool FHiliteRowAndColumn = false;
+  bool FHiliteCell = false;
+  int32_t FDifficulty = 0;
+  int32_t FPuzzleNumber = 0;
+  bool FHiliteErrors = false;
+  bool FUserFont = false;
+  int32_t FClickCol = 0, FClickRow = 0;
+  int32_t FHoverRow = 0, FHoverCol = 0;
+  int32_t FHoverBox = 0;
+  int32_t FMarkCol = 0, FMarkRow = 0;
+  int32_t FLastHoverBox = 0;
+  // False after a load whose givens do not lead to one answer: check and hint then cannot judge.
+  bool FAnswerKnown = true;
+
+  const std::string FSettingsPath;
+  const std::string FSavedGamePath;
+
+  // Painting.
+  void DrawBoard(TBoard board);
+  static bool IsInBox(int colIndex, int rowIndex, int box);
+  // The balloon hints' display time in milliseconds.
+  int HintDisplayTime() const;
+
+  // Steps the handlers share.
+  void StartNewGame();
+  void UpdateProgress();
+  void LoadSettings();
+  bool SaveSettings();
+  bool SaveGame();
+  void LoadGame(bool reportMissing);
+  void FormCloseQuery(bool& canClose);
+  void FormCreate();
+  void FormDestroy();
+  void PrintCentred(const QString& text, float y);
+
+ public slots:
+  void pbPaint(QPainter& painter);
+  void pbMouseDown(Qt::MouseButton button, int x, int y);
+  void pbMouseMove(int x, int y);
+  void Shape1MouseDown(QObject* sender);
+  void Shape2MouseDown();
+  void RzLabel9MouseEnter(TTagLabel* sender);
+  void RzLabel9MouseLeave(TTagLabel* sender);
+  void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+  void FormKeyUp(int key);
+  void BlinkLblMouseDown();
+  void RzToolbar1MouseLeave();
+
+  void BtnMouseDown();
+  void Btn1MouseDown();
+  void Btn2MouseDown();
+  void Btn3MouseDown();
+  void BtnNewClick();
+  void BtnFindClick();
+  void Gotopuzzle1Click();
+  void BtnRefreshClick();
+  void BtnPostClick();
+  void BtnHelpClick();
+  void TimeoutTimerTimer();
+  void BtnFinishClick();
+  void Timer1Timer();
+  void TimedGame1Click();
+  void HiliteRowandColumn1Click();
+  void HiliteCell1Click();
+  void About1Click();
+  void BtnExitClick();
+  void Exit1Click();
+
+  void BtnSaveClick();
+  void Save1Click();
+  void BtnOpenClick();
+  void Load1Click();
+
+  void BtnPrintClick();
+  void Print1Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateToolBar();
+  void CreateBoardPanel();
+  void CreateNumberWheel();
+  void CreateStatusBar();
+  void CreateMenu();
+  QToolButton* MakeToolButton(int left, const char* caption, const char* hint, int normalPicture,
+                              int disabledPicture);
+  QFrame* MakeSpacer(int left);
+  void DifficultyButtonDown(int level);
+  void NewPuzzleNumber();
+  void ShowHelp(const QString& text);
+  void RenderBoard(const TBoard& board);
+  void SetClockText(const QString& text);
+
+  TDialogs* FDialogs;
+  QPainter* FPbPainter = nullptr;  // set while pb paints, so DrawBoard can copy straight onto it
+  bool FPointerPlaced = false;
+  bool FDestroyed = false;
+};
