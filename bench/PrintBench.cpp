@@ -1,0 +1,76 @@
+// Time to write the puzzle sheet: start, two centred lines, the 399 x 399 board picture, finish (file
+// written, flushed to disk and renamed over the older sheet). Target: well under 50 ms.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "PdfEngine.h"
+
+namespace {
+
+// White squares, grid lines and dark blocks where digits would be: what the window hands over.
+TRgbImage BoardPicture() {
+  TRgbImage picture{399, 399, std::vector<uint8_t>(399 * 399 * 3, 255)};
+  for (int y = 0; y < 399; ++y)
+    for (int x = 0; x < 399; ++x) {
+      const bool line = x % 44 == 0 || y % 44 == 0 || x % 132 <= 2 || y % 132 <= 2;
+      const bool digit =
+          (x / 44 + y / 44) % 3 == 0 && x % 44 >= 14 && x % 44 < 30 && y % 44 >= 10 && y % 44 < 34;
+      if (line || digit)
+        for (int c = 0; c < 3; ++c) picture.Pixels[(static_cast<size_t>(y) * 399 + x) * 3 + c] = 0;
+    }
+  return picture;
+}
+
+// Pixels that barely compress: the slow end for the lossless coder.
+TRgbImage NoisePicture() {
+  TRgbImage picture{399, 399, std::vector<uint8_t>(399 * 399 * 3)};
+  uint32_t state = 12345;
+  for (uint8_t& byte : picture.Pixels)
+    byte = static_cast<uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+  return picture;
+}
+
+void WriteSheet(benchmark::State& state, const TRgbImage& picture) {
+  std::string folder = (std::filesystem::temp_directory_path() / "olvane-print-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TPdfEngine engine;
+  engine.FileName = folder + "/Puzzle.pdf";
+  for (auto _ : state) {
+    std::string error;
+    const bool ok = engine.StartDocument(error) && [&] {
+      const std::string title = "Puzzle number 2147483647", footer = "www.olvane.example";
+      engine.PutText(engine.Page.Width / 2 - engine.MeasureText(title) / 2, 75, title);
+      engine.PutPicture(engine.Page.Width / 4, engine.Page.Height / 5, picture);
+      engine.PutText(engine.Page.Width / 2 - engine.MeasureText(footer) / 2, engine.Page.Height - 100,
+                     footer);
+      return engine.FinishDocument(error);
+    }();
+    if (!ok) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(engine.FileName));
+  std::filesystem::remove_all(folder);
+}
+
+void BM_WriteSheet_Board(benchmark::State& state) {
+  WriteSheet(state, BoardPicture());
+}
+void BM_WriteSheet_Noise(benchmark::State& state) {
+  WriteSheet(state, NoisePicture());
+}
+
+}  // namespace
+
+BENCHMARK(BM_WriteSheet_Board)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSheet_Noise)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
