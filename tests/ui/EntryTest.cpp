@@ -1,0 +1,283 @@
+// Filling in squares with the wheel and with held keys, the pointer's repaint rules, and the
+// progress display with the end of a game.
+#include <QTimer>
+#include <QtTest>
+
+#include "BlinkLabel.h"
+#include "PaintBox.h"
+#include "Shape.h"
+#include "StatusProgressBar.h"
+#include "TagLabel.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Point in the middle of square [col, row] of the board.
+QPoint Mid(int col, int row) {
+  return {(col - 1) * 44 + 22, (row - 1) * 44 + 22};
+}
+
+void Click(TMainForm& f, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
+  const QPoint p = Mid(col, row);
+  f.pbMouseDown(button, p.x(), p.y());
+}
+
+}  // namespace
+
+class EntryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void squareUnderThePointStaysOnTheBoard() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    const struct {
+      int X, Y, Col, Row;
+    } cases[] = {{0, 0, 1, 1}, {43, 44, 1, 2}, {396, 10, 9, 1}, {397, 398, 9, 9}, {500, 500, 9, 9}};
+    for (const auto& c : cases) {
+      f.pbMouseDown(Qt::RightButton, c.X, c.Y);
+      QCOMPARE(f.FClickCol, c.Col);
+      QCOMPARE(f.FClickRow, c.Row);
+      f.pbMouseMove(c.X, c.Y);
+      QCOMPARE(f.FHoverCol, c.Col);
+      QCOMPARE(f.FHoverRow, c.Row);
+    }
+  }
+
+  void wheelOpensOnTheClickAndToggles() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPlay.At(2, 2) = {6, false};
+    f.FPlay.At(5, 5) = {4, true};
+
+    f.pbMouseDown(Qt::LeftButton, 60, 70);  // square [2, 2]
+    QVERIFY(!f.RzPanel1->isHidden());
+    QCOMPARE(f.RzPanel1->pos(), QPoint(79 + 60 - 50, 48 + 70 - 50));
+    QCOMPARE(f.RzLabel11->text(), QString::number(6));  // the square's digit in the centre
+    Click(f, 5, 5);                                     // a given square: the wheel stays open
+    QVERIFY(!f.RzPanel1->isHidden());
+    Click(f, 1, 1, Qt::RightButton);  // so does any other button
+    QVERIFY(!f.RzPanel1->isHidden());
+    Click(f, 3, 3);
+    QVERIFY(f.RzPanel1->isHidden());
+    Click(f, 4, 4);
+    QVERIFY(!f.RzPanel1->isHidden());
+    QCOMPARE(f.RzPanel1->pos(), QPoint(79 + Mid(4, 4).x() - 50, 48 + Mid(4, 4).y() - 50));
+    QCOMPARE(f.RzLabel11->text(), QString());
+  }
+
+  void wheelChoicesWriteByTag() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPlay.At(9, 9) = {3, true};
+    const struct {
+      TTagLabel* Label;
+      int Value;
+    } choices[] = {{f.RzLabel4, 3},  {f.RzLabel3, 4}, {f.RzLabel9, 9},
+                   {f.RzLabel10, 0}, {f.RzLabel1, 1}, {f.RzLabel11, 0}};
+    for (const auto& c : choices) {
+      f.FPlay.At(1, 2) = {8, false};
+      Click(f, 1, 2);
+      f.HelpLbl->show();
+      emit c.Label->mouseDown(c.Label, Qt::RightButton);  // any button chooses
+      QCOMPARE(f.FPlay.At(1, 2).Value, c.Value);
+      QVERIFY(!f.FPlay.At(1, 2).Given);
+      QVERIFY(f.RzPanel1->isHidden());
+      QVERIFY(f.HelpLbl->isHidden());
+    }
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 80 to go "));
+
+    // The circles close the wheel and write nothing.
+    Click(f, 1, 2);
+    emit f.Shape1->mouseDown(Qt::LeftButton);
+    QVERIFY(f.RzPanel1->isHidden());
+    Click(f, 1, 2);
+    emit f.Shape2->mouseDown(Qt::LeftButton);
+    QVERIFY(f.RzPanel1->isHidden());
+    QCOMPARE(f.FPlay.At(1, 2).Value, 0);
+
+    // The wheel opened on a free square, then a click on a given one: the choice changes nothing.
+    Click(f, 1, 2);
+    Click(f, 9, 9);
+    emit f.RzLabel5->mouseDown(f.RzLabel5, Qt::LeftButton);
+    QCOMPARE(f.FPlay.At(9, 9), (TCell{3, true}));
+    QCOMPARE(f.FPlay.At(1, 2).Value, 0);
+  }
+
+  void clickClearsTheMarkAndTheBoardHint() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FMarkCol = 4;
+    f.FMarkRow = 4;
+    f.BlinkLbl->show();
+    Click(f, 1, 1, Qt::MiddleButton);
+    QCOMPARE(f.FMarkCol, -1);
+    QVERIFY(f.BlinkLbl->isHidden());
+    QVERIFY(f.pb->toolTip().isEmpty());
+    QVERIFY(f.RzPanel1->isHidden());
+
+    f.FMarkCol = 4;
+    f.BlinkLbl->show();
+    emit f.BlinkLbl->mouseDown(Qt::LeftButton);
+    QCOMPARE(f.FMarkCol, -1);
+    QVERIFY(f.BlinkLbl->isHidden());
+  }
+
+  void heldKeysFillSquaresAtOnce() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPlay.At(9, 9) = {3, true};
+    f.pbMouseMove(100, 200);
+    QTest::keyPress(&f, Qt::Key_5);
+    QCOMPARE(f.FPendingDigit, 5);
+    QVERIFY(!f.Label1->isHidden());
+    QCOMPARE(f.Label1->text(), QStringLiteral("5"));
+    f.pbMouseMove(100, 200);
+    QCOMPARE(f.Label1->pos(), QPoint(79 + 100 + 15, 48 + 200 + 15));
+
+    for (int col = 1; col <= 3; ++col) {
+      Click(f, col, 1);
+      QCOMPARE(f.FPlay.At(col, 1), (TCell{5, false}));
+      QCOMPARE(f.RzStatusPane1->text(),
+               QStringLiteral("Progress: %1 so far, %2 to go ").arg(col).arg(80 - col));
+    }
+    QVERIFY(f.RzPanel1->isHidden());  // no wheel while a key is held
+    Click(f, 4, 1, Qt::RightButton);
+    QCOMPARE(f.FPlay.At(4, 1).Value, 0);
+
+    QTest::keyRelease(&f, Qt::Key_A);  // any key going up ends the hold
+    QCOMPARE(f.FPendingDigit, -1);
+    QVERIFY(f.Label1->isHidden());
+
+    QTest::keyPress(&f, Qt::Key_X);
+    QCOMPARE(f.FPendingDigit, 0);
+    QCOMPARE(f.Label1->text(), QStringLiteral("X"));
+    Click(f, 2, 1);
+    QCOMPARE(f.FPlay.At(2, 1).Value, 0);
+    Click(f, 9, 9);
+    QCOMPARE(f.FPlay.At(9, 9), (TCell{3, true}));
+
+    QTest::keyPress(&f, Qt::Key_Shift);  // a modifier cancels the digit but leaves the label
+    QCOMPARE(f.FPendingDigit, -1);
+    QVERIFY(!f.Label1->isHidden());
+  }
+
+  void keysThatHoldNoDigit() {
+    const struct {
+      int Key;
+      Qt::KeyboardModifiers Modifiers;
+      int Digit;
+    } keys[] = {{Qt::Key_1, {}, 1},
+                {Qt::Key_9, {}, 9},
+                {Qt::Key_X, Qt::ShiftModifier, 0},
+                {Qt::Key_0, {}, -1},
+                {Qt::Key_5, Qt::KeypadModifier, -1},
+                {Qt::Key_Control, Qt::ControlModifier, -1},
+                {Qt::Key_A, {}, -1}};
+    for (const auto& k : keys) QCOMPARE(PendingDigitForKey(k.Key, k.Modifiers), k.Digit);
+
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    QTest::keyPress(&f, Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(f.FPendingDigit, -1);
+    QVERIFY(f.Label1->isHidden());
+    QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
+    QTest::keyPress(&f, Qt::Key_7);
+    QCoreApplication::sendEvent(&f, &repeatUp);  // the auto-repeat's release is not the real one
+    QCOMPARE(f.FPendingDigit, 7);
+  }
+
+  void wheelLabelsLightUpUnderThePointer() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    for (TTagLabel* label : {f.RzLabel3, f.RzLabel10, f.RzLabel11}) {
+      emit label->mouseEntered(label);
+      QCOMPARE(label->fontColor(), QColor(Qt::red));
+      emit label->mouseLeft(label);
+      QCOMPARE(label->fontColor(), QColor(0, 0, 128));
+    }
+  }
+
+  void pointerMovesRepaintOnlyWhenTheTintsCallForIt() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FHiliteRowAndColumn = false;
+    f.FHiliteCell = true;
+    f.pbMouseMove(Mid(1, 1).x(), Mid(1, 1).y());
+    const QImage before = f.FBoardBitmap;
+    f.FPlay.At(5, 5) = {8, false};                // a change that shows only at the next repaint
+    f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());  // same box: no repaint
+    QCOMPARE(f.FBoardBitmap, before);
+    QCOMPARE(f.FLastHoverBox, 1);
+    f.pbMouseMove(Mid(4, 2).x(), Mid(4, 2).y());  // another box
+    QVERIFY(f.FBoardBitmap != before);
+    QCOMPARE(f.FLastHoverBox, 2);
+
+    f.FHiliteCell = false;
+    f.pbMouseMove(Mid(9, 9).x(), Mid(9, 9).y());  // box tint off: the box is not followed
+    QCOMPARE(f.FHoverBox, 2);
+    const QImage still = f.FBoardBitmap;
+    f.FPlay.At(6, 6) = {2, false};
+    f.pbMouseMove(Mid(1, 9).x(), Mid(1, 9).y());
+    QCOMPARE(f.FBoardBitmap, still);
+    f.FHiliteRowAndColumn = true;  // with the row and column tint every move repaints
+    f.pbMouseMove(Mid(1, 9).x(), Mid(1, 9).y() + 1);
+    QVERIFY(f.FBoardBitmap != still);
+  }
+
+  void progressRoundsHalvesToEven() {
+    const struct {
+      int Player, Open, Percent;
+    } cases[] = {{18, 45, 40}, {5, 40, 12},   {15, 40, 38}, {23, 40, 58}, {1, 81, 1},
+                 {0, 45, 0},   {45, 45, 100}, {1, 8, 12},   {3, 8, 38}};
+    for (const auto& c : cases) QCOMPARE(ProgressPercent(c.Player, c.Open), c.Percent);
+
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPuzzleNumber = 815;
+    // 41 givens, 23 of the 40 open squares filled by the player.
+    for (int i = 0; i < 64; ++i) f.FPlay.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
+    f.UpdateProgress();
+    QCOMPARE(f.RzProgressBar1->percent(), 58);
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 23 so far, 17 to go "));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 815"));
+  }
+
+  void fullBoardsWrongThenSolved() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPlay = BoardFromRows(kGrid67387906);
+    f.FPlay.At(2, 1) = {0, false};  // the answer there is 1
+    f.FGameInProgress = true;
+    f.Timer1->start();
+    f.HelpLbl->hide();
+
+    QTest::keyPress(&f, Qt::Key_4);
+    Click(f, 2, 1);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("There are one or more squares wrong..."));
+    QVERIFY(!f.HelpLbl->isHidden());
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.FGameInProgress);
+
+    QTest::keyPress(&f, Qt::Key_1);
+    Click(f, 2, 1);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.FGameInProgress);
+    QCOMPARE(f.RzProgressBar1->percent(), 100);
+
+    // Spoiling and solving again repeats the message but does not restart the game.
+    Click(f, 2, 1, Qt::LeftButton);
+    QTest::keyPress(&f, Qt::Key_X);
+    Click(f, 2, 1);
+    QTest::keyPress(&f, Qt::Key_1);
+    Click(f, 2, 1);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.FGameInProgress);
+  }
+};
+
+QTEST_MAIN(EntryTest)
+#include "EntryTest.moc"
