@@ -1,0 +1,34 @@
+// The profile layer: one key of one section at a time, read or written in an INI file.
+//
+// Section and key names match without regard to case (ASCII). A value is the text after the
+// first "=", with blanks around it and one pair of enclosing quotes removed. Only the first
+// section of a name counts. Comment lines start with ";". A write replaces the key's line
+// where it stands, or adds the key after the section's last key, or adds the section at the
+// end, or creates the file; every other line keeps its bytes and its place. Lines we write
+// end with CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "FileIo.h"
+
+// True when the key exists; value is written only then. A missing or unreadable file, a
+// directory, pipe or device reads as no key.
+bool ReadProfileString(const std::string& path, const std::string& section, const std::string& key,
+                       std::string& value);
+
+// False when the file cannot be read or replaced, or when section, key or value cannot be
+// stored as one line (a line break, a "]" in the section, a "=" in the key...). The old file
+// is left as it was on failure.
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value);
+
+// The same rules over any bytes, for the file functions above and for fuzzing.
+bool FindProfileValue(TByteSource& source, std::string_view section, std::string_view key,
+                      std::string& value);
+// Copies source to sink with the key set. False on a read error.
+bool RewriteProfile(TByteSource& source, TByteSink& sink, std::string_view section, std::string_view key,
+                    std::string_view value);
+// Whether section, key and value can be written as one line each and read back as they are.
+bool IsStorableProfileEntry(std::string_view section, std::string_view key, std::string_view value);

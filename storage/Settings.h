@@ -1,0 +1,29 @@
+// The settings file: the player's options, the difficulty level and the last puzzle number,
+// in section "options" of an INI file beside the executable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "PuzzleEngine.h"
+#include "WriteResult.h"
+
+struct TSettings {
+  bool HiliteRowAndColumn = true, HiliteCell = true, HiliteErrors = false, UserFont = true, ShowTimer = true;
+  int32_t Difficulty = 2;
+  int32_t PuzzleNumber = 0;  // the "Current" key
+
+  friend bool operator==(const TSettings&, const TSettings&) = default;
+};
+
+// Never fails: a missing file, section or key, or a value that does not convert, gives that
+// key's default. A level outside 1..4 is kept as it stands (and written back so).
+TSettings LoadSettings(const std::string& path);
+
+// The band the settings file's level starts with; a level outside 1..4 gets FallbackBand, the
+// band of the level-2 button that the window shows pressed.
+TBand SettingsBand(int32_t difficulty);
+
+// Writes the seven keys in order, keeping every other line of the file. Stops at the first
+// key that cannot be written; Message then reads "Unable to write to <path>".
+TWriteResult SaveSettings(const std::string& path, const TSettings& settings);
