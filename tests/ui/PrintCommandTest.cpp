@@ -1,0 +1,169 @@
+// The print command end to end: the sheet it writes is read back with poppler-utils, and the
+// window's tints, clock and boxes are checked around it.
+#include <QAction>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "BlinkLabel.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QRgb kWhite = Rgb(255, 255, 255);
+const QRgb kRed = Rgb(255, 0, 0);
+
+QRgb Inside(const QImage& image, int col, int row) {
+  return Pixel(image, (col - 1) * 44 + 5, (row - 1) * 44 + 5);
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The words that poppler finds with their top within a point of topPt, and their joint box (points).
+struct TLine {
+  QString Text;
+  double Left = 1e9, Top = 1e9, Right = -1e9;
+};
+TLine LineAt(const QString& pdf, double topPt) {
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="[-0-9.]+">([^<]*)</word>)re"));
+  TLine line;
+  auto it =
+      word.globalMatch(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    if (std::abs(m.captured(2).toDouble() - topPt) > 1) continue;
+    line.Text += (line.Text.isEmpty() ? QString() : QStringLiteral(" ")) + m.captured(4);
+    line.Left = std::min(line.Left, m.captured(1).toDouble());
+    line.Top = std::min(line.Top, m.captured(2).toDouble());
+    line.Right = std::max(line.Right, m.captured(3).toDouble());
+  }
+  return line;
+}
+
+// The sheet's one picture, as pdfimages extracts it.
+QImage PictureIn(const QString& pdf, const QDir& scratch) {
+  Run(QStringLiteral("pdfimages"), {pdf, scratch.filePath(QStringLiteral("board"))});
+  return QImage(scratch.filePath(QStringLiteral("board-000.ppm"))).convertToFormat(QImage::Format_RGB888);
+}
+
+// The print writes to the working folder: each test gets its own.
+struct TWorkingFolder {
+  QTemporaryDir Dir;
+  QString Old = QDir::currentPath();
+  TWorkingFolder() { QDir::setCurrent(Dir.path()); }
+  ~TWorkingFolder() { QDir::setCurrent(Old); }
+  QString Sheet() const { return Dir.filePath(QStringLiteral("Puzzle.pdf")); }
+};
+
+}  // namespace
+
+class PrintCommandTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void sheetHoldsTheTitleAndTheUntintedBoard() {
+    const struct {
+      int32_t Number;
+      std::string Rows;
+    } cases[] = {{0, ""}, {67387906, kPuzzle67387906}, {2147483647, kPuzzle67387906}};
+    for (const auto& c : cases) {
+      const QString trace = QString::number(c.Number);
+      TWorkingFolder folder;
+      TFormHarness h;
+      TMainForm& f = h.Open();
+      f.FPuzzleNumber = c.Number;
+      f.FPlay = BoardFromRows(c.Rows);
+      f.FHiliteRowAndColumn = f.FHiliteCell = true;
+      f.pbMouseMove(4 * 44 + 10, 4 * 44 + 10);  // row 5, column 5 and box 5 tinted
+      const QImage tinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
+
+      f.BtnPrint->click();
+      QVERIFY2(h.Dialogs.Errors.empty(), qPrintable(trace));
+      QVERIFY2(h.Dialogs.OpenedFiles == std::vector<QString>{folder.Sheet()}, qPrintable(trace));
+
+      const TLine title = LineAt(folder.Sheet(), 56.25);
+      QCOMPARE(title.Text, QStringLiteral("Puzzle number %1").arg(c.Number));
+      QVERIFY2(std::abs(title.Top - 56.25) < 0.05, qPrintable(trace));
+      QVERIFY2(std::abs((title.Left + title.Right) / 2 - 601.02 / 2) < 0.05, qPrintable(trace));
+      const TLine footer = LineAt(folder.Sheet(), (1133.3472 - 100) * 0.75);
+      QCOMPARE(footer.Text, QString::fromUtf8(kSheetFooter));
+      QVERIFY2(std::abs((footer.Left + footer.Right) / 2 - 601.02 / 2) < 0.05, qPrintable(trace));
+
+      // The picture is the board without tints; the window has its tints back afterwards.
+      f.FHiliteRowAndColumn = f.FHiliteCell = false;
+      f.DrawBoard(f.FPlay);
+      const QImage untinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
+      const QImage picture = PictureIn(folder.Sheet(), QDir(folder.Dir.path()));
+      QCOMPARE(picture.size(), QSize(399, 399));
+      QVERIFY2(picture == untinted, qPrintable(trace));
+      QVERIFY(picture != tinted);
+    }
+  }
+
+  void markedSquareIsRedButTheBlinkMarkerIsLeftOut() {
+    TWorkingFolder folder;
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPlay = BoardFromRows(kPuzzle67387906);
+    f.FMarkCol = 2;
+    f.FMarkRow = 3;
+    f.Print1->trigger();
+    QCOMPARE(Inside(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), 2, 3), kRed);
+
+    f.BlinkLbl->show();  // a hint's marker stands on the square instead
+    f.BtnPrint->click();
+    QCOMPARE(Inside(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), 2, 3), kWhite);
+    QCOMPARE(h.Dialogs.OpenedFiles.size(), size_t{2});
+  }
+
+  // Success or failure, the tints come back and the clock follows the time option.
+  void tintsAndClockAreRestoredAndAFailureIsReported() {
+    const struct {
+      bool Fails, ShowTimer;
+    } cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const auto& c : cases) {
+      const QString trace = QStringLiteral("fails %1, time shown %2").arg(c.Fails).arg(c.ShowTimer);
+      TWorkingFolder folder;
+      if (c.Fails) QVERIFY(QDir(folder.Dir.path()).mkdir(QStringLiteral("Puzzle.pdf")));
+      TFormHarness h;
+      TMainForm& f = h.Open();
+      f.FShowTimer = c.ShowTimer;
+      c.ShowTimer ? f.Timer1->stop() : f.Timer1->start();  // the opposite of what must follow
+      f.FHiliteRowAndColumn = true;
+      f.FHiliteCell = false;
+      f.pbMouseMove(10, 10);
+
+      f.BtnPrintClick();
+      QVERIFY2(f.FHiliteRowAndColumn && !f.FHiliteCell, qPrintable(trace));
+      QVERIFY2(Inside(f.FBoardBitmap, 1, 9) != kWhite, qPrintable(trace));  // column 1 tinted again
+      QVERIFY2(f.Timer1->isActive() == c.ShowTimer, qPrintable(trace));
+      if (c.Fails) {
+        QCOMPARE(h.Dialogs.Errors.size(), size_t{1});
+        QCOMPARE(h.Dialogs.Errors[0].Caption, QStringLiteral("Olvane 9x9 Puzzle"));
+        QCOMPARE(
+            h.Dialogs.Errors[0].Text,
+            QStringLiteral("File could not be created!\r\n\r\nPossible cause: It could be in use by some "
+                           "other application."));
+        QVERIFY2(h.Dialogs.OpenedFiles.empty(), qPrintable(trace));
+        QCOMPARE(QDir(folder.Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("Puzzle.pdf")});  // the folder in the way, nothing else
+      } else {
+        QVERIFY2(h.Dialogs.Errors.empty(), qPrintable(trace));
+        QCOMPARE(h.Dialogs.OpenedFiles.size(), size_t{1});
+      }
+    }
+  }
+};
+
+QTEST_MAIN(PrintCommandTest)
+#include "PrintCommandTest.moc"
