@@ -70,6 +70,7 @@ rows=(
 )
 check_saved_game() {
   local sav=$1 what=$2 elapsed
+  [[ -f $sav ]] || fail "$what: no file"
   elapsed=$(sed -n '2p' "$sav" | tr -d '\r')
   [[ $elapsed =~ ^[0-9]+$ ]] && ((elapsed < 120)) || fail "$what: line 2 is '$elapsed', not a small number"
   {
