@@ -1,0 +1,109 @@
+// The window's own costs: painting the board, and getting from nothing to a painted window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "MainUnit.h"
+#include "PaintBox.h"
+
+namespace {
+
+// Nothing modal, nothing waits, the pointer stays where it is.
+class TSilentDialogs : public TDialogs {
+ public:
+  TCloseAnswer AskYesNoCancel(QWidget*, const QString&) override { return TCloseAnswer::No; }
+  void Information(QWidget*, const QString&, const QString&) override {}
+  void Error(QWidget*, const QString&, const QString&) override {}
+  bool InputBox(QWidget*, const QString&, const QString&, const QString&, QString&) override { return false; }
+  void ExecModal(QDialog*) override {}
+  void OpenFile(const QString&) override {}
+  void MovePointer(const QPoint&) override {}
+  void Pause(int) override {}
+};
+
+// Notes the first paint event that reaches the board.
+class TPaintWatch : public QObject {
+ public:
+  bool Painted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted = true;
+    return false;
+  }
+};
+
+QString ExePath(const QTemporaryDir& dir) {
+  return dir.filePath(QStringLiteral("olvane9x9"));
+}
+
+// One window from nothing to its first painted board, then gone again.
+bool StartUpOnce(const QString& exePath, TDialogs& dialogs) {
+  TPaintWatch watch;
+  auto form = std::make_unique<TMainForm>(exePath, &dialogs);
+  form->pb->installEventFilter(&watch);
+  form->show();
+  QElapsedTimer limit;
+  limit.start();
+  while (!watch.Painted && limit.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return watch.Painted;
+}
+
+// The first window of the process pays for fonts, style and glyph caches, as the player's start does.
+void BM_StartUpToFirstPaintCold(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSilentDialogs dialogs;
+  for (auto _ : state)
+    if (!StartUpOnce(ExePath(dir), dialogs)) state.SkipWithError("the board was never painted");
+}
+BENCHMARK(BM_StartUpToFirstPaintCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSilentDialogs dialogs;
+  for (auto _ : state)
+    if (!StartUpOnce(ExePath(dir), dialogs)) {
+      state.SkipWithError("the board was never painted");
+      break;
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_DrawBoard(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSilentDialogs dialogs;
+  TMainForm form(ExePath(dir), &dialogs);
+  form.show();
+  QCoreApplication::processEvents();
+  form.Btn1MouseDown();  // deals puzzle 67387906
+  form.FHiliteRowAndColumn = true;
+  form.FHiliteCell = true;
+  form.FHoverCol = 5;
+  form.FHoverRow = 4;
+  form.FHoverBox = 5;
+  for (auto _ : state) {
+    form.DrawBoard(form.FPlay);  // the bitmap, then a synchronous repaint of the board
+    benchmark::DoNotOptimize(form.FBoardBitmap.constBits());
+  }
+  form.FGameInProgress = false;  // no save question on the way out
+}
+BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  InstallFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
