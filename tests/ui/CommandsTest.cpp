@@ -1,0 +1,395 @@
+// The tool bar's and the menu's game commands: the deals, find, restart, check, hint, the
+// on-screen solution, the clock and the options.
+#include <QAction>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "BlinkLabel.h"
+#include "LedDisplay.h"
+#include "StatusProgressBar.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QRgb kRed = Rgb(255, 0, 0);
+
+QRgb Inside(const QImage& image, int col, int row) {
+  return Pixel(image, (col - 1) * 44 + 5, (row - 1) * 44 + 5);
+}
+
+int Holes(const TBoard& board) {
+  return 81 - CountFilled(board);
+}
+
+bool SameValues(const TBoard& a, const TBoard& b) {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (a.At(c, r).Value != b.At(c, r).Value) return false;
+  return true;
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void firstDealByTheMediumButton() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.Btn1, Qt::LeftButton);
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
+    QVERIFY(SameValues(f.FPuzzle, BoardFromRows(kPuzzle67387906)));
+    QVERIFY(SameValues(f.FSolution, BoardFromRows(kGrid67387906)));
+    QCOMPARE(f.FEngine.FHoleCount, 45);
+    QCOMPARE(f.FDifficulty, 2);
+    QCOMPARE(f.FMinHoles, 35);
+    QCOMPARE(f.FMaxHoles, 45);
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 67387906"));
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 45 to go "));
+    QCOMPARE(f.RzProgressBar1->percent(), 0);
+    QVERIFY(f.BtnPost->isEnabled() && f.BtnHelp->isEnabled() && f.BtnFinish->isEnabled());
+    QVERIFY(f.HelpLbl->isHidden());
+    QVERIFY(f.FGameInProgress);
+    QVERIFY(f.Timer1->isActive());
+    QCOMPARE(f.FElapsed, 0);
+    QCOMPARE(f.FMarkCol, -1);
+  }
+
+  void levelButtonsDealOnAnyMouseButton_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("mouse");
+    QTest::addColumn<int>("minHoles");
+    QTest::addColumn<int>("maxHoles");
+    QTest::newRow("easy") << 0 << int(Qt::LeftButton) << 25 << 40;
+    QTest::newRow("hard") << 2 << int(Qt::LeftButton) << 48 << 81;
+    QTest::newRow("very hard, right button") << 3 << int(Qt::RightButton) << 52 << 81;
+    QTest::newRow("medium, middle button") << 1 << int(Qt::MiddleButton) << 35 << 45;
+  }
+  void levelButtonsDealOnAnyMouseButton() {
+    QFETCH(int, button);
+    QFETCH(int, mouse);
+    QFETCH(int, minHoles);
+    QFETCH(int, maxHoles);
+    TFormHarness h;
+    h.WriteFile(h.IniPath(), "[options]\r\nDifficulty=1\r\n");  // Btn down at start
+    TMainForm& f = h.Open();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
+    QTest::mousePress(buttons[button], Qt::MouseButton(mouse));
+    // The deal came on the press, before any release.
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FDifficulty, button + 1);
+    QCOMPARE(f.FMinHoles, minHoles);
+    QCOMPARE(f.FMaxHoles, maxHoles);
+    QVERIFY(Holes(f.FPlay) >= minHoles && Holes(f.FPlay) <= maxHoles);
+    QTest::mouseRelease(buttons[button], Qt::MouseButton(mouse));
+    // Only the left button moves the group's down state.
+    const int down = mouse == Qt::LeftButton ? button : 0;
+    for (int i = 0; i < 4; ++i) QCOMPARE(buttons[i]->isChecked(), i == down);
+  }
+
+  void hardButtonFirstDealsTheKnownNumberInItsBand() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn2MouseDown();
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FEngine.FHoleCount, 51);
+    QVERIFY(SameValues(f.FSolution, BoardFromRows(kGrid67387906)));
+  }
+
+  void newGameAndFindUseTheStartUpBandUntilAButtonIsPressed() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.BtnNewClick();
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FDifficulty, 2);
+    QCOMPARE(f.FMinHoles, 35);
+    QCOMPARE(f.FMaxHoles, 48);  // the settings table's level 2, not the button's 35..45
+    QVERIFY(f.FGameInProgress);
+
+    // Puzzle 39 shows the difference: 46 holes under 35..48, 36 under the button's 35..45.
+    h.Dialogs.Inputs = {QStringLiteral("39"), QStringLiteral("39")};
+    f.BtnFindClick();
+    QCOMPARE(Holes(f.FPlay), 46);
+    f.Btn1MouseDown();
+    f.Gotopuzzle1Click();
+    QCOMPARE(f.FPuzzleNumber, 39);
+    QCOMPARE(Holes(f.FPlay), 36);
+    QCOMPARE(f.FDifficulty, 2);
+  }
+
+  void findTurnsTheTypedTextIntoAPuzzleNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("number");
+    QTest::newRow("leading blanks") << "  42" << 42;
+    QTest::newRow("letters") << "abc" << 1;
+    QTest::newRow("empty") << "" << 1;
+    QTest::newRow("zero") << "0" << 1;
+    QTest::newRow("negative") << "-5" << 1;
+    QTest::newRow("too large") << "2147483648" << 1;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("trailing blank") << "42 " << 1;
+    QTest::newRow("hexadecimal") << "$10" << 16;
+  }
+  void findTurnsTheTypedTextIntoAPuzzleNumber() {
+    QFETCH(QString, typed);
+    QFETCH(int, number);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    h.Dialogs.Inputs = {typed};
+    f.BtnFindClick();
+    QCOMPARE(h.Dialogs.InputBoxes.size(), size_t(1));
+    QCOMPARE(h.Dialogs.InputBoxes[0],
+             (QStringList{"Enter Puzzle Number", "Enter a value between 1 and 2147483647", "1"}));
+    QCOMPARE(f.FPuzzleNumber, number);
+    QVERIFY(f.FGameInProgress);
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: %1").arg(number));
+
+    // The same number again, band unchanged: the same puzzle.
+    const TBoard first = f.FPlay;
+    h.Dialogs.Inputs = {QString::number(number)};
+    f.BtnFindClick();
+    QCOMPARE(f.FPlay, first);
+  }
+
+  void cancelledFindChangesNothing() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.FPlay.At(2, 1).Value = 1;
+    f.FElapsed = 17;
+    const TBoard board = f.FPlay;
+    const uint32_t seed = f.FEngine.SeedState;
+    h.Dialogs.Inputs = {std::nullopt};
+    f.BtnFindClick();
+    QCOMPARE(f.FPlay, board);
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FEngine.SeedState, seed);
+    QCOMPARE(f.FElapsed, 17);
+    QVERIFY(f.Timer1->isActive());
+  }
+
+  void restartBringsBackTheDealtPuzzle() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGameInProgress = false;
+    f.BtnRefreshClick();  // before any deal: the empty board, and the clock from 0
+    QCOMPARE(f.FPlay, TBoard{});
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(!f.BtnPost->isEnabled());
+
+    f.Btn1MouseDown();
+    QTest::keyPress(&f, Qt::Key_8);
+    f.pbMouseDown(Qt::LeftButton, 50, 10);  // [2, 1]
+    f.pbMouseDown(Qt::LeftButton, 10, 50);  // [1, 2]
+    const QString progress = f.RzStatusPane1->text();
+    QCOMPARE(progress, QStringLiteral("Progress: 2 so far, 43 to go "));
+    f.BtnPostClick();
+    QVERIFY(f.FMarkCol != -1);
+    f.BtnFinishClick();  // ends the game
+    f.FElapsed = 99;
+    const uint32_t seed = f.FEngine.SeedState;
+
+    f.BtnRefreshClick();
+    QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FElapsed, 0);
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.HelpLbl->isHidden());
+    QVERIFY(!f.FGameInProgress);  // a close after this asks nothing
+    QCOMPARE(f.FEngine.SeedState, seed);
+    QCOMPARE(f.RzStatusPane1->text(), progress);  // not recounted until the next entry
+  }
+
+  void checkNamesTheReportedWrongDigit() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.FPlay.At(2, 1) = {1, false};  // right
+    f.BtnPostClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
+    QVERIFY(!f.HelpLbl->isHidden());
+    QCOMPARE(f.FMarkCol, -1);
+
+    f.FPlay.At(2, 2) = {9, false};  // wrong (5)
+    f.FPlay.At(7, 3) = {1, false};  // wrong (7)
+    int32_t col = 0, row = 0, digit = 0;
+    QVERIFY(!f.FEngine.FindWrongEntry(f.FPlay, col, row, digit));
+    f.BtnPostClick();
+    QCOMPARE(f.FMarkCol, col);
+    QCOMPARE(f.FMarkRow, row);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number %1 does not belong here").arg(digit));
+    QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
+  }
+
+  void hintFillsOneSquareUnderTheBlinkMarker() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    const QString progress = f.RzStatusPane1->text();
+    int32_t col = 0, row = 0, digit = 0;
+    QVERIFY(f.FEngine.FindSingle(col, row, digit));
+    f.TimeoutTimer->stop();
+
+    f.BtnHelpClick();
+    QCOMPARE(f.FPlay.At(col, row), (TCell{digit, false}));
+    QCOMPARE(digit, f.FSolution.At(col, row).Value);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The only possible number that can go here is %1").arg(digit));
+    QVERIFY(!f.BlinkLbl->isHidden());
+    QCOMPARE(f.BlinkLbl->pos(), QPoint(col * 44 + 33, row * 44 - 3));
+    QVERIFY(f.TimeoutTimer->isActive());
+    QCOMPARE(f.FMarkCol, col);
+    QCOMPARE(f.FMarkRow, row);
+    QCOMPARE(f.RzStatusPane1->text(), progress);  // no recount
+    QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
+
+    f.TimeoutTimerTimer();
+    QVERIFY(f.BlinkLbl->isHidden());
+    QVERIFY(!f.TimeoutTimer->isActive());
+    QCOMPARE(f.FMarkCol, col);
+    QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
+  }
+
+  void secondHintKeepsTheFirstHintsTimer() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.TimeoutTimer->stop();
+    f.BtnHelpClick();
+    const int first = f.TimeoutTimer->remainingTime();
+    QVERIFY(first > 4000);
+    QTest::qWait(60);
+    f.BtnHelpClick();
+    QVERIFY(f.TimeoutTimer->isActive());
+    QVERIFY(f.TimeoutTimer->remainingTime() < first - 30);
+  }
+
+  void hintAnswersLikeCheckOrStaysQuiet() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.FPlay.At(2, 1) = {4, false};  // wrong
+    const int filled = CountFilled(f.FPlay);
+    f.BtnHelpClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 4 does not belong here"));
+    QCOMPARE(f.FMarkCol, 2);
+    QCOMPARE(f.FMarkRow, 1);
+    QCOMPARE(CountFilled(f.FPlay), filled);
+    QVERIFY(f.BlinkLbl->isHidden());
+
+    // A solved board: nothing at all.
+    f.FPlay = BoardFromRows(kGrid67387906);
+    f.HelpLbl->setText(QStringLiteral("unchanged"));
+    f.FMarkCol = -1;
+    f.BtnHelpClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("unchanged"));
+    QCOMPARE(f.FMarkCol, -1);
+
+    // No wrong digit and no single: nothing written, and the player is told so.
+    f.FPlay = TBoard{};
+    f.BtnHelpClick();
+    QCOMPARE(f.FPlay, TBoard{});
+    QCOMPARE(f.FMarkCol, -1);
+    QVERIFY(f.HelpLbl->text().contains(QStringLiteral("No empty square can be worked out")));
+    QVERIFY(!f.HelpLbl->isHidden());
+  }
+
+  void onScreenSolutionShowsEverySquare() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    std::vector<int> filled;
+    std::vector<QImage> pictures;
+    h.Dialogs.OnPause = [&] {
+      filled.push_back(CountFilled(f.FPlay));
+      pictures.push_back(f.FBoardBitmap);
+    };
+    f.BtnFinishClick();
+    QCOMPARE(h.Dialogs.Pauses.size(), size_t(45));
+    for (size_t i = 0; i < filled.size(); ++i) {
+      QCOMPARE(h.Dialogs.Pauses[i], 200);
+      QCOMPARE(filled[i], 37 + int(i));  // one more square each step, already painted
+      if (i > 0) QVERIFY(pictures[i] != pictures[i - 1]);
+    }
+    QVERIFY(IsSolved(f.FPlay));
+    QVERIFY(!f.FGameInProgress);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(f.BtnFinish->isEnabled());
+
+    // With a wrong digit it may stop early, and still ends the game.
+    f.Btn1MouseDown();
+    f.FPlay.At(2, 1) = {4, false};
+    f.BtnFinishClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.FGameInProgress);
+  }
+
+  void clockTexts() {
+    const struct {
+      int Seconds;
+      const char* Text;
+    } cases[] = {{0, " 00:00"},   {59, " 00:59"},   {60, " 01:00"},    {599, " 09:59"},
+                 {600, " 10:00"}, {3599, " 59:59"}, {6000, " 100:00"}, {60061, " 1001:01"}};
+    for (const auto& c : cases) QCOMPARE(ClockText(c.Seconds, true), QString::fromLatin1(c.Text));
+    QCOMPARE(ClockText(75, false), QStringLiteral(" * * * "));
+
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FElapsed = 58;
+    f.Timer1Timer();
+    QCOMPARE(f.FElapsed, 59);
+    QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 00:59"));
+
+    f.TimedGame1Click();  // off: the stars at once, and the count goes on
+    QVERIFY(!f.FShowTimer);
+    QVERIFY(!f.TimedGame1->isChecked());
+    QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" * * * "));
+    f.Timer1Timer();
+    QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" * * * "));
+    f.TimedGame1Click();  // on: shown from the next tick, hidden seconds included
+    QVERIFY(f.TimedGame1->isChecked());
+    QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" * * * "));
+    f.Timer1Timer();
+    QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 01:01"));
+    QVERIFY(!f.Timer1->isActive());  // the option neither starts nor stops the clock
+
+    // Triggered from the menu, where Qt ticks the item itself, it still toggles once.
+    f.TimedGame1->trigger();
+    QVERIFY(!f.FShowTimer);
+    QVERIFY(!f.TimedGame1->isChecked());
+  }
+
+  void optionsToggleFromTheMenu() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.HiliteRowandColumn1->trigger();
+    QVERIFY(!f.FHiliteRowAndColumn);
+    QVERIFY(!f.HiliteRowandColumn1->isChecked());
+    f.HiliteCell1->trigger();
+    QVERIFY(!f.FHiliteCell);
+    QVERIFY(!f.HiliteCell1->isChecked());
+    f.HiliteCell1Click();
+    QVERIFY(f.FHiliteCell);
+    QVERIFY(f.HiliteCell1->isChecked());
+  }
+
+  void aboutBoxIsShownModally() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.About1->trigger();
+    QCOMPARE(h.Dialogs.Modals.size(), size_t(1));
+    QCOMPARE(h.Dialogs.Modals[0], QString::fromUtf8("关于"));
+  }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "CommandsTest.moc"
