@@ -1,0 +1,217 @@
+// The settings file and the saved game as the window uses them: the close prompt and which
+// files each answer writes, save and load, and the failures that must not lose a game.
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "TestSupport.h"
+
+namespace {
+
+bool SameValues(const TBoard& a, const TBoard& b) {
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (a.At(c, r).Value != b.At(c, r).Value) return false;
+  return true;
+}
+
+const char* const kQuestion = "You have a game in progress. \r\n\r\nWould you like to save it?";
+
+}  // namespace
+
+class FilesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void closePromptDecidesWhatIsWritten_data() {
+    QTest::addColumn<bool>("inProgress");
+    QTest::addColumn<int>("answer");  // TCloseAnswer
+    QTest::addColumn<int>("how");     // 0 the close box, 1 BtnExit, 2 the menu's Exit1
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("savWritten");
+    QTest::newRow("no game") << false << int(TCloseAnswer::Cancel) << 0 << true << false;
+    QTest::newRow("yes") << true << int(TCloseAnswer::Yes) << 0 << true << true;
+    QTest::newRow("no") << true << int(TCloseAnswer::No) << 1 << true << false;
+    QTest::newRow("cancel") << true << int(TCloseAnswer::Cancel) << 2 << false << false;
+  }
+  void closePromptDecidesWhatIsWritten() {
+    QFETCH(bool, inProgress);
+    QFETCH(int, answer);
+    QFETCH(int, how);
+    QFETCH(bool, closes);
+    QFETCH(bool, savWritten);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.show();
+    if (inProgress) f.Btn1MouseDown();
+    h.Dialogs.CloseAnswers = {TCloseAnswer(answer)};
+    if (how == 0) f.close();
+    if (how == 1) f.BtnExit->click();
+    if (how == 2) f.Exit1->trigger();
+
+    QCOMPARE(h.Dialogs.Questions.size(), size_t(inProgress ? 1 : 0));
+    if (inProgress) QCOMPARE(h.Dialogs.Questions[0], QString::fromLatin1(kQuestion));
+    QCOMPARE(f.isVisible(), !closes);
+    QCOMPARE(QFile::exists(h.SavPath()), savWritten);
+    QCOMPARE(QFile::exists(h.IniPath()), closes);
+    if (savWritten) QVERIFY(h.ReadFile(h.SavPath()).startsWith("67387906\r\n"));
+    if (closes)
+      QVERIFY(h.ReadFile(h.IniPath()).contains(inProgress ? "Current=67387906\r\n" : "Current=0\r\n"));
+    if (!closes) {
+      QVERIFY(f.FGameInProgress);  // the game goes on untouched
+      QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
+    }
+  }
+
+  void settingsWrittenAtTheEndCarryTheRunsChanges() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.TimedGame1Click();
+    f.HiliteCell1Click();
+    f.Btn3MouseDown();
+    f.BtnFinishClick();  // game over: no question
+    QVERIFY(f.close());
+    QCOMPARE(h.ReadFile(h.IniPath()), QByteArray("[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=0\r\n"
+                                                 "HiliteErrors=0\r\nUserFont=1\r\nTimer=0\r\nDifficulty=4\r\n"
+                                                 "Current=67387906\r\n"));
+    QVERIFY(h.Dialogs.Questions.empty());
+  }
+
+  void failedSaveKeepsTheWindowOpen() {
+    TFormHarness h;
+    QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.sav")));  // nothing can replace a folder
+    TMainForm& f = h.Open();
+    f.show();
+    f.Btn1MouseDown();
+    f.BtnSaveClick();
+    QCOMPARE(h.Dialogs.Errors.size(), size_t(1));
+    QCOMPARE(h.Dialogs.Errors[0].Caption, QStringLiteral("Olvane 9x9 Puzzle"));
+    QVERIFY(h.Dialogs.Errors[0].Text.contains(h.SavPath()));
+
+    h.Dialogs.CloseAnswers = {TCloseAnswer::Yes};
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible());
+    QCOMPARE(h.Dialogs.Errors.size(), size_t(2));
+    QVERIFY(!QFile::exists(h.IniPath()));  // the close did not go ahead
+    QVERIFY(f.FGameInProgress);
+  }
+
+  void failedSettingsWriteIsReported() {
+    TFormHarness h;
+    QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.ini")));
+    TMainForm& f = h.Open();
+    QVERIFY(f.close());
+    QCOMPARE(h.Dialogs.Errors.size(), size_t(1));
+    QCOMPARE(h.Dialogs.Errors[0].Caption, QStringLiteral("Olvane 9x9 Puzzle"));
+    QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("Unable to write to %1.").arg(h.IniPath()));
+  }
+
+  void saveAndLoadRoundTrip() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    QTest::keyPress(&f, Qt::Key_1);
+    f.pbMouseDown(Qt::LeftButton, 50, 10);  // [2, 1] := 1, right
+    QTest::keyRelease(&f, Qt::Key_1);
+    f.FElapsed = 75;
+    const TBoard played = f.FPlay;
+    const TBoard solution = f.FSolution;
+    f.Save1->trigger();
+    const QList<QByteArray> lines = h.ReadFile(h.SavPath()).split('\n');
+    QCOMPARE(lines.size(), 84);  // 83 lines, each ended by CR LF
+    QCOMPARE(lines[0], QByteArray("67387906\r"));
+    QCOMPARE(lines[1], QByteArray("75\r"));
+    QCOMPARE(lines[2], QByteArray("3 Y\r"));   // [1, 1]
+    QCOMPARE(lines[11], QByteArray("1 N\r"));  // [2, 1]
+
+    f.TimedGame1Click();  // time hidden: the load leaves the clock stopped
+    f.Btn2MouseDown();
+    f.BtnOpenClick();
+    QCOMPARE(f.FPlay, played);
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FElapsed, 75);
+    QVERIFY(f.FGameInProgress);
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(SameValues(f.FSolution, solution));
+    QVERIFY(SameValues(f.FPuzzle, BoardFromRows(kPuzzle67387906)));
+
+    // Check, hint and restart work on the loaded game.
+    f.FPlay.At(3, 1) = {1, false};  // wrong (7)
+    f.BtnPostClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 1 does not belong here"));
+    f.BtnRefreshClick();
+    QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
+
+    f.TimedGame1Click();
+    f.Load1->trigger();
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(h.Dialogs.Informations.empty());
+  }
+
+  void loadEnablesCheckAndHintOnly() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    h.WriteFile(h.SavPath(), "7\r\n0\r\n");  // ends early: the squares load empty
+    f.LoadGame(true);
+    QVERIFY(f.BtnPost->isEnabled());
+    QVERIFY(f.BtnHelp->isEnabled());
+    QVERIFY(!f.BtnFinish->isEnabled());
+    QCOMPARE(f.FPuzzleNumber, 7);
+  }
+
+  void missingOrDamagedSaveChangesNothing() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    const TBoard board = f.FPlay;
+    f.BtnOpenClick();
+    QCOMPARE(h.Dialogs.Informations.size(), size_t(1));
+    QCOMPARE(h.Dialogs.Informations[0].Caption, QStringLiteral("Information"));
+    QCOMPARE(h.Dialogs.Informations[0].Text, QStringLiteral("No saved game found"));
+    QCOMPARE(f.FPlay, board);
+
+    h.WriteFile(h.SavPath(), "815\r\n75\r\n5 Y\r\n5Y\r\n");  // the fourth line does not convert
+    f.FElapsed = 3;
+    f.Load1Click();
+    QCOMPARE(f.FPlay, board);
+    QCOMPARE(f.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FElapsed, 3);
+    QCOMPARE(h.Dialogs.Informations.size(), size_t(1));
+    QCOMPARE(h.Dialogs.Errors.size(), size_t(0));
+  }
+
+  void gameWithoutOneAnswerCannotBeJudged() {
+    TFormHarness h;
+    h.WriteFile(h.IniPath(), "[options]\r\nCurrent=815\r\n");
+    TMainForm& f = h.Open();
+    f.BtnSaveClick();  // right after start: puzzle 815, 0 seconds, 81 empty squares
+    const QByteArray bytes = h.ReadFile(h.SavPath());
+    QVERIFY(bytes.startsWith("815\r\n0\r\n0 N\r\n"));
+    QCOMPARE(bytes.count("0 N\r\n"), 81);
+
+    // No givens and one player's digit at [4, 4]: no single answer to judge it by.
+    h.WriteFile(h.SavPath(), QByteArray(bytes).replace(8 + 30 * 5, 5, "2 N\r\n"));
+    f.LoadGame(true);
+    QVERIFY(f.FGameInProgress);
+    QCOMPARE(f.FPlay.At(4, 4).Value, 2);
+    f.BtnPostClick();
+    QVERIFY(f.HelpLbl->text().contains(QStringLiteral("cannot be checked")));
+    QCOMPARE(f.FMarkCol, -1);
+    f.BtnHelpClick();
+    QVERIFY(f.HelpLbl->text().contains(QStringLiteral("no hint can be given")));
+    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(CountFilled(f.FPlay), 1);
+
+    f.Btn1MouseDown();  // a new deal knows its answer again
+    f.FPlay.At(2, 1) = {4, false};
+    f.BtnPostClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 4 does not belong here"));
+  }
+};
+
+QTEST_MAIN(FilesTest)
+#include "FilesTest.moc"
