@@ -26,8 +26,10 @@ constexpr int kShadow = 3;
 class TBalloonWindow : public QWidget {
  public:
   TBalloonWindow()
+      // Transparent for input: the tail's tip lies under the pointer, and a balloon that took the pointer
+      // would make its control see a leave, hide it, see an enter and show it again, over and over.
       : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                             Qt::BypassWindowManagerHint) {
+                             Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(ArialNarrowFont(16));
@@ -164,7 +166,9 @@ bool TBalloonHints::eventFilter(QObject* watched, QEvent* event) {
       Track(widget);
       break;
     case QEvent::Leave:
-      if (widget == FTarget) {
+      // A leave while the pointer is still over the control comes from a window laid over it, not from the
+      // pointer moving away.
+      if (widget == FTarget && !widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))) {
         HideBalloon();
         FTarget = nullptr;
       }
