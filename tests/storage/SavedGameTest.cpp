@@ -299,7 +299,9 @@ TEST(SavedGameTest, FiftyMegabytesOfAnythingLoadOrFailWithoutHarm) {
   TSavedGame game = Sentinel();
   const TLoadStatus status = ReadSavedGame(path, game);
   EXPECT_TRUE(status == TLoadStatus::Failed || status == TLoadStatus::Loaded);
-  if (status == TLoadStatus::Failed) EXPECT_EQ(game, Sentinel());
+  if (status == TLoadStatus::Failed) {
+    EXPECT_EQ(game, Sentinel());
+  }
   for (const auto& column : game.Play.Cells)
     for (const TCell& cell : column) EXPECT_TRUE(cell.Value >= 0 && cell.Value <= 9);
 
