@@ -383,6 +383,7 @@ void TMainForm::FormCreate() {
   FPendingDigit = -1;
   HelpLbl->setText(QStringLiteral("Click on the coloured buttons to choose a difficulty level"));
   HelpLbl->show();
+  BlinkLbl->setFont(SymbolFont(42));
   BlinkLbl->hide();
   RzBalloonHints1->setDisplayTime(10000);
   FPaintRect = QRect(0, 0, pb->width(), pb->height());

@@ -129,6 +129,8 @@ class StartupTest : public QObject {
     QVERIFY(f.BlinkLbl->isHidden());
     QVERIFY(f.BlinkLbl->isBlinking());
     QCOMPARE(f.BlinkLbl->blinkColor(), QColor(255, 255, 128));
+    QCOMPARE(f.BlinkLbl->font().pointSize(), 42);  // the hollow square frames a whole square
+    QCOMPARE(f.BlinkLbl->text(), QString(QChar(0x25A1)));
     QVERIFY(f.RzPanel1->isHidden());
     QVERIFY(f.Label1->isHidden());
     QCOMPARE(f.Label1->text(), QStringLiteral("1"));
