@@ -102,6 +102,7 @@ TBalloonHints::TBalloonHints(QObject* parent) : QObject(parent) {
   FDelayTimer.setSingleShot(true);
   FDelayTimer.setInterval(kDelayMs);
   FHideTimer.setSingleShot(true);
+  FHideTimer.setTimerType(Qt::PreciseTimer);  // a coarse timer may cut a 3 s balloon short by 150 ms
   connect(&FDelayTimer, &QTimer::timeout, this, &TBalloonHints::ShowBalloon);
   connect(&FHideTimer, &QTimer::timeout, this, &TBalloonHints::HideBalloon);
 }

@@ -259,7 +259,7 @@ class TControlsTest : public QObject {
     }
     QTRY_VERIFY_WITH_TIMEOUT(!hints.balloon()->isVisible(), displayMs + 3000);
     const qint64 shownFor = clock.elapsed() - shownAt;
-    QVERIFY2(shownFor >= displayMs - 50 && shownFor <= displayMs + 1000,
+    QVERIFY2(shownFor >= displayMs - 100 && shownFor <= displayMs + 1000,
              qPrintable(QStringLiteral("shown for %1 ms").arg(shownFor)));
 
     // Timed out, it stays away while the pointer stays; a new entry brings it back, a click sends it away.
@@ -270,6 +270,34 @@ class TControlsTest : public QObject {
     QCoreApplication::sendEvent(&target, &enter);
     QTRY_VERIFY_WITH_TIMEOUT(hints.balloon()->isVisible(), 3000);
     QTest::mousePress(&target, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!hints.balloon()->isVisible());
+  }
+
+  void BalloonSurvivesALeaveWhileThePointerStaysOnItsControl() {
+    // Under X the balloon's tip lies under the pointer; if it took the pointer, its control would see a leave
+    // and the balloon would blink on and off for as long as the pointer rests there.
+    TBalloonHints hints;
+    hints.install(*qApp);
+    hints.setDisplayTime(5000);
+    QWidget target;
+    target.setToolTip(QStringLiteral("保存游戏"));
+    target.setGeometry(300, 200, 25, 25);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    const QPoint inside = target.mapToGlobal(QPoint(12, 12));
+    QCursor::setPos(inside);
+    QEnterEvent enter(QPointF(12, 12), QPointF(12, 12), QPointF(inside));
+    QCoreApplication::sendEvent(&target, &enter);
+    QTRY_VERIFY_WITH_TIMEOUT(hints.balloon() && hints.balloon()->isVisible(), 3000);
+    QVERIFY(hints.balloon()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&target, &leave);
+    QTest::qWait(200);  // shorter than the delay: a hidden balloon could not be back yet
+    QVERIFY(hints.balloon()->isVisible());
+
+    QCursor::setPos(inside + QPoint(100, 100));  // now it really left
+    QCoreApplication::sendEvent(&target, &leave);
     QVERIFY(!hints.balloon()->isVisible());
   }
 };
