@@ -699,7 +699,8 @@ int TMainForm::HintDisplayTime() const {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
+  // A quick second press arrives as a double click: it is a mouse down all the same.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     // The deal runs on mouse down with any button; the group's down state moves with Qt's own click.
     if (watched == Btn) BtnMouseDown();
     if (watched == Btn1) Btn1MouseDown();

@@ -95,6 +95,18 @@ class CommandsTest : public QObject {
     for (int i = 0; i < 4; ++i) QCOMPARE(buttons[i]->isChecked(), i == down);
   }
 
+  void quickSecondPressDealsAgain() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn3MouseDown();
+    const int32_t first = f.FPuzzleNumber;
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(12, 12), f.Btn3->mapToGlobal(QPointF(12, 12)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Btn3, &second);
+    QVERIFY(f.FPuzzleNumber != first);
+    QCOMPARE(f.FDifficulty, 4);
+  }
+
   void hardButtonFirstDealsTheKnownNumberInItsBand() {
     TFormHarness h;
     TMainForm& f = h.Open();
