@@ -10,8 +10,17 @@
 #include <QThread>
 #include <QUrl>
 
+namespace {
+
+// The game's texts break lines with CR LF; a Qt label wants a plain LF.
+QString ForDisplay(QString text) {
+  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
 TCloseAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), ForDisplay(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -26,11 +35,11 @@ TCloseAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
 }
 
 void TQtDialogs::Information(QWidget* parent, const QString& caption, const QString& text) {
-  QMessageBox::information(parent, caption, text, QMessageBox::Ok);
+  QMessageBox::information(parent, caption, ForDisplay(text), QMessageBox::Ok);
 }
 
 void TQtDialogs::Error(QWidget* parent, const QString& caption, const QString& text) {
-  QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
+  QMessageBox::critical(parent, caption, ForDisplay(text), QMessageBox::Ok);
 }
 
 bool TQtDialogs::InputBox(QWidget* parent, const QString& caption, const QString& prompt,
