@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "BalloonHints.h"
+#include "BlinkLabel.h"
 #include "Fonts.h"
 #include "LedDisplay.h"
 #include "StatusProgressBar.h"
@@ -214,6 +215,43 @@ class TControlsTest : public QObject {
                                                 .arg(hues[i])
                                                 .arg(hues[j])));
       }
+  }
+
+  void BlinkLabelAlternatesItsTextColour() {
+    TBlinkLabel label;
+    label.resize(51, 57);
+    label.setFont(SymbolFont(30));
+    label.setText(QString(QChar(0x25A1)));
+    QPalette pal = label.palette();
+    pal.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    label.setPalette(pal);
+    label.setBlinkColor(QColor(255, 255, 128));
+    label.setBlinkIntervals(150, 150);
+    // Text pixels in each colour, over a black ground so both colours stand out.
+    auto count = [&label](const QColor& colour) {
+      QImage image(label.size(), QImage::Format_RGB32);
+      image.fill(Qt::black);
+      label.render(&image);
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          n += (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
+      return n;
+    };
+    const QColor purple(128, 0, 128), pale(255, 255, 128);
+    QVERIFY(count(purple) > 10 && count(pale) == 0);
+
+    label.setBlinking(true);
+    QVERIFY(label.isBlinking());
+    QTRY_VERIFY_WITH_TIMEOUT(label.isShowingBlinkColor(), 2000);
+    QVERIFY(count(pale) > 10 && count(purple) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!label.isShowingBlinkColor(), 2000);  // and back again
+
+    label.setBlinking(false);
+    QVERIFY(!label.isBlinking());
+    QTest::qWait(400);
+    QVERIFY(!label.isShowingBlinkColor());  // stopped in the font colour
+    QVERIFY(count(purple) > 10);
   }
 
   void BalloonStaysForItsDisplayTime_data() {
