@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
