@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
@@ -72,6 +73,7 @@ TRgbImage ToRgbImage(const QImage& image) {
 
 QString ClockText(int32_t elapsed, bool showTime) {
   if (!showTime) return QStringLiteral(" * * * ");
+  elapsed = std::max(elapsed, 0);  // a damaged saved game may hold a negative time
   const int32_t m = elapsed / 60, s = elapsed % 60;
   return QStringLiteral(" %1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
 }
@@ -409,6 +411,8 @@ void TMainForm::FormCreate() {
       break;
   }
   // The pointer goes to BtnNew once the window has its place on the screen (showEvent).
+  // Whatever the creation posted is handled once before the window goes on.
+  QCoreApplication::processEvents();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -861,7 +865,8 @@ void TMainForm::BtnFinishClick() {
 }
 
 void TMainForm::Timer1Timer() {
-  ++FElapsed;
+  // A loaded file may already hold the largest count; the clock stops there rather than wrap.
+  if (FElapsed < std::numeric_limits<int32_t>::max()) ++FElapsed;
   SetClockText(ClockText(FElapsed, FShowTimer));
 }
 
@@ -923,15 +928,16 @@ void TMainForm::LoadGame(bool reportMissing) {
       break;
   }
   FPuzzleNumber = game.PuzzleNumber;
-  FElapsed = game.Elapsed;
+  FElapsed = std::max(game.Elapsed, 0);  // a negative time from a damaged file counts from 0
   FPlay = game.Play;
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
   DrawBoard(FPlay);
-  if (FShowTimer)
-    Timer1->start();
-  else
+  // A clock that already runs keeps its schedule, as after a deal.
+  if (!FShowTimer)
     Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
   BtnPost->setEnabled(true);
   BtnHelp->setEnabled(true);
   FGameInProgress = true;

@@ -349,8 +349,10 @@ class CommandsTest : public QObject {
     const struct {
       int Seconds;
       const char* Text;
-    } cases[] = {{0, " 00:00"},   {59, " 00:59"},   {60, " 01:00"},    {599, " 09:59"},
-                 {600, " 10:00"}, {3599, " 59:59"}, {6000, " 100:00"}, {60061, " 1001:01"}};
+    } cases[] = {{0, " 00:00"},     {59, " 00:59"},       {60, " 01:00"},
+                 {599, " 09:59"},   {600, " 10:00"},      {3599, " 59:59"},
+                 {6000, " 100:00"}, {60061, " 1001:01"},  {2147483647, " 35791394:07"},
+                 {-5, " 00:00"},    {INT32_MIN, " 00:00"}};
     for (const auto& c : cases) QCOMPARE(ClockText(c.Seconds, true), QString::fromLatin1(c.Text));
     QCOMPARE(ClockText(75, false), QStringLiteral(" * * * "));
 
@@ -378,6 +380,14 @@ class CommandsTest : public QObject {
     f.TimedGame1->trigger();
     QVERIFY(!f.FShowTimer);
     QVERIFY(!f.TimedGame1->isChecked());
+
+    // The count stops at the largest time rather than wrap round.
+    f.TimedGame1Click();
+    f.FElapsed = 2147483646;
+    f.Timer1Timer();
+    f.Timer1Timer();
+    QCOMPARE(f.FElapsed, 2147483647);
+    QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 35791394:07"));
   }
 
   void optionsToggleFromTheMenu() {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "LedDisplay.h"
 #include "TestSupport.h"
 
 namespace {
@@ -150,6 +151,42 @@ class FilesTest : public QObject {
     f.Load1->trigger();
     QVERIFY(f.Timer1->isActive());
     QVERIFY(h.Dialogs.Informations.empty());
+  }
+
+  void loadedTimeCountsOnSanely_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("afterTick");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ordinary") << QByteArray("75") << 76 << " 01:16";
+    QTest::newRow("negative") << QByteArray("-5") << 1 << " 00:01";
+    QTest::newRow("smallest") << QByteArray("-2147483648") << 1 << " 00:01";
+    QTest::newRow("largest") << QByteArray("2147483647") << 2147483647 << " 35791394:07";
+  }
+  void loadedTimeCountsOnSanely() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, afterTick);
+    QFETCH(QString, shown);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    h.WriteFile(h.SavPath(), "815\r\n" + stored + "\r\n");
+    f.LoadGame(true);
+    QVERIFY(f.FGameInProgress);
+    f.Timer1Timer();
+    QCOMPARE(f.FElapsed, afterTick);
+    QCOMPARE(f.RzLEDDisplay1->text(), shown);
+  }
+
+  void loadKeepsARunningClocksSchedule() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.BtnSaveClick();
+    const int first = f.Timer1->remainingTime();
+    QVERIFY(first > 900);
+    QTest::qWait(60);
+    f.BtnOpenClick();
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.Timer1->remainingTime() < first - 30);
   }
 
   void loadEnablesCheckAndHintOnly() {

@@ -230,6 +230,14 @@ class StartupTest : public QObject {
     QCOMPARE(f.FPuzzleNumber, -5);
   }
 
+  void creationHandlesPendingMessagesOnce() {
+    TFormHarness h;
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    h.Open();  // nothing but the window's creation handles events here
+    QVERIFY(handled);
+  }
+
   void pointerGoesToTheMiddleOfNewGameButton() {
     TFormHarness h;
     TMainForm& f = h.Open();
