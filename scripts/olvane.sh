@@ -30,7 +30,7 @@ install_packages() {
 build() {
   # clang, so the same build also makes the libFuzzer targets.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    -DCMAKE_CXX_COMPILER=clang++
   cmake --build "$BUILD_DIR" -j "$(nproc)"
 }
 
