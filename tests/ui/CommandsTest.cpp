@@ -220,6 +220,46 @@ class CommandsTest : public QObject {
     QCOMPARE(f.RzStatusPane1->text(), progress);  // not recounted until the next entry
   }
 
+  // Whatever marked a square, every kind of deal starts the new puzzle without the mark.
+  void everyDealClearsTheMark_data() {
+    QTest::addColumn<bool>("byHint");
+    QTest::addColumn<QString>("deal");
+    for (const bool byHint : {false, true})
+      for (const char* deal : {"level button", "new game", "find"})
+        QTest::addRow("%s after %s", deal, byHint ? "an expired hint" : "a check") << byHint << QString(deal);
+  }
+  void everyDealClearsTheMark() {
+    QFETCH(bool, byHint);
+    QFETCH(QString, deal);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    if (byHint) {
+      f.TimeoutTimer->stop();
+      f.BtnHelpClick();
+      f.TimeoutTimerTimer();  // the blink marker goes, the red mark stays
+    } else {
+      f.FPlay.At(2, 1) = {4, false};  // wrong (1)
+      f.BtnPostClick();
+    }
+    const int col = f.FMarkCol, row = f.FMarkRow;
+    QVERIFY(col != -1);
+    QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
+
+    if (deal == "level button") {
+      f.Btn2MouseDown();
+    } else if (deal == "new game") {
+      f.BtnNewClick();
+    } else {
+      h.Dialogs.Inputs = {QStringLiteral("815")};
+      f.BtnFindClick();
+      QCOMPARE(f.FPuzzleNumber, 815);
+    }
+    QVERIFY(f.FGameInProgress);
+    QCOMPARE(f.FMarkCol, -1);
+    QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
+  }
+
   void checkNamesTheReportedWrongDigit() {
     TFormHarness h;
     TMainForm& f = h.Open();

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "LedDisplay.h"
+#include "StatusProgressBar.h"
 #include "TestSupport.h"
 
 namespace {
@@ -151,6 +152,83 @@ class FilesTest : public QObject {
     f.Load1->trigger();
     QVERIFY(f.Timer1->isActive());
     QVERIFY(h.Dialogs.Informations.empty());
+  }
+
+  // A load puts the file's board in place and leaves the rest of the window as the last game
+  // left it, until the next entry recounts the panes.
+  void loadLeavesTheRestAlone_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("tool button") << false;
+    QTest::newRow("menu") << true;
+  }
+  void loadLeavesTheRestAlone() {
+    QFETCH(bool, fromMenu);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    h.Dialogs.Inputs = {QStringLiteral("815")};
+    f.BtnFindClick();
+    f.FElapsed = 40;
+    f.BtnSaveClick();  // the file holds puzzle 815
+    const TBoard stored = f.FPlay;
+
+    f.Btn2MouseDown();
+    int wrongCol = 0, wrongRow = 0;
+    for (int c = 1; c <= 9 && wrongCol == 0; ++c)
+      for (int r = 1; r <= 9 && wrongCol == 0; ++r)
+        if (f.FPlay.At(c, r).Value == 0) wrongCol = c, wrongRow = r;
+    const int wrong = f.FSolution.At(wrongCol, wrongRow).Value % 9 + 1;
+    const Qt::Key wrongKey = Qt::Key(Qt::Key_0 + wrong);
+    QTest::keyPress(&f, wrongKey);
+    f.pbMouseDown(Qt::LeftButton, (wrongCol - 1) * 44 + 10, (wrongRow - 1) * 44 + 10);
+    QTest::keyRelease(&f, wrongKey);
+    f.Timer1Timer();
+    f.BtnPostClick();
+    QCOMPARE(f.FMarkCol, wrongCol);
+    QCOMPARE(f.FMarkRow, wrongRow);
+
+    const int percent = f.RzProgressBar1->percent();
+    const QString pane1 = f.RzStatusPane1->text(), pane2 = f.RzStatusPane2->text();
+    const QString clock = f.RzLEDDisplay1->text(), help = f.HelpLbl->text();
+    const int markCol = f.FMarkCol, markRow = f.FMarkRow;
+    const int level = f.FDifficulty, minHoles = f.FMinHoles, maxHoles = f.FMaxHoles;
+    const uint32_t seed = f.FEngine.SeedState;
+    QVERIFY(f.FPlay != stored);
+
+    if (fromMenu)
+      f.Load1->trigger();
+    else
+      f.BtnOpenClick();
+    QCOMPARE(f.FPlay, stored);
+    QCOMPARE(f.FPuzzleNumber, 815);
+    QCOMPARE(f.FElapsed, 40);
+    QCOMPARE(f.RzProgressBar1->percent(), percent);
+    QCOMPARE(f.RzStatusPane1->text(), pane1);
+    QCOMPARE(f.RzStatusPane2->text(), pane2);
+    QCOMPARE(f.RzLEDDisplay1->text(), clock);
+    QCOMPARE(f.HelpLbl->text(), help);
+    QVERIFY(!f.HelpLbl->isHidden());
+    QCOMPARE(f.FMarkCol, markCol);
+    QCOMPARE(f.FMarkRow, markRow);
+    QCOMPARE(f.FDifficulty, level);
+    QCOMPARE(f.FMinHoles, minHoles);
+    QCOMPARE(f.FMaxHoles, maxHoles);
+    QCOMPARE(f.FEngine.SeedState, seed);
+
+    // The next entry counts the loaded board.
+    int emptyCol = 0, emptyRow = 0, given = 0;
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r) {
+        if (stored.At(c, r).Given) ++given;
+        if (stored.At(c, r).Value == 0 && emptyCol == 0) emptyCol = c, emptyRow = r;
+      }
+    QVERIFY(emptyCol != 0);
+    QTest::keyPress(&f, Qt::Key_5);
+    f.pbMouseDown(Qt::LeftButton, (emptyCol - 1) * 44 + 10, (emptyRow - 1) * 44 + 10);
+    QTest::keyRelease(&f, Qt::Key_5);
+    const int player = CountFilled(stored) - given + 1;
+    QCOMPARE(f.RzStatusPane1->text(),
+             QStringLiteral("Progress: %1 so far, %2 to go ").arg(player).arg(81 - given - player));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 815"));
   }
 
   void loadedTimeCountsOnSanely_data() {

@@ -230,6 +230,36 @@ class StartupTest : public QObject {
     QCOMPARE(f.FPuzzleNumber, -5);
   }
 
+  // Each option's tick and field come from its own key, whatever the other two hold.
+  void eachOptionTicksItsOwnMenuItem_data() {
+    QTest::addColumn<bool>("rowAndColumn");
+    QTest::addColumn<bool>("cell");
+    QTest::addColumn<bool>("timer");
+    for (int bits = 0; bits < 8; ++bits) {
+      const bool rc = bits & 1, cell = bits & 2, timer = bits & 4;
+      QTest::addRow("row/column %d, box %d, time %d", rc, cell, timer) << rc << cell << timer;
+    }
+  }
+  void eachOptionTicksItsOwnMenuItem() {
+    QFETCH(bool, rowAndColumn);
+    QFETCH(bool, cell);
+    QFETCH(bool, timer);
+    TFormHarness h;
+    h.WriteFile(h.IniPath(),
+                QStringLiteral("[options]\r\nHiliteRowAndColumn=%1\r\nHiliteCell=%2\r\nTimer=%3\r\n")
+                    .arg(int(rowAndColumn))
+                    .arg(int(cell))
+                    .arg(int(timer))
+                    .toUtf8());
+    TMainForm& f = h.Open();
+    QCOMPARE(f.FHiliteRowAndColumn, rowAndColumn);
+    QCOMPARE(f.HiliteRowandColumn1->isChecked(), rowAndColumn);
+    QCOMPARE(f.FHiliteCell, cell);
+    QCOMPARE(f.HiliteCell1->isChecked(), cell);
+    QCOMPARE(f.FShowTimer, timer);
+    QCOMPARE(f.TimedGame1->isChecked(), timer);
+  }
+
   void creationHandlesPendingMessagesOnce() {
     TFormHarness h;
     bool handled = false;
