@@ -2,16 +2,28 @@
 #include <QApplication>
 
 #include "Dialogs.h"
+#include "FilePlaces.h"
 #include "Fonts.h"
+#include "GameIcon.h"
 #include "MainUnit.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  QApplication::setDesktopFileName(QStringLiteral(OLVANE_APP_ID));
+  QApplication::setWindowIcon(GameIcon());
   InstallFontSubstitutions();
 
+  // Decided once: an installed game cannot write beside itself, so it keeps its files in the
+  // player's folders; a build or a portable copy keeps them beside the executable.
+  const std::string executablePath = QCoreApplication::applicationFilePath().toStdString();
+  const TEnvironment environment = CurrentEnvironment();
+  TFilePlaces places =
+      ChooseFilePlaces(executablePath, IsWritableFolder(FolderOf(executablePath)), environment);
+  places.SheetFolder = SheetFolderFor(environment);
+
   TQtDialogs dialogs;
-  TMainForm mainForm(QCoreApplication::applicationFilePath(), &dialogs);
+  TMainForm mainForm(places, &dialogs);
   mainForm.show();
   return app.exec();
 }

@@ -21,7 +21,7 @@
 #include "BlinkLabel.h"
 #include "Dialogs.h"
 #include "DifficultyTables.h"
-#include "FilePaths.h"
+#include "FilePlaces.h"
 #include "Fonts.h"
 #include "GivensSolver.h"
 #include "LedDisplay.h"
@@ -95,9 +95,13 @@ int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 TMainForm::TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* parent)
+    : TMainForm(BesideExecutable(executablePath.toStdString()), dialogs, parent) {}
+
+TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent),
-      FSettingsPath(SiblingPath(executablePath.toStdString(), ".ini")),
-      FSavedGamePath(SiblingPath(executablePath.toStdString(), ".sav")),
+      FPlaces(places),
+      FSettingsPath(places.SettingsPath),
+      FSavedGamePath(places.SavedGamePath),
       FDialogs(dialogs) {
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(SansSerifFont(11));
@@ -458,6 +462,7 @@ bool TMainForm::SaveSettings() {
   settings.ShowTimer = FShowTimer;
   settings.Difficulty = FDifficulty;
   settings.PuzzleNumber = FPuzzleNumber;
+  if (FPlaces.CreateFolders) CreateFolderOf(FSettingsPath);
   const TWriteResult result = ::SaveSettings(FSettingsPath, settings);
   if (!result.Ok)
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
@@ -908,6 +913,7 @@ bool TMainForm::SaveGame() {
   game.PuzzleNumber = FPuzzleNumber;
   game.Elapsed = FElapsed;
   game.Play = FPlay;
+  if (FPlaces.CreateFolders) CreateFolderOf(FSavedGamePath);
   const TWriteResult result = WriteSavedGame(FSavedGamePath, game);
   if (!result.Ok)
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
@@ -976,6 +982,7 @@ void TMainForm::BtnPrintClick() {
   const float w = static_cast<float>(gtPDFEngine1.Page.Width),
               h = static_cast<float>(gtPDFEngine1.Page.Height);
 
+  gtPDFEngine1.FileName = SheetPath(IsWritableFolder("."), FPlaces.SheetFolder);
   std::string error;
   bool ok = gtPDFEngine1.StartDocument(error);
   if (ok) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Board.h"
+#include "FilePlaces.h"
 #include "PdfEngine.h"
 #include "PuzzleEngine.h"
 
@@ -45,7 +46,9 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
   // Settings and the saved game live beside executablePath; dialogs is not owned.
+  // The files beside the executable.
   TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* parent = nullptr);
+  TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   // Tool bar.
@@ -118,6 +121,7 @@ class TMainForm : public QMainWindow {
   // False after a load whose givens do not lead to one answer: check and hint then cannot judge.
   bool FAnswerKnown = true;
 
+  const TFilePlaces FPlaces;
   const std::string FSettingsPath;
   const std::string FSavedGamePath;
 

@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
     "  --count K    puzzles in a row, each next number drawn as the game draws it (default 1)\n"
     "  --solution   append the answer grid to each line\n"
+    "  -h, --help   print this text and exit\n"
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
 
 // Plain decimal digits only: no sign, no blanks, no hexadecimal.
