@@ -134,7 +134,10 @@ TEnvironment CurrentEnvironment() {
 }
 
 bool IsWritableFolder(const std::string& folder) {
-  return IsFolder(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  struct stat info {};
+  // A removed folder (a working folder deleted under us) still stats, but takes no new file.
+  return !folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         info.st_nlink > 0 && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 std::string SheetFolderFor(const TEnvironment& environment) {

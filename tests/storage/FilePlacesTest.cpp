@@ -171,6 +171,15 @@ TEST(FilePlacesTest, WritableFolderMeansAnExistingFolder) {
   EXPECT_FALSE(IsWritableFolder(root.Path("plain")));
   EXPECT_FALSE(IsWritableFolder(root.Path("missing")));
   EXPECT_FALSE(IsWritableFolder(""));
+
+  // A working folder removed under the process.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::create_directory(root.Path("gone"));
+  std::filesystem::current_path(root.Path("gone"));
+  std::filesystem::remove(root.Path("gone"));
+  const bool writable = IsWritableFolder(".");
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(writable);
 }
 
 TEST(FilePlacesTest, FolderOfAPath) {

@@ -20,6 +20,11 @@ bool SameValues(const TBoard& a, const TBoard& b) {
   return true;
 }
 
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const char* const kQuestion = "You have a game in progress. \r\n\r\nWould you like to save it?";
 
 }  // namespace
@@ -110,6 +115,39 @@ class FilesTest : public QObject {
     QCOMPARE(h.Dialogs.Errors.size(), size_t(1));
     QCOMPARE(h.Dialogs.Errors[0].Caption, QStringLiteral("Olvane 9x9 Puzzle"));
     QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("Unable to write to %1.").arg(h.IniPath()));
+  }
+
+  // An installed game's folders appear with its first write, hold both files, and serve the next start.
+  void playerFoldersAreMadeAtTheFirstWriteAndServeTheNextStart() {
+    QTemporaryDir home;
+    TFilePlaces places;
+    QVERIFY(PlayerFolders({home.path().toStdString(), "", ""}, places));
+    const QString ini = home.filePath(QStringLiteral(".config/olvane9x9/olvane9x9.ini"));
+    const QString sav = home.filePath(QStringLiteral(".local/share/olvane9x9/olvane9x9.sav"));
+    TFakeDialogs dialogs;
+    {
+      TMainForm f(places, &dialogs);
+      f.show();
+      f.Btn1MouseDown();
+      QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+      dialogs.CloseAnswers = {TCloseAnswer::Yes};
+      QVERIFY(f.close());
+    }
+    QVERIFY(dialogs.Errors.empty());
+    QVERIFY(ReadAll(ini).contains("Current=67387906\r\n"));
+    QVERIFY(ReadAll(sav).startsWith("67387906\r\n"));
+    for (const char* folder : {".config/olvane9x9", ".local/share/olvane9x9", ".local"}) {
+      const QFileInfo info(home.filePath(QString::fromLatin1(folder)));
+      QCOMPARE(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup |
+                                     QFile::WriteGroup | QFile::ExeGroup),
+               QFile::Permissions());
+    }
+
+    TMainForm g(places, &dialogs);
+    g.BtnOpenClick();
+    QVERIFY(g.FGameInProgress);
+    QCOMPARE(g.FPlay, BoardFromRows(kPuzzle67387906));
+    QVERIFY(dialogs.Informations.empty());
   }
 
   void saveAndLoadRoundTrip() {

@@ -163,6 +163,28 @@ class PrintCommandTest : public QObject {
       }
     }
   }
+
+  // The sheet stays in the working folder while that can be written, and goes to the sheet folder
+  // (the player's documents) when it cannot; it is opened from where it went.
+  void sheetGoesElsewhereOnlyWhenTheWorkingFolderCannotBeWritten() {
+    for (const bool removed : {false, true}) {
+      TWorkingFolder folder;
+      QTemporaryDir documents, home;
+      TFakeDialogs dialogs;
+      TFilePlaces places = BesideExecutable(home.filePath(QStringLiteral("olvane9x9")).toStdString());
+      places.SheetFolder = documents.path().toStdString();
+      TMainForm f(places, &dialogs);
+      f.Btn1MouseDown();
+      if (removed) QVERIFY(folder.Dir.remove());  // a removed folder takes no new file
+
+      f.BtnPrintClick();
+      const QString sheet = removed ? documents.filePath(QStringLiteral("Puzzle.pdf")) : folder.Sheet();
+      QVERIFY2(dialogs.Errors.empty(), qPrintable(dialogs.Errors.empty() ? QString() : dialogs.Errors[0].Text));
+      QCOMPARE(dialogs.OpenedFiles, std::vector<QString>{sheet});
+      QCOMPARE(LineAt(sheet, 56.25).Text, QStringLiteral("Puzzle number 67387906"));
+      QCOMPARE(QFile::exists(documents.filePath(QStringLiteral("Puzzle.pdf"))), removed);
+    }
+  }
 };
 
 QTEST_MAIN(PrintCommandTest)
