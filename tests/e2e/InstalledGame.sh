@@ -88,7 +88,7 @@ start_as_player "$readonly_folder" "$exec_line"
 find_game_window
 # The window carries the game's icon at the desktop's sizes.
 icons=$(DISPLAY=$display xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-for size in 16 32 48 256; do
+for size in 16 32 48 128; do
   [[ $icons == *"Icon ($size x $size)"* ]] || fail "the window icon has no $size x $size picture: $icons"
 done
 [[ ! -e $home/data ]] || fail "the data folder exists before anything was saved"
