@@ -129,7 +129,8 @@ class FilesTest : public QObject {
       TMainForm f(places, &dialogs);
       f.show();
       f.Btn1MouseDown();
-      QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+      QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+               QStringList());
       dialogs.CloseAnswers = {TCloseAnswer::Yes};
       QVERIFY(f.close());
     }
@@ -138,8 +139,8 @@ class FilesTest : public QObject {
     QVERIFY(ReadAll(sav).startsWith("67387906\r\n"));
     for (const char* folder : {".config/olvane9x9", ".local/share/olvane9x9", ".local"}) {
       const QFileInfo info(home.filePath(QString::fromLatin1(folder)));
-      QCOMPARE(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther | QFile::ReadGroup |
-                                     QFile::WriteGroup | QFile::ExeGroup),
+      QCOMPARE(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                     QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup),
                QFile::Permissions());
     }
 

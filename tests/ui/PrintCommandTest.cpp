@@ -179,7 +179,8 @@ class PrintCommandTest : public QObject {
 
       f.BtnPrintClick();
       const QString sheet = removed ? documents.filePath(QStringLiteral("Puzzle.pdf")) : folder.Sheet();
-      QVERIFY2(dialogs.Errors.empty(), qPrintable(dialogs.Errors.empty() ? QString() : dialogs.Errors[0].Text));
+      QVERIFY2(dialogs.Errors.empty(),
+               qPrintable(dialogs.Errors.empty() ? QString() : dialogs.Errors[0].Text));
       QCOMPARE(dialogs.OpenedFiles, std::vector<QString>{sheet});
       QCOMPARE(LineAt(sheet, 56.25).Text, QStringLiteral("Puzzle number 67387906"));
       QCOMPARE(QFile::exists(documents.filePath(QStringLiteral("Puzzle.pdf"))), removed);
