@@ -5,6 +5,8 @@
 #   square  rest on an empty square, click: the wheel opens and a digit on it fills the square
 #   save    rest on BtnSave, click: the game is saved
 #   exit    rest on BtnExit, click: the save question comes up
+#   onto    rest on the board, then move onto the balloon and click at once, before it can get out of the way:
+#           the click reaches the board beneath
 # Usage: RestThenClick.sh PATH_TO_olvane9x9 SCENARIO
 set -euo pipefail
 
@@ -54,6 +56,36 @@ case $scenario in
     click_at "$(tool_x 145)" "$button_y"
     rest_and_click "$(tool_x 518)" "$button_y" "BtnExit"
     [[ -n $(wait_for_question) ]] || fail "the save question never appeared after resting on BtnExit and clicking"
+    ;;
+  onto)
+    click_at "$(tool_x 145)" "$button_y"
+    xdo mousemove --window "$win" "$(square_x 7)" "$(square_y 7)"
+    sleep 1
+    balloon=$(other_windows)
+    [[ -n $balloon ]] || fail "no balloon after resting 1 s on the board"
+    eval "$(xdo getwindowgeometry --shell "$balloon" | sed 's/^/B/')"
+    eval "$(xdo getwindowgeometry --shell "$win" | sed 's/^/W/')"
+    # A point on the balloon over an empty square, away from the balloon's edges and the squares' borders.
+    col="" row=""
+    for ((y = BY + 10; y < BY + BHEIGHT - 10; y += 4)); do
+      for ((x = BX + 10; x < BX + BWIDTH - 10; x += 4)); do
+        bx=$((x - WX - 79)) by=$((y - WY - menu - 80))
+        ((bx % 44 > 8 && bx % 44 < 36 && by % 44 > 8 && by % 44 < 36)) || continue
+        c=$((bx / 44 + 1)) r=$((by / 44 + 1))
+        if [[ ${puzzle_rows[r - 1]:c-1:1} == . ]]; then
+          col=$c row=$r
+          break 2
+        fi
+      done
+    done
+    [[ -n $col ]] || fail "the balloon lies over no empty square"
+    # At once: the press may reach the balloon before it gets out of the way.
+    DISPLAY=$display timeout 10 xdotool mousemove "$x" "$y" click 1
+    DISPLAY=$display timeout 10 xdotool mousemove "$x" $((y + 37)) click 1 # the wheel's 5
+    click_at "$(tool_x 62)" "$button_y"
+    poll 150 test -s "$sav" || fail "no saved game after BtnSave"
+    check_saved_game "$sav" "the game after a click on the balloon and 5 on the wheel" "$col" "$row" 5
+    under_pointer=$win # the pointer was put on the balloon on purpose
     ;;
   *)
     fail "unknown scenario '$scenario'"
