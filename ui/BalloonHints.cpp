@@ -30,6 +30,8 @@ constexpr int kShadow = 3;
 class TBalloonWindow : public QWidget {
  public:
   TBalloonWindow()
+      // Meant to let the pointer through; under X it still takes what lands on it, so it keeps off the
+      // pointer and the hints hand on whatever reaches it.
       : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                              Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
