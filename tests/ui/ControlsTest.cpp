@@ -315,8 +315,8 @@ class TControlsTest : public QObject {
   }
 
   void BalloonSurvivesALeaveWhileThePointerStaysOnItsControl() {
-    // Under X the balloon's tip lies under the pointer; if it took the pointer, its control would see a leave
-    // and the balloon would blink on and off for as long as the pointer rests there.
+    // A window laid over the pointer (the balloon itself, once the pointer moves onto it) makes the control
+    // see a leave while the pointer stays on it: that is no reason to end its balloon.
     TBalloonHints hints;
     hints.install(*qApp);
     hints.setDisplayTime(5000);
