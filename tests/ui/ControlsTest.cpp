@@ -315,8 +315,8 @@ class TControlsTest : public QObject {
   }
 
   void BalloonSurvivesALeaveWhileThePointerStaysOnItsControl() {
-    // A window laid over the pointer (the balloon itself, once the pointer moves onto it) makes the control
-    // see a leave while the pointer stays on it: that is no reason to end its balloon.
+    // A window laid over the pointer makes the control see a leave while the pointer stays on it: that is no
+    // reason to end its balloon.
     TBalloonHints hints;
     hints.install(*qApp);
     hints.setDisplayTime(5000);
