@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "Fonts.h"
@@ -22,12 +25,13 @@ constexpr int kShadow = 3;
 
 }  // namespace
 
-// The balloon: a rounded body with a tail at its lower right corner whose tip is the point it names.
+// The balloon: a rounded body with a tail at its right whose tip points at the mouse pointer. The tail hangs
+// from the lower right corner, or rises from the upper right one where the screen leaves no room above.
 class TBalloonWindow : public QWidget {
  public:
   TBalloonWindow()
-      // Transparent for input: the tail's tip lies under the pointer, and a balloon that took the pointer
-      // would make its control see a leave, hide it, see an enter and show it again, over and over.
+      // Meant to let the pointer through; under X it still takes what lands on it, so it keeps off the
+      // pointer and the hints hand on whatever reaches it.
       : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                              Qt::BypassWindowManagerHint | Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -35,28 +39,37 @@ class TBalloonWindow : public QWidget {
     setFont(ArialNarrowFont(16));
   }
 
-  void ShowAt(const QString& text, const QPoint& tip) {
+  void ShowAt(const QString& text, const QPoint& pointer) {
     FText = text;
     const QFontMetrics fm(font());
     const int natural = fm.horizontalAdvance(text);
     const int textWidth = std::clamp(natural, TBalloonHints::kMinTextWidth, TBalloonHints::kMaxTextWidth);
     FTextRect = fm.boundingRect(QRect(0, 0, textWidth, 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
     FTextRect.setWidth(textWidth);
-    FTextRect.moveTopLeft(QPoint(kPadding, kPadding));
     FBody = QRect(0, 0, textWidth + 2 * kPadding, FTextRect.height() + 2 * kPadding);
     const QSize total(FBody.width() + kShadow, FBody.height() + kTailHeight + kShadow);
-    resize(total);
-    setMask(QRegion(Outline().toFillPolygon().toPolygon())
-                .united(QRegion(Outline().translated(kShadow, kShadow).toFillPolygon().toPolygon())));
 
-    // The tail's tip sits on the point; keep the balloon on the screen without moving the corner it points
-    // from.
-    QPoint topLeft(tip.x() - (FBody.width() - 1), tip.y() - (FBody.height() + kTailHeight - 1));
-    if (QScreen* screen = QGuiApplication::screenAt(tip)) {
-      const QRect avail = screen->availableGeometry();
-      topLeft.setX(std::max(topLeft.x(), avail.left()));
-      topLeft.setY(std::max(topLeft.y(), avail.top()));
+    // The whole window, shadow included, stays clear of the pointer's hot spot: under X a window there would
+    // take the clicks meant for the control beneath, whatever its input flags say.
+    const int gap = TBalloonHints::kPointerGap;
+    const QPoint above(pointer.x() - gap, pointer.y() - gap);
+    QPoint topLeft(above.x() - (FBody.width() - 1), above.y() - (total.height() - kShadow - 1));
+    FTailUp = false;
+    QRect avail;
+    if (QScreen* screen = QGuiApplication::screenAt(pointer)) avail = screen->availableGeometry();
+    if (avail.isValid() && topLeft.y() < avail.top() &&
+        pointer.y() + gap + total.height() <= avail.bottom() + 1) {
+      FTailUp = true;
+      topLeft.setY(pointer.y() + gap);
     }
+    if (avail.isValid()) topLeft.setX(std::max(topLeft.x(), avail.left()));
+    FBody.moveTop(FTailUp ? kTailHeight : 0);
+    FTextRect.moveTopLeft(FBody.topLeft() + QPoint(kPadding, kPadding));
+
+    resize(total);
+    const QPainterPath outline = Outline();
+    setMask(QRegion(outline.toFillPolygon().toPolygon())
+                .united(QRegion(outline.translated(kShadow, kShadow).toFillPolygon().toPolygon())));
     move(topLeft);
     show();
     raise();
@@ -80,15 +93,21 @@ class TBalloonWindow : public QWidget {
 
  private:
   QPainterPath Outline() const {
-    // Body with rounded corners, and a tail down from its lower right to the tip at the body's right edge.
+    // Body with rounded corners, and a tail from its right end to the tip at the body's right edge.
     const QRectF body = QRectF(FBody).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(body, kRadius, kRadius);
     QPainterPath tail;
     const qreal right = body.right();
-    tail.moveTo(right - 14, body.bottom() - 1);
-    tail.lineTo(right, body.bottom() + kTailHeight);
-    tail.lineTo(right - 4, body.bottom() - 1);
+    if (FTailUp) {
+      tail.moveTo(right - 14, body.top() + 1);
+      tail.lineTo(right, body.top() - kTailHeight);
+      tail.lineTo(right - 4, body.top() + 1);
+    } else {
+      tail.moveTo(right - 14, body.bottom() - 1);
+      tail.lineTo(right, body.bottom() + kTailHeight);
+      tail.lineTo(right - 4, body.bottom() - 1);
+    }
     tail.closeSubpath();
     return path.united(tail);
   }
@@ -96,6 +115,7 @@ class TBalloonWindow : public QWidget {
   QString FText;
   QRect FTextRect;
   QRect FBody;
+  bool FTailUp = false;
 };
 
 TBalloonHints::TBalloonHints(QObject* parent) : QObject(parent) {
@@ -125,15 +145,30 @@ QWidget* TBalloonHints::balloon() const {
   return FWindow;
 }
 
-void TBalloonHints::Track(QWidget* widget) {
-  // The nearest control with a tip owns the pointer; children without one share their parent's.
+namespace {
+
+// The nearest control with a tip; children without one share their parent's.
+QWidget* TipOwner(QWidget* widget) {
   QWidget* owner = widget;
   while (owner && owner->toolTip().isEmpty() && !owner->isWindow()) owner = owner->parentWidget();
-  if (owner && owner->toolTip().isEmpty()) owner = nullptr;
+  return owner && !owner->toolTip().isEmpty() ? owner : nullptr;
+}
+
+}  // namespace
+
+void TBalloonHints::Track(QWidget* widget) {
+  QWidget* owner = TipOwner(widget);
   if (owner == FTarget) return;
+  // Qt enters the pointer's whole chain of widgets again when a window over it goes away; that is no new
+  // entry into the control still under the pointer, and must not bring its balloon back.
+  if (FTarget && widget->isAncestorOf(FTarget) && PointerOnTarget()) return;
   HideBalloon();
   FTarget = owner;
   if (owner) FDelayTimer.start();
+}
+
+bool TBalloonHints::PointerOnTarget() const {
+  return FTarget && FTarget->isVisible() && FTarget->rect().contains(FTarget->mapFromGlobal(QCursor::pos()));
 }
 
 void TBalloonHints::ShowBalloon() {
@@ -150,15 +185,61 @@ void TBalloonHints::HideBalloon() {
   if (FWindow) FWindow->hide();
 }
 
+void TBalloonHints::PassOn(QEvent* event) {
+  // Hidden first, so the window found under the pointer is the one the player sees there.
+  HideBalloon();
+  QPoint global;
+  if (event->type() == QEvent::Wheel)
+    global = static_cast<QWheelEvent*>(event)->globalPosition().toPoint();
+  else
+    global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+  QWindow* beneath = QGuiApplication::topLevelAt(global);
+  if (!beneath || beneath == FWindow->windowHandle()) {
+    beneath = FTarget ? FTarget->window()->windowHandle() : nullptr;
+    if (!beneath || !beneath->geometry().contains(global)) return;
+  }
+  const QPointF local = beneath->mapFromGlobal(global);
+  if (event->type() == QEvent::Wheel) {
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    QWheelEvent copy(local, QPointF(global), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                     wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                     wheel->pointingDevice());
+    QCoreApplication::sendEvent(beneath, &copy);
+  } else {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    QMouseEvent copy(mouse->type(), local, local, QPointF(global), mouse->button(), mouse->buttons(),
+                     mouse->modifiers(), mouse->pointingDevice());
+    QCoreApplication::sendEvent(beneath, &copy);
+  }
+}
+
 bool TBalloonHints::eventFilter(QObject* watched, QEvent* event) {
-  if (!watched->isWidgetType() || watched == FWindow) return QObject::eventFilter(watched, event);
+  if (FWindow && (watched == FWindow || watched == FWindow->windowHandle())) {
+    // Nothing may act on the balloon: what lands on it belongs to the window beneath. A pointer that moves
+    // onto it sends it away for good (until the next entry).
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+        PassOn(event);
+        return true;
+      case QEvent::Enter:
+      case QEvent::MouseMove:
+        HideBalloon();
+        return true;
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+  if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
   auto* widget = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::ToolTip:
       // Qt's own tip comes late; ours is already on its way. A control Qt reports but that never got an
       // enter event (a disabled one, say) gets its balloon now.
       // A balloon that timed out stays hidden until the pointer enters again.
-      if (widget != FTarget) {
+      if (TipOwner(widget) != FTarget) {
         Track(widget);
         ShowBalloon();
       }
@@ -169,7 +250,7 @@ bool TBalloonHints::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       // A leave while the pointer is still over the control comes from a window laid over it, not from the
       // pointer moving away.
-      if (widget == FTarget && !widget->rect().contains(widget->mapFromGlobal(QCursor::pos()))) {
+      if (widget == FTarget && !PointerOnTarget()) {
         HideBalloon();
         FTarget = nullptr;
       }

@@ -24,6 +24,7 @@
 #include "FilePlaces.h"
 #include "Fonts.h"
 #include "GivensSolver.h"
+#include "KeyMap.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
 #include "ParseInteger.h"
@@ -634,13 +635,13 @@ void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  FormKeyDown(event->key(), event->modifiers());
+  FormKeyDown(GameKey(*event), event->modifiers());
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
   // The X server repeats a held key as release/press pairs; only the real release ends the hold.
   if (event->isAutoRepeat()) return;
-  FormKeyUp(event->key());
+  FormKeyUp(GameKey(*event));
 }
 
 void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {

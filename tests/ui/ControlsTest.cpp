@@ -4,7 +4,10 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QImage>
+#include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -284,11 +287,11 @@ class TControlsTest : public QObject {
     const qint64 shownAt = clock.elapsed();
     QVERIFY2(shownAt >= 450, qPrintable(QStringLiteral("shown after %1 ms").arg(shownAt)));
 
-    // The balloon's pointer corner, at its lower right, rests on the mouse pointer (the shadow lies beyond
-    // it).
+    // The balloon's pointer corner, at its lower right, lies just above and left of the mouse pointer, shadow
+    // included.
     const QRect g = hints.balloon()->geometry();
-    QVERIFY(g.right() > pointer.x() && g.right() - pointer.x() <= 4);
-    QVERIFY(g.bottom() > pointer.y() && g.bottom() - pointer.y() <= 4);
+    QVERIFY(g.right() < pointer.x() && pointer.x() - g.right() <= 4);
+    QVERIFY(g.bottom() < pointer.y() && pointer.y() - g.bottom() <= 4);
     QVERIFY(g.width() >= TBalloonHints::kMinTextWidth);
 
     if (displayMs > 1500) {
@@ -312,8 +315,8 @@ class TControlsTest : public QObject {
   }
 
   void BalloonSurvivesALeaveWhileThePointerStaysOnItsControl() {
-    // Under X the balloon's tip lies under the pointer; if it took the pointer, its control would see a leave
-    // and the balloon would blink on and off for as long as the pointer rests there.
+    // A window laid over the pointer makes the control see a leave while the pointer stays on it: that is no
+    // reason to end its balloon.
     TBalloonHints hints;
     hints.install(*qApp);
     hints.setDisplayTime(5000);
@@ -336,6 +339,129 @@ class TControlsTest : public QObject {
 
     QCursor::setPos(inside + QPoint(100, 100));  // now it really left
     QCoreApplication::sendEvent(&target, &leave);
+    QVERIFY(!hints.balloon()->isVisible());
+  }
+
+  // Under X a window under the pointer's hot spot takes the clicks, so the balloon never lies there; where
+  // there is no room above the pointer it hangs below it.
+  void BalloonKeepsOffThePointer_data() {
+    QTest::addColumn<QPoint>("offset");  // from the screen's top left, negative from its right/bottom
+    QTest::addColumn<bool>("above");
+    QTest::newRow("middle") << QPoint(400, 300) << true;
+    QTest::newRow("top edge") << QPoint(400, 2) << false;
+    QTest::newRow("left edge") << QPoint(1, 300) << true;
+    QTest::newRow("top left corner") << QPoint(0, 0) << false;
+    QTest::newRow("bottom right corner") << QPoint(-1, -1) << true;
+  }
+
+  void BalloonKeepsOffThePointer() {
+    QFETCH(QPoint, offset);
+    QFETCH(bool, above);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint pointer((offset.x() >= 0 ? screen.left() : screen.right() + 1) + offset.x(),
+                         (offset.y() >= 0 ? screen.top() : screen.bottom() + 1) + offset.y());
+    TBalloonHints hints;
+    hints.install(*qApp);
+    hints.setDisplayTime(5000);
+    QWidget target;
+    target.setToolTip(QStringLiteral("在空格内填入数字"));
+    target.setGeometry(screen);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    QCursor::setPos(pointer);
+    QEnterEvent enter(target.mapFromGlobal(QPointF(pointer)), target.mapFromGlobal(QPointF(pointer)),
+                      QPointF(pointer));
+    QCoreApplication::sendEvent(&target, &enter);
+    QTRY_VERIFY_WITH_TIMEOUT(hints.balloon() && hints.balloon()->isVisible(), 3000);
+
+    const QRect g = hints.balloon()->geometry();
+    QVERIFY2(!g.contains(pointer), qPrintable(QStringLiteral("balloon %1,%2 %3x%4 over the pointer")
+                                                  .arg(g.x())
+                                                  .arg(g.y())
+                                                  .arg(g.width())
+                                                  .arg(g.height())));
+    QVERIFY(screen.contains(g));
+    if (above) {
+      QVERIFY(g.bottom() < pointer.y() && pointer.y() - g.bottom() <= 4);
+    } else {
+      QVERIFY(g.top() > pointer.y() && g.top() - pointer.y() <= 4);
+      // The tail rises from the upper right towards the pointer: the body starts lower down.
+      const QImage shot = hints.balloon()->grab().toImage();
+      QVERIFY(shot.pixelColor(4, 4) != hints.balloon()->palette().color(QPalette::ToolTipBase));
+    }
+  }
+
+  void BalloonShowsOncePerEntry() {
+    // When a window over the pointer goes away, Qt enters every widget from the top-level down to the one
+    // under the pointer again. The control was never left: its balloon must not come back.
+    TBalloonHints hints;
+    hints.install(*qApp);
+    hints.setDisplayTime(300);
+    QWidget window;
+    window.setGeometry(200, 150, 200, 100);
+    QWidget target(&window);
+    target.setToolTip(QStringLiteral("保存游戏"));
+    target.setGeometry(50, 30, 25, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint inside = target.mapToGlobal(QPoint(12, 12));
+    QCursor::setPos(inside);
+    QEnterEvent windowEnter(QPointF(62, 42), QPointF(62, 42), QPointF(inside));
+    QEnterEvent targetEnter(QPointF(12, 12), QPointF(12, 12), QPointF(inside));
+    QCoreApplication::sendEvent(&window, &windowEnter);
+    QCoreApplication::sendEvent(&target, &targetEnter);
+    QTRY_VERIFY_WITH_TIMEOUT(hints.balloon() && hints.balloon()->isVisible(), 3000);
+    hints.setDisplayTime(5000);  // a balloon brought back would still be there when looked for
+    QTRY_VERIFY_WITH_TIMEOUT(!hints.balloon()->isVisible(), 3000);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&target, &leave);
+    QCoreApplication::sendEvent(&window, &windowEnter);
+    QCoreApplication::sendEvent(&target, &targetEnter);
+    QTest::qWait(TBalloonHints::kDelayMs + 400);
+    QVERIFY(!hints.balloon()->isVisible());
+
+    // Really out and back in: it shows again.
+    QCursor::setPos(inside + QPoint(100, 100));
+    QCoreApplication::sendEvent(&target, &leave);
+    QCursor::setPos(inside);
+    QCoreApplication::sendEvent(&target, &targetEnter);
+    QTRY_VERIFY_WITH_TIMEOUT(hints.balloon()->isVisible(), 3000);
+  }
+
+  void ClickOnTheBalloonReachesTheControlBeneath() {
+    // The pointer moved onto the balloon, or the X server put it there: a click on it hides it and goes to
+    // the button beneath, press and release, as if the balloon were not there.
+    TBalloonHints hints;
+    hints.install(*qApp);
+    hints.setDisplayTime(5000);
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    QPushButton button(QStringLiteral("beneath"), &window);
+    button.setToolTip(QStringLiteral("开始新局"));
+    button.setGeometry(0, 0, 400, 300);
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint pointer = button.mapToGlobal(QPoint(350, 250));
+    QCursor::setPos(pointer);
+    QEnterEvent enter(QPointF(350, 250), QPointF(350, 250), QPointF(pointer));
+    QCoreApplication::sendEvent(&button, &enter);
+    QTRY_VERIFY_WITH_TIMEOUT(hints.balloon() && hints.balloon()->isVisible(), 3000);
+    QWindow* balloon = hints.balloon()->windowHandle();
+    QVERIFY(balloon);
+    const QRect g = hints.balloon()->geometry();
+    QVERIFY(button.rect().contains(button.mapFromGlobal(g.center())));
+
+    const QPoint onBalloon = g.center() - g.topLeft();
+    QTest::mousePress(balloon, Qt::LeftButton, {}, onBalloon);
+    QVERIFY(!hints.balloon()->isVisible());
+    QVERIFY(button.isDown());
+    QTest::mouseRelease(balloon, Qt::LeftButton, {}, onBalloon);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!button.isDown());
+    QTest::qWait(TBalloonHints::kDelayMs + 300);  // the click ends the balloon for this entry
     QVERIFY(!hints.balloon()->isVisible());
   }
 };

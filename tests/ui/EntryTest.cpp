@@ -188,6 +188,64 @@ class EntryTest : public QObject {
     QCOMPARE(f.FPendingDigit, 7);
   }
 
+  // The digit row holds its digit by the key's place (the X key number), whatever the symbol it types.
+  void digitRowKeysHoldTheirDigitByPlace_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("digit");
+    const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), keypad(Qt::KeypadModifier);
+    // AZERTY's unshifted digit row: & é " ' ( - è _ ç à.
+    const struct {
+      int Key;
+      const char* Text;
+    } azerty[] = {{Qt::Key_Ampersand, "&"},  {Qt::Key_Eacute, "é"},     {Qt::Key_QuoteDbl, "\""},
+                  {Qt::Key_Apostrophe, "'"}, {Qt::Key_ParenLeft, "("},  {Qt::Key_Minus, "-"},
+                  {Qt::Key_Egrave, "è"},     {Qt::Key_Underscore, "_"}, {Qt::Key_Ccedilla, "ç"}};
+    for (int d = 1; d <= 9; ++d) {
+      QTest::addRow("AZERTY %d", d) << azerty[d - 1].Key << quint32(9 + d) << none
+                                    << QString::fromUtf8(azerty[d - 1].Text) << d;
+    }
+    QTest::newRow("AZERTY 0") << int(Qt::Key_Agrave) << 19u << none << QStringLiteral("à") << -1;
+    QTest::newRow("AZERTY Shift+5") << int(Qt::Key_5) << 14u << shift << QStringLiteral("5") << 5;
+    QTest::newRow("AZERTY X") << int(Qt::Key_X) << 53u << none << QStringLiteral("x") << 0;
+    QTest::newRow("US Shift+5") << int(Qt::Key_Percent) << 14u << shift << QStringLiteral("%") << 5;
+    QTest::newRow("US Shift+9") << int(Qt::Key_ParenLeft) << 18u << shift << QStringLiteral("(") << 9;
+    QTest::newRow("US Shift+X") << int(Qt::Key_X) << 53u << shift << QStringLiteral("X") << 0;
+    // Programmer Dvorak's Shift on the 2 key types 7: the place wins.
+    QTest::newRow("Dvorak Shift+2") << int(Qt::Key_7) << 11u << shift << QStringLiteral("7") << 2;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << 84u << keypad << QStringLiteral("5") << -1;
+    QTest::newRow("keypad 5, NumLock off") << int(Qt::Key_Clear) << 84u << keypad << QString() << -1;
+    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << 50u << shift << QString() << -1;
+    QTest::newRow("no place known: 7") << int(Qt::Key_7) << 0u << none << QStringLiteral("7") << 7;
+    QTest::newRow("no place known: %") << int(Qt::Key_Percent) << 0u << shift << QStringLiteral("%") << -1;
+  }
+
+  void digitRowKeysHoldTheirDigitByPlace() {
+    QFETCH(int, key);
+    QFETCH(quint32, scanCode);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, digit);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FPlay.At(3, 3) = {};
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+    QCoreApplication::sendEvent(&f, &down);
+    QCOMPARE(f.FPendingDigit, digit);
+    QCOMPARE(f.Label1->isHidden(), digit < 0);
+    if (digit >= 0) QCOMPARE(f.Label1->text(), digit == 0 ? QStringLiteral("X") : QString::number(digit));
+    Click(f, 3, 3);
+    QCOMPARE(f.FPlay.At(3, 3).Value, std::max(digit, 0));
+    QCOMPARE(f.RzPanel1->isHidden(), digit >= 0);  // no digit held: the click opens the wheel
+
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+    QCoreApplication::sendEvent(&f, &up);
+    QCOMPARE(f.FPendingDigit, -1);
+    QVERIFY(f.Label1->isHidden());
+  }
+
   void wheelLabelsLightUpUnderThePointer() {
     TFormHarness h;
     TMainForm& f = h.Open();

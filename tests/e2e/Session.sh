@@ -1,0 +1,155 @@
+# Shared by the end-to-end scripts (sourced): a private X server on a free display, the real program in a
+# fresh folder, xdotool, and the saved game of puzzle 67387906 that level 2 deals first.
+# The sourcing script sets `exe` and may set `layout` (an XKB layout for the X server) before e2e_start.
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+display=""
+win=""
+
+e2e_cleanup() {
+  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -f $work/app.log ]]; then sed 's/^/  program: /' "$work/app.log" >&2; fi
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+poll() {
+  local tries=$1
+  shift
+  for ((i = 0; i < tries; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+xdo() { DISPLAY=$display timeout 10 xdotool "$@"; }
+
+# The first free display; another run may take one between the check and the start, so try until one holds.
+e2e_start_x() {
+  for n in $(seq 97 140); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    # -noreset: the server keeps a keyboard layout set before the program connects.
+    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if poll 50 test -S "/tmp/.X11-unix/X$n" && kill -0 "$xvfb_pid" 2>/dev/null &&
+      DISPLAY=":$n" timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
+      display=":$n"
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  fail "no free X display in :97..:140"
+}
+
+# The program, copied into a fresh folder so its .ini and .sav land there and start from nothing. Sets win,
+# menu (the menu bar's height: there is no window manager, so the window is its client area) and button_y
+# (the middle of the tool buttons).
+e2e_start_program() {
+  cp "$exe" "$work/olvane9x9"
+  (
+    cd "$work"
+    unset QT_QPA_PLATFORM
+    exec env DISPLAY="$display" ./olvane9x9
+  ) >"$work/app.log" 2>&1 &
+  app_pid=$!
+  win=$(xdo search --sync --onlyvisible --name "数独" | head -n 1) || fail "the window never appeared"
+  [[ -n $win ]] || fail "the window never appeared"
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdo getwindowgeometry --shell "$win")"
+  menu=$((HEIGHT - 554))
+  ((WIDTH == 555 && menu > 0 && menu < 60)) || fail "unexpected window size ${WIDTH}x${HEIGHT}"
+  button_y=$((menu + 2 + 12))
+}
+
+e2e_start() {
+  e2e_start_x
+  if [[ -n ${layout:-} ]]; then
+    DISPLAY=$display setxkbmap "$layout" || fail "the X server has no '$layout' keyboard layout"
+  fi
+  e2e_start_program
+}
+
+# Tool buttons by their left edge; the board's squares by column and row, in window coordinates.
+tool_x() { echo $(($1 + 12)); }
+square_x() { echo $((79 + ($1 - 1) * 44 + 22)); }
+square_y() { echo $((menu + 32 + 48 + ($1 - 1) * 44 + 22)); }
+
+# A quick click, as the pointer passes: no balloon has time to show.
+click_at() { xdo mousemove --window "$win" "$1" "$2" click 1; }
+
+# The program's windows on the screen other than the main one, one id a line.
+other_windows() { xdo search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$win" || true; }
+
+# Waits up to 10 s for the question box at exit, found by its caption; prints its id.
+wait_for_question() {
+  for ((i = 0; i < 100; i++)); do
+    for w in $(other_windows); do
+      if [[ $(xdo getwindowname "$w" 2>/dev/null) == Confirm ]]; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 0
+}
+
+# Puzzle 67387906 by rows, '.' for an empty square.
+puzzle_rows=(
+  "3.7.69.25"
+  ".....7..9"
+  "9..31...."
+  ".....3.7."
+  "64.7....2"
+  "73.5..4.8"
+  ".7.8..693"
+  ".6.97.15."
+  "5..1.6..7"
+)
+
+# The saved game: number, elapsed seconds, then the 81 squares column by column, every line ending in CR LF.
+# Optional "col row digit" arguments name the player's digits expected on top of the puzzle.
+check_saved_game() {
+  local sav=$1 what=$2 elapsed
+  shift 2
+  declare -A player=()
+  while (($# >= 3)); do
+    player["$1,$2"]=$3
+    shift 3
+  done
+  [[ -f $sav ]] || fail "$what: no file"
+  elapsed=$(sed -n '2p' "$sav" | tr -d '\r')
+  [[ $elapsed =~ ^[0-9]+$ ]] && ((elapsed < 120)) || fail "$what: line 2 is '$elapsed', not a small number"
+  {
+    printf '67387906\r\n%s\r\n' "$elapsed"
+    for ((col = 1; col <= 9; col++)); do
+      for ((row = 1; row <= 9; row++)); do
+        ch=${puzzle_rows[row - 1]:col-1:1}
+        if [[ -n ${player["$col,$row"]:-} ]]; then
+          printf '%s N\r\n' "${player["$col,$row"]}"
+        elif [[ $ch == . ]]; then
+          printf '0 N\r\n'
+        else
+          printf '%s Y\r\n' "$ch"
+        fi
+      done
+    done
+  } >"$work/expected.sav"
+  if ! cmp -s "$work/expected.sav" "$sav"; then
+    diff <(od -c "$work/expected.sav") <(od -c "$sav") | head -n 20 >&2 || true
+    fail "$what differs from the expected game"
+  fi
+}
