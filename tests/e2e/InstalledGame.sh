@@ -9,18 +9,7 @@
 set -euo pipefail
 
 build=${1:?usage: $0 BUILD_DIR}
-work=$(mktemp -d)
-app_pid=""
-here=$(dirname "$0")
-source "$here/XSession.sh"
-
-cleanup() {
-  if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
-  stop_xvfb
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/Session.sh"
 
 # Only root can start the game as the player; anyone else skips.
 if (($(id -u) != 0)); then
@@ -52,7 +41,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 # Field codes stand for files handed over by the launcher; there are none here.
 exec_line=$(sed 's/ *%[fFuUik]//g' <<<"$exec_line")
 
-start_xvfb
+start_x
 
 # Starts the command as the player from the folder $1, with the temporary home.
 start_as_player() {
@@ -66,14 +55,6 @@ start_as_player() {
       sh -c "exec $*"
   ) >>"$work/app.log" 2>&1 &
   app_pid=$!
-}
-
-wait_for_exit() {
-  poll 150 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "$1: the program did not end"
-  local status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
-  ((status == 0)) || fail "$1: the program ended with status $status"
 }
 
 no_stray_files() {
@@ -105,7 +86,7 @@ poll 150 test -s "$sav" || fail "no saved game under XDG_DATA_HOME after BtnSave
 check_saved_game "$sav" "the game saved by BtnSave"
 rm "$sav"
 click_button 518 # BtnExit asks whether to save the game in progress
-answer_box_with_return "the save question" # Yes is the default answer
+answer_question "the save question" # Yes is the default answer
 wait_for_exit "first run"
 check_saved_game "$sav" "the game saved by Yes at exit"
 check_settings "$ini" "first run"
@@ -122,7 +103,7 @@ sleep 0.5
 # Gone again, so only a Yes to the question can bring it back.
 rm "$sav"
 click_button 518
-answer_box_with_return "the save question after a load"
+answer_question "the save question after a load"
 wait_for_exit "second run"
 check_saved_game "$sav" "the loaded game saved again"
 no_stray_files "second run"
@@ -137,7 +118,7 @@ start_as_player "$portable" ./olvane9x9
 find_game_window
 click_button 145
 click_button 518
-answer_box_with_return "the save question of the copy"
+answer_question "the save question of the copy"
 wait_for_exit "writable copy"
 check_saved_game "$portable/olvane9x9.sav" "the copy's saved game"
 check_settings "$portable/olvane9x9.ini" "writable copy"

@@ -18,27 +18,9 @@ check_saved_game "$work/olvane9x9.sav" "the game saved by BtnSave"
 rm "$work/olvane9x9.sav"
 
 click "$(tool_x 518)" # BtnExit: the close request asks whether to save the game in progress
-question=$(wait_for_question)
-[[ -n $question ]] || fail "the save question never appeared"
-xdo windowfocus --sync "$question" || true
-xdo key --clearmodifiers Return # Yes is the default answer
-
-if ! poll 150 bash -c "! kill -0 $app_pid 2>/dev/null"; then
-  fail "the program did not end after Yes"
-fi
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-((status == 0)) || fail "the program ended with status $status"
-
+answer_question "the save question" # Yes is the default answer
+wait_for_exit "after Yes"
 check_saved_game "$work/olvane9x9.sav" "the game saved by Yes at exit"
-
-# The settings file, written fresh at exit.
-printf '[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=0\r\nUserFont=1\r\nTimer=1\r\nDifficulty=2\r\nCurrent=67387906\r\n' \
-  >"$work/expected.ini"
-if ! cmp -s "$work/expected.ini" "$work/olvane9x9.ini"; then
-  od -c "$work/olvane9x9.ini" | head -n 20 >&2 || true
-  fail "the settings file is not the expected one"
-fi
+check_settings "$work/olvane9x9.ini" "at exit" # written fresh at exit
 
 echo "PASS: dealt 67387906, saved it, answered Yes at exit; .sav and .ini as expected"

@@ -1,6 +1,9 @@
-# Shared by the end-to-end scripts (sourced): a private X server on a free display, the real program in a
-# fresh folder, xdotool, and the saved game of puzzle 67387906 that level 2 deals first.
-# The sourcing script sets `exe` and may set `layout` (an XKB layout for the X server) before e2e_start.
+# shellcheck shell=bash
+# Shared by the end-to-end scripts (sourced): a private X server on a free display, polling, xdotool with a
+# time limit, the game's window and its controls, and the files a level-2 deal of puzzle 67387906 leaves.
+# A script sets `exe` and calls e2e_start to run a copy of the program in $work; one that starts the program
+# its own way calls start_x, sets app_pid and calls find_game_window. `layout`, if set before start_x, is the
+# X server's keyboard layout. Every *.log in $work is shown when a check fails.
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -18,7 +21,10 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  if [[ -f $work/app.log ]]; then sed 's/^/  program: /' "$work/app.log" >&2; fi
+  local log
+  for log in "$work"/*.log; do
+    if [[ -s $log ]]; then sed "s|^|  $(basename "$log" .log): |" "$log" >&2; fi
+  done
   exit 1
 }
 
@@ -36,15 +42,18 @@ poll() {
 xdo() { DISPLAY=$display timeout 10 xdotool "$@"; }
 
 # The first free display; another run may take one between the check and the start, so try until one holds.
-e2e_start_x() {
+start_x() {
   for n in $(seq 97 140); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    # -noreset: the server keeps a keyboard layout set before the program connects.
+    # -noreset: the server keeps a keyboard layout set before the program connects, and between runs.
     Xvfb ":$n" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     if poll 50 test -S "/tmp/.X11-unix/X$n" && kill -0 "$xvfb_pid" 2>/dev/null &&
       DISPLAY=":$n" timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
       display=":$n"
+      if [[ -n ${layout:-} ]]; then
+        DISPLAY=$display setxkbmap "$layout" || fail "the X server has no '$layout' keyboard layout"
+      fi
       return 0
     fi
     kill "$xvfb_pid" 2>/dev/null || true
@@ -54,17 +63,10 @@ e2e_start_x() {
   fail "no free X display in :97..:140"
 }
 
-# The program, copied into a fresh folder so its .ini and .sav land there and start from nothing. Sets win,
-# menu (the menu bar's height: there is no window manager, so the window is its client area) and button_y
-# (the middle of the tool buttons).
-e2e_start_program() {
-  cp "$exe" "$work/olvane9x9"
-  (
-    cd "$work"
-    unset QT_QPA_PLATFORM
-    exec env DISPLAY="$display" ./olvane9x9
-  ) >"$work/app.log" 2>&1 &
-  app_pid=$!
+# Finds the game's window and sets win, menu (the menu bar's height: there is no window manager, so the
+# window is its client area, the menu bar above the 555 x 554 central part) and button_y (the middle of the
+# tool buttons).
+find_game_window() {
   win=$(xdo search --sync --onlyvisible --name "数独" | head -n 1) || fail "the window never appeared"
   [[ -n $win ]] || fail "the window never appeared"
   local WIDTH HEIGHT X Y SCREEN WINDOW
@@ -74,12 +76,30 @@ e2e_start_program() {
   button_y=$((menu + 2 + 12))
 }
 
+# The program, copied into a fresh folder so its .ini and .sav land there and start from nothing.
+start_program() {
+  cp "$exe" "$work/olvane9x9"
+  (
+    cd "$work"
+    unset QT_QPA_PLATFORM
+    exec env DISPLAY="$display" ./olvane9x9
+  ) >"$work/app.log" 2>&1 &
+  app_pid=$!
+  find_game_window
+}
+
 e2e_start() {
-  e2e_start_x
-  if [[ -n ${layout:-} ]]; then
-    DISPLAY=$display setxkbmap "$layout" || fail "the X server has no '$layout' keyboard layout"
-  fi
-  e2e_start_program
+  start_x
+  start_program
+}
+
+# Waits for the program to end after $1, successfully.
+wait_for_exit() {
+  poll 150 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "$1: the program did not end"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  ((status == 0)) || fail "$1: the program ended with status $status"
 }
 
 # Tool buttons by their left edge; the board's squares by column and row, in window coordinates.
@@ -89,6 +109,13 @@ square_y() { echo $((menu + 32 + 48 + ($1 - 1) * 44 + 22)); }
 
 # A quick click, as the pointer passes: no balloon has time to show.
 click_at() { xdo mousemove --window "$win" "$1" "$2" click 1; }
+
+# Puts the pointer on a tool button by its left edge, lets it settle briefly, then clicks.
+click_button() {
+  xdo mousemove --window "$win" "$(tool_x "$1")" "$button_y"
+  sleep 0.1
+  xdo click 1
+}
 
 # The program's windows on the screen other than the main one, one id a line.
 other_windows() { xdo search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$win" || true; }
@@ -107,6 +134,15 @@ wait_for_question() {
   return 0
 }
 
+# Answers the question at exit with Return, its default answer; $1 names it for the failure.
+answer_question() {
+  local question
+  question=$(wait_for_question)
+  [[ -n $question ]] || fail "$1 never appeared"
+  xdo windowfocus --sync "$question" || true
+  xdo key --clearmodifiers Return
+}
+
 # Puzzle 67387906 by rows, '.' for an empty square.
 puzzle_rows=(
   "3.7.69.25"
@@ -121,16 +157,17 @@ puzzle_rows=(
 )
 
 # The saved game: number, elapsed seconds, then the 81 squares column by column, every line ending in CR LF.
-# Optional "col row digit" arguments name the player's digits expected on top of the puzzle.
+# Any small elapsed count is accepted. Optional "col row digit" arguments name the player's digits expected
+# on top of the puzzle.
 check_saved_game() {
-  local sav=$1 what=$2 elapsed
+  local sav=$1 what=$2 elapsed ch
   shift 2
   declare -A player=()
   while (($# >= 3)); do
     player["$1,$2"]=$3
     shift 3
   done
-  [[ -f $sav ]] || fail "$what: no file"
+  [[ -f $sav ]] || fail "$what: no file $sav"
   elapsed=$(sed -n '2p' "$sav" | tr -d '\r')
   [[ $elapsed =~ ^[0-9]+$ ]] && ((elapsed < 120)) || fail "$what: line 2 is '$elapsed', not a small number"
   {
@@ -151,5 +188,16 @@ check_saved_game() {
   if ! cmp -s "$work/expected.sav" "$sav"; then
     diff <(od -c "$work/expected.sav") <(od -c "$sav") | head -n 20 >&2 || true
     fail "$what differs from the expected game"
+  fi
+}
+
+# The settings file $1 that a level-2 deal of 67387906 leaves at exit, with every option as it starts; $2
+# names the run for the failure.
+check_settings() {
+  printf '[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=0\r\nUserFont=1\r\nTimer=1\r\nDifficulty=2\r\nCurrent=67387906\r\n' \
+    >"$work/expected.ini"
+  if ! cmp -s "$work/expected.ini" "$1"; then
+    od -c "$1" 2>&1 | head -n 20 >&2 || true
+    fail "$2: the settings file $1 is not the expected one"
   fi
 }
