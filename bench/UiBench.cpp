@@ -82,16 +82,16 @@ void BM_DrawBoard(benchmark::State& state) {
   form.show();
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
-  form.FHiliteRowAndColumn = true;
-  form.FHiliteCell = true;
+  form.FGame.FHiliteRowAndColumn = true;
+  form.FGame.FHiliteCell = true;
   form.FHoverCol = 5;
   form.FHoverRow = 4;
   form.FHoverBox = 5;
   for (auto _ : state) {
-    form.DrawBoard(form.FPlay);  // the bitmap, then a synchronous repaint of the board
+    form.DrawBoard(form.FGame.FPlay);  // the bitmap, then a synchronous repaint of the board
     benchmark::DoNotOptimize(form.FBoardBitmap.constBits());
   }
-  form.FGameInProgress = false;  // no save question on the way out
+  form.FGame.FGameInProgress = false;  // no save question on the way out
 }
 BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
 

@@ -5,10 +5,10 @@
 #include <QPoint>
 #include <QString>
 
+#include "CloseAnswer.h"
+
 class QDialog;
 class QWidget;
-
-enum class TCloseAnswer { Yes, No, Cancel };
 
 class TDialogs {
  public:

@@ -14,22 +14,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <limits>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
 #include "BlinkLabel.h"
 #include "Dialogs.h"
-#include "DifficultyTables.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
-#include "GivensSolver.h"
 #include "KeyMap.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
-#include "ParseInteger.h"
-#include "SavedGame.h"
-#include "Settings.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
@@ -43,13 +37,6 @@ const QColor kPaleYellow(255, 255, 128);
 const QColor kRowColumnTint(250, 230, 250);
 const QColor kBoxTint(250, 250, 200);
 const QColor kMarkRed(255, 0, 0);
-
-const char* const kCloseQuestion = "You have a game in progress. \r\n\r\nWould you like to save it?";
-const char* const kCannotCheck =
-    "The given squares of this game have no single answer, so it cannot be checked";
-const char* const kCannotHint =
-    "The given squares of this game have no single answer, so no hint can be given";
-const char* const kNoSingle = "No empty square can be worked out for certain from this board";
 
 QString WithFullStop(QString text) {
   if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
@@ -72,22 +59,6 @@ TRgbImage ToRgbImage(const QImage& image) {
 
 }  // namespace
 
-QString ClockText(int32_t elapsed, bool showTime) {
-  if (!showTime) return QStringLiteral(" * * * ");
-  elapsed = std::max(elapsed, 0);  // a damaged saved game may hold a negative time
-  const int32_t m = elapsed / 60, s = elapsed % 60;
-  return QStringLiteral(" %1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-}
-
-int ProgressPercent(int player, int open) {
-  if (open <= 0) return 0;
-  const int64_t numerator = static_cast<int64_t>(player) * 100;
-  int64_t q = numerator / open;
-  const int64_t twiceRest = (numerator % open) * 2;
-  if (twiceRest > open || (twiceRest == open && q % 2 != 0)) ++q;
-  return static_cast<int>(q);
-}
-
 int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::KeypadModifier) return -1;
   if (key >= Qt::Key_1 && key <= Qt::Key_9) return key - Qt::Key_0;
@@ -99,11 +70,7 @@ TMainForm::TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* 
     : TMainForm(BesideExecutable(executablePath.toStdString()), dialogs, parent) {}
 
 TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent),
-      FPlaces(places),
-      FSettingsPath(places.SettingsPath),
-      FSavedGamePath(places.SavedGamePath),
-      FDialogs(dialogs) {
+    : QMainWindow(parent), FGame(places), FDialogs(dialogs) {
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(SansSerifFont(11));
   CreateControls();
@@ -112,10 +79,6 @@ TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* pare
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-  FEngine.FOnSolveStep = [this] {
-    DrawBoard(FPlay);
-    FDialogs->Pause(200);
-  };
   gtPDFEngine1.FOpenFile = [this](const std::string& path) {
     FDialogs->OpenFile(QString::fromStdString(path));
   };
@@ -397,11 +360,11 @@ void TMainForm::FormCreate() {
   FPaintRect = QRect(0, 0, pb->width(), pb->height());
   FBoardBitmap = QImage(pb->width(), pb->height(), QImage::Format_RGB32);
   FBoardBitmap.fill(Qt::white);
-  FMarkCol = -1;
-  FMarkRow = -1;
-  FEngine.SeedState = 1;
-  LoadSettings();
-  switch (FDifficulty) {
+  FGame.LoadSettings();
+  HiliteRowandColumn1->setChecked(FGame.FHiliteRowAndColumn);
+  HiliteCell1->setChecked(FGame.FHiliteCell);
+  TimedGame1->setChecked(FGame.FShowTimer);
+  switch (FGame.FDifficulty) {
     case 1:
       Btn->setChecked(true);
       break;
@@ -433,42 +396,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormDestroy() {
   if (FDestroyed) return;
   FDestroyed = true;
-  SaveSettings();
-}
-
-void TMainForm::LoadSettings() {
-  const TSettings settings = ::LoadSettings(FSettingsPath);
-  FHiliteRowAndColumn = settings.HiliteRowAndColumn;
-  FHiliteCell = settings.HiliteCell;
-  FHiliteErrors = settings.HiliteErrors;
-  FUserFont = settings.UserFont;
-  FShowTimer = settings.ShowTimer;
-  FDifficulty = settings.Difficulty;
-  FPuzzleNumber = settings.PuzzleNumber;
-  HiliteRowandColumn1->setChecked(FHiliteRowAndColumn);
-  HiliteCell1->setChecked(FHiliteCell);
-  TimedGame1->setChecked(FShowTimer);
-  // A stored level outside 1..4 gets the level-2 band, which the deal is known to reach.
-  const TBand band = SettingsBand(FDifficulty);
-  FMinHoles = band.Min;
-  FMaxHoles = band.Max;
-}
-
-bool TMainForm::SaveSettings() {
-  TSettings settings;
-  settings.HiliteRowAndColumn = FHiliteRowAndColumn;
-  settings.HiliteCell = FHiliteCell;
-  settings.HiliteErrors = FHiliteErrors;
-  settings.UserFont = FUserFont;
-  settings.ShowTimer = FShowTimer;
-  settings.Difficulty = FDifficulty;
-  settings.PuzzleNumber = FPuzzleNumber;
-  if (FPlaces.CreateFolders) CreateFolderOf(FSettingsPath);
-  const TWriteResult result = ::SaveSettings(FSettingsPath, settings);
-  if (!result.Ok)
-    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
-                    WithFullStop(QString::fromStdString(result.Message)));
-  return result.Ok;
+  ShowResult(FGame.SaveSettings());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -488,18 +416,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = true;
-  if (!FGameInProgress) return;
-  switch (FDialogs->AskYesNoCancel(this, QString::fromUtf8(kCloseQuestion))) {
-    case TCloseAnswer::Cancel:
-      canClose = false;
-      break;
-    case TCloseAnswer::Yes:
-      // A save that failed keeps the window open, so the game is not lost.
-      canClose = SaveGame();
-      break;
-    case TCloseAnswer::No:
-      break;
-  }
+  if (FGame.CloseQuery() != TCloseDecision::Ask) return;
+  const TGameResult result =
+      FGame.AnswerClose(FDialogs->AskYesNoCancel(this, QString::fromUtf8(kCloseQuestion)));
+  ShowResult(result);
+  canClose = !result.KeepOpen;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -515,14 +436,16 @@ void TMainForm::RenderBoard(const TBoard& board) {
   QPainter p(&FBoardBitmap);
   p.setRenderHint(QPainter::Antialiasing, false);
   QFont font = pb->font();
+  const bool tintRowAndColumn = FGame.FHiliteRowAndColumn && !FSheetDrawing;
+  const bool tintBox = FGame.FHiliteCell && !FSheetDrawing;
 
   // Column by column, top to bottom: each square reaches 2 pixels into the next, which covers it.
   for (int col = 1; col <= 9; ++col) {
     for (int row = 1; row <= 9; ++row) {
       QColor fill = Qt::white;
-      if (FHiliteRowAndColumn && (row == FHoverRow || col == FHoverCol)) fill = kRowColumnTint;
-      if (FHiliteCell && IsInBox(col - 1, row - 1, FHoverBox)) fill = kBoxTint;
-      if (col == FMarkCol && row == FMarkRow) {
+      if (tintRowAndColumn && (row == FHoverRow || col == FHoverCol)) fill = kRowColumnTint;
+      if (tintBox && IsInBox(col - 1, row - 1, FHoverBox)) fill = kBoxTint;
+      if (col == FGame.FMarkCol && row == FGame.FMarkRow) {
         if (!BlinkLbl->isHidden())
           BlinkLbl->move(col * s + 33, row * s - 3);
         else
@@ -535,7 +458,7 @@ void TMainForm::RenderBoard(const TBoard& board) {
 
       const TCell& cell = board.At(col, row);
       if (cell.Value > 0 && cell.Value <= 9) {
-        const bool italic = !cell.Given && FUserFont;
+        const bool italic = !cell.Given && FGame.FUserFont;
         font.setBold(!italic);
         font.setItalic(italic);
         p.setFont(font);
@@ -570,7 +493,7 @@ void TMainForm::DrawBoard(TBoard board) {
 
 void TMainForm::pbPaint(QPainter& painter) {
   FPbPainter = &painter;
-  DrawBoard(FPlay);
+  DrawBoard(FGame.FPlay);
   FPbPainter = nullptr;
 }
 
@@ -580,45 +503,34 @@ void TMainForm::pbPaint(QPainter& painter) {
 void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   pb->setToolTip(QString());
   BlinkLbl->hide();
-  FMarkCol = -1;
+  FGame.ClearMark();
   FClickCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
   FClickRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
-  TCell& cell = FPlay.At(FClickCol, FClickRow);
-  if (cell.Given || button != Qt::LeftButton) {
-    DrawBoard(FPlay);
+  if (!FGame.CanEnter(FClickCol, FClickRow) || button != Qt::LeftButton) {
+    DrawBoard(FGame.FPlay);
     return;
   }
   if (FPendingDigit == -1) {
     RzPanel1->move(pb->x() + x - 50, pb->y() + y - 50);
     RzPanel1->setVisible(RzPanel1->isHidden());
-    RzLabel11->setText(cell.Value != 0 ? QString::number(cell.Value) : QString());
-    DrawBoard(FPlay);
+    const int32_t value = FGame.FPlay.At(FClickCol, FClickRow).Value;
+    RzLabel11->setText(value != 0 ? QString::number(value) : QString());
+    DrawBoard(FGame.FPlay);
   } else {
-    cell.Value = FPendingDigit;
-    cell.Given = false;
-    DrawBoard(FPlay);
-    UpdateProgress();
+    ShowResult(FGame.Enter(FClickCol, FClickRow, FPendingDigit));
   }
 }
 
 void TMainForm::Shape1MouseDown(QObject* sender) {
   HelpLbl->hide();
   RzPanel1->hide();
-  FMarkCol = -1;
+  FGame.ClearMark();
   auto* label = qobject_cast<TTagLabel*>(sender);
-  if (!label || label->parent() != RzPanel1) {
-    DrawBoard(FPlay);
+  if (!label || label->parent() != RzPanel1 || !FGame.CanEnter(FClickCol, FClickRow)) {
+    DrawBoard(FGame.FPlay);
     return;
   }
-  TCell& cell = FPlay.At(FClickCol, FClickRow);
-  if (cell.Given) {
-    DrawBoard(FPlay);
-    return;
-  }
-  cell.Value = label->Tag;
-  cell.Given = false;
-  DrawBoard(FPlay);
-  UpdateProgress();
+  ShowResult(FGame.Enter(FClickCol, FClickRow, label->Tag));
 }
 
 void TMainForm::Shape2MouseDown() {
@@ -661,44 +573,23 @@ void TMainForm::pbMouseMove(int x, int y) {
   Label1->move(pb->x() + x + 15, pb->y() + y + 15);
   FHoverCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
   FHoverRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
-  bool repaint = FHiliteRowAndColumn;
-  if (FHiliteCell) {
+  bool repaint = FGame.FHiliteRowAndColumn;
+  if (FGame.FHiliteCell) {
     FHoverBox = BoxOf(FHoverCol, FHoverRow);
     repaint = repaint || FHoverBox != FLastHoverBox;
     FLastHoverBox = FHoverBox;
   }
-  if (repaint) DrawBoard(FPlay);
+  if (repaint) DrawBoard(FGame.FPlay);
 }
 
 void TMainForm::UpdateProgress() {
-  int given = 0, player = 0;
-  for (int col = 1; col <= 9; ++col) {
-    for (int row = 1; row <= 9; ++row) {
-      const TCell& cell = FPlay.At(col, row);
-      if (cell.Value == 0) continue;
-      if (cell.Given)
-        ++given;
-      else
-        ++player;
-    }
-  }
-  RzProgressBar1->setPercent(ProgressPercent(player, 81 - given));
-  RzStatusPane1->setText(
-      QStringLiteral("Progress: %1 so far, %2 to go ").arg(player).arg(81 - player - given));
-  RzStatusPane2->setText(QStringLiteral("Puzzle: %1").arg(FPuzzleNumber));
-  if (IsSolved(FPlay)) {
-    FGameInProgress = false;
-    ShowHelp(QStringLiteral("Puzzle Complete - Congratulations!"));
-    Timer1->stop();
-  } else if (player + given == 81) {
-    ShowHelp(QStringLiteral("There are one or more squares wrong..."));
-  }
+  ShowResult(FGame.UpdateProgress());
 }
 
 void TMainForm::BlinkLblMouseDown() {
   BlinkLbl->hide();
-  FMarkCol = -1;
-  DrawBoard(FPlay);
+  FGame.ClearMark();
+  DrawBoard(FGame.FPlay);
 }
 
 void TMainForm::RzToolbar1MouseLeave() {
@@ -735,53 +626,50 @@ void TMainForm::SetClockText(const QString& text) {
   RzLEDDisplay1->setText(text);
 }
 
-void TMainForm::StartNewGame() {
-  FGameInProgress = true;
-  FAnswerKnown = true;
-  FMarkCol = -1;
-  BtnHelp->setEnabled(true);
-  BtnPost->setEnabled(true);
-  BtnFinish->setEnabled(true);
-  HelpLbl->hide();
-  FEngine.DealPuzzle();
-  DrawBoard(FPlay);
-  UpdateProgress();
-  FElapsed = 0;
-  if (!Timer1->isActive()) Timer1->start();
-}
-
-void TMainForm::NewPuzzleNumber() {
-  const int32_t n = FEngine.RandomBelow(2147483646);
-  FEngine.SeedState = static_cast<uint32_t>(n);
-  FPuzzleNumber = n;
-}
-
-void TMainForm::DifficultyButtonDown(int level) {
-  NewPuzzleNumber();
-  TBand band{};
-  ButtonTableBand(level, band);  // the button table: levels 2 and 3 differ from the settings table
-  FDifficulty = level;
-  FMinHoles = band.Min;
-  FMaxHoles = band.Max;
-  StartNewGame();
+void TMainForm::ShowResult(const TGameResult& result) {
+  if (result.EnableCheckAndHint) {
+    BtnHelp->setEnabled(true);
+    BtnPost->setEnabled(true);
+  }
+  if (result.EnableSolve) BtnFinish->setEnabled(true);
+  if (result.HideHelp) HelpLbl->hide();
+  if (result.HintShown) {
+    BlinkLbl->show();  // the repaint below moves it over the marked square
+    // A running hint timer keeps its old schedule.
+    if (!TimeoutTimer->isActive()) TimeoutTimer->start();
+  }
+  if (result.BoardChanged) DrawBoard(FGame.FPlay);
+  if (result.Progress) {
+    RzProgressBar1->setPercent(result.Progress->Percent);
+    RzStatusPane1->setText(QString::fromStdString(result.Progress->Text));
+    RzStatusPane2->setText(QString::fromStdString(result.Progress->PuzzleText));
+  }
+  if (result.Help) ShowHelp(QString::fromStdString(*result.Help));
+  if (result.ClockText) SetClockText(QString::fromStdString(*result.ClockText));
+  if (result.Clock == TClockCommand::Start && !Timer1->isActive()) Timer1->start();
+  if (result.Clock == TClockCommand::Stop) Timer1->stop();
+  if (!result.Error.empty())
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
+                    WithFullStop(QString::fromStdString(result.Error)));
+  if (!result.Information.empty())
+    FDialogs->Information(this, QStringLiteral("Information"), QString::fromStdString(result.Information));
 }
 
 void TMainForm::BtnMouseDown() {
-  DifficultyButtonDown(1);
+  ShowResult(FGame.DealLevel(1));
 }
 void TMainForm::Btn1MouseDown() {
-  DifficultyButtonDown(2);
+  ShowResult(FGame.DealLevel(2));
 }
 void TMainForm::Btn2MouseDown() {
-  DifficultyButtonDown(3);
+  ShowResult(FGame.DealLevel(3));
 }
 void TMainForm::Btn3MouseDown() {
-  DifficultyButtonDown(4);
+  ShowResult(FGame.DealLevel(4));
 }
 
 void TMainForm::BtnNewClick() {
-  NewPuzzleNumber();
-  StartNewGame();
+  ShowResult(FGame.NewGame());
 }
 
 void TMainForm::BtnFindClick() {
@@ -790,12 +678,7 @@ void TMainForm::BtnFindClick() {
                           QStringLiteral("Enter a value between 1 and 2147483647"), QStringLiteral("1"),
                           text))
     return;
-  int32_t n = 1;
-  if (!ParseInteger(text.toStdString(), n)) n = 1;
-  if (n < 1) n = 1;
-  FEngine.SeedState = static_cast<uint32_t>(n);
-  FPuzzleNumber = n;
-  StartNewGame();
+  ShowResult(FGame.FindPuzzle(text.toStdString()));
 }
 
 void TMainForm::Gotopuzzle1Click() {
@@ -803,95 +686,51 @@ void TMainForm::Gotopuzzle1Click() {
 }
 
 void TMainForm::BtnRefreshClick() {
-  HelpLbl->hide();
-  CopyBoard(FPuzzle, FPlay);
-  MarkGivens(FPlay);
-  FMarkCol = -1;
-  DrawBoard(FPlay);
-  FElapsed = 0;
-  if (!Timer1->isActive()) Timer1->start();
+  ShowResult(FGame.Restart());
 }
 
 void TMainForm::BtnPostClick() {
-  if (!FAnswerKnown) {
-    ShowHelp(QString::fromUtf8(kCannotCheck));
-    return;
-  }
-  int32_t col = 0, row = 0, digit = 0;
-  if (FEngine.FindWrongEntry(FPlay, col, row, digit)) {
-    HelpLbl->setText(QStringLiteral("Ok so far..."));
-  } else {
-    FMarkCol = col;
-    FMarkRow = row;
-    DrawBoard(FPlay);
-    HelpLbl->setText(QStringLiteral("The number %1 does not belong here").arg(digit));
-  }
-  HelpLbl->show();
+  ShowResult(FGame.Check());
 }
 
 void TMainForm::BtnHelpClick() {
-  if (IsSolved(FPlay)) return;
-  if (!FAnswerKnown) {
-    ShowHelp(QString::fromUtf8(kCannotHint));
-    return;
-  }
-  int32_t col = 0, row = 0, digit = 0;
-  if (!FEngine.FindWrongEntry(FPlay, col, row, digit)) {
-    FMarkCol = col;
-    FMarkRow = row;
-    DrawBoard(FPlay);
-    ShowHelp(QStringLiteral("The number %1 does not belong here").arg(digit));
-    return;
-  }
-  if (!FEngine.FindSingle(col, row, digit)) {
-    ShowHelp(QString::fromUtf8(kNoSingle));
-    return;
-  }
-  ShowHelp(QStringLiteral("The only possible number that can go here is %1").arg(digit));
-  BlinkLbl->show();
-  // A running hint timer keeps its old schedule.
-  if (!TimeoutTimer->isActive()) TimeoutTimer->start();
-  FMarkCol = col;
-  FMarkRow = row;
-  FPlay.At(col, row).Value = digit;
-  DrawBoard(FPlay);
+  ShowResult(FGame.Hint());
 }
 
 void TMainForm::TimeoutTimerTimer() {
+  // The mark stays: without its marker the hinted square shows red.
   TimeoutTimer->stop();
   BlinkLbl->hide();
-  DrawBoard(FPlay);
+  DrawBoard(FGame.FPlay);
 }
 
 void TMainForm::BtnFinishClick() {
-  FEngine.SolveBySingles(true);
-  FGameInProgress = false;
-  ShowHelp(QStringLiteral("Puzzle Complete"));
-  Timer1->stop();
+  ShowResult(FGame.Solve([this] {
+    DrawBoard(FGame.FPlay);
+    FDialogs->Pause(200);
+  }));
 }
 
 void TMainForm::Timer1Timer() {
-  // A loaded file may already hold the largest count; the clock stops there rather than wrap.
-  if (FElapsed < std::numeric_limits<int32_t>::max()) ++FElapsed;
-  SetClockText(ClockText(FElapsed, FShowTimer));
+  ShowResult(FGame.Tick());
 }
 
 void TMainForm::TimedGame1Click() {
-  FShowTimer = !FShowTimer;
-  TimedGame1->setChecked(FShowTimer);
-  if (!FShowTimer) SetClockText(ClockText(FElapsed, false));
+  const TGameResult result = FGame.ToggleShowTimer();
+  TimedGame1->setChecked(FGame.FShowTimer);
+  ShowResult(result);
 }
 
 void TMainForm::HiliteRowandColumn1Click() {
-  FHiliteRowAndColumn = !FHiliteRowAndColumn;
-  HiliteRowandColumn1->setChecked(FHiliteRowAndColumn);
-  DrawBoard(FPlay);
+  FGame.FHiliteRowAndColumn = !FGame.FHiliteRowAndColumn;
+  HiliteRowandColumn1->setChecked(FGame.FHiliteRowAndColumn);
+  DrawBoard(FGame.FPlay);
 }
 
 void TMainForm::HiliteCell1Click() {
-  FHiliteCell = !FHiliteCell;
-  HiliteCell1->setChecked(FHiliteCell);
-  DrawBoard(FPlay);
+  FGame.FHiliteCell = !FGame.FHiliteCell;
+  HiliteCell1->setChecked(FGame.FHiliteCell);
+  DrawBoard(FGame.FPlay);
 }
 
 void TMainForm::About1Click() {
@@ -910,44 +749,15 @@ void TMainForm::Exit1Click() {
 // Saved game
 
 bool TMainForm::SaveGame() {
-  TSavedGame game;
-  game.PuzzleNumber = FPuzzleNumber;
-  game.Elapsed = FElapsed;
-  game.Play = FPlay;
-  if (FPlaces.CreateFolders) CreateFolderOf(FSavedGamePath);
-  const TWriteResult result = WriteSavedGame(FSavedGamePath, game);
-  if (!result.Ok)
-    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
-                    WithFullStop(QString::fromStdString(result.Message)));
-  return result.Ok;
+  const TGameResult result = FGame.SaveGame();
+  ShowResult(result);
+  return result.Error.empty();
 }
 
 void TMainForm::LoadGame(bool reportMissing) {
-  TSavedGame game;
-  switch (ReadSavedGame(FSavedGamePath, game)) {
-    case TLoadStatus::Missing:
-      if (reportMissing)
-        FDialogs->Information(this, QStringLiteral("Information"), QStringLiteral("No saved game found"));
-      return;
-    case TLoadStatus::Failed:
-      return;  // the reader committed nothing, so the game on the board stays as it was
-    case TLoadStatus::Loaded:
-      break;
-  }
-  FPuzzleNumber = game.PuzzleNumber;
-  FElapsed = std::max(game.Elapsed, 0);  // a negative time from a damaged file counts from 0
-  FPlay = game.Play;
-  // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
-  FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
-  DrawBoard(FPlay);
-  // A clock that already runs keeps its schedule, as after a deal.
-  if (!FShowTimer)
-    Timer1->stop();
-  else if (!Timer1->isActive())
-    Timer1->start();
-  BtnPost->setEnabled(true);
-  BtnHelp->setEnabled(true);
-  FGameInProgress = true;
+  TGameResult result = FGame.LoadGame();
+  if (!reportMissing) result.Information.clear();
+  ShowResult(result);
 }
 
 void TMainForm::BtnSaveClick() {
@@ -974,32 +784,26 @@ void TMainForm::PrintCentred(const QString& text, float y) {
 }
 
 void TMainForm::BtnPrintClick() {
-  Timer1->stop();
-  const bool keptRowAndColumn = FHiliteRowAndColumn, keptCell = FHiliteCell;
-  FHiliteRowAndColumn = false;
-  FHiliteCell = false;
-  DrawBoard(FPlay);
+  ShowResult(FGame.StopClockForSheet());
+  FSheetDrawing = true;
+  DrawBoard(FGame.FPlay);
   const TRgbImage picture = ToRgbImage(FBoardBitmap);
   const float w = static_cast<float>(gtPDFEngine1.Page.Width),
               h = static_cast<float>(gtPDFEngine1.Page.Height);
 
-  gtPDFEngine1.FileName = SheetPath(IsWritableFolder("."), FPlaces.SheetFolder);
+  gtPDFEngine1.FileName = SheetPath(IsWritableFolder("."), FGame.FPlaces.SheetFolder);
   std::string error;
   bool ok = gtPDFEngine1.StartDocument(error);
   if (ok) {
-    PrintCentred(QStringLiteral("Puzzle number %1").arg(FPuzzleNumber), 75);
+    PrintCentred(QStringLiteral("Puzzle number %1").arg(FGame.FPuzzleNumber), 75);
     gtPDFEngine1.PutPicture(w / 4, h / 5, picture);
     PrintCentred(QString::fromUtf8(kSheetFooter), static_cast<float>(gtPDFEngine1.Page.Height) - 100);
     ok = gtPDFEngine1.FinishDocument(error);
   }
 
-  FHiliteRowAndColumn = keptRowAndColumn;
-  FHiliteCell = keptCell;
-  DrawBoard(FPlay);
-  if (FShowTimer)
-    Timer1->start();
-  else
-    Timer1->stop();
+  FSheetDrawing = false;
+  DrawBoard(FGame.FPlay);
+  ShowResult(FGame.ResumeClockAfterSheet());
   if (!ok)
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle), WithFullStop(QString::fromStdString(error)));
 }

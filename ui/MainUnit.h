@@ -11,8 +11,8 @@
 
 #include "Board.h"
 #include "FilePlaces.h"
+#include "Game.h"
 #include "PdfEngine.h"
-#include "PuzzleEngine.h"
 
 class QAction;
 class QButtonGroup;
@@ -35,10 +35,6 @@ inline constexpr const char* kApplicationTitle = "Olvane 9x9 Puzzle";
 inline constexpr const char* kWindowCaption = "数独";
 inline constexpr const char* kSheetFooter = "Olvane 9x9 Puzzle";
 
-// " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
-QString ClockText(int32_t elapsed, bool showTime);
-// player * 100 / open, rounded to the nearest integer with halves to even, on the exact quotient.
-int ProgressPercent(int player, int open);
 // A key of the main keyboard to the held digit: 1..9, 0 for X, -1 for anything else.
 int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers);
 
@@ -93,37 +89,16 @@ class TMainForm : public QMainWindow {
   TBalloonHints* RzBalloonHints1 = nullptr;
   TPdfEngine gtPDFEngine1;
 
-  // The one engine of the process: random sequence, boards and band.
-  TPuzzleEngine FEngine;
-  TBoard& FSolution = FEngine.FSolution;
-  TBoard& FPuzzle = FEngine.FPuzzle;
-  TBoard& FPlay = FEngine.FPlay;
-  int32_t& FMinHoles = FEngine.FMinHoles;
-  int32_t& FMaxHoles = FEngine.FMaxHoles;
+  // The game: its boards, number, level, clock count, mark, options and files.
+  TGame FGame;
 
   int32_t FPendingDigit = 0;
-  bool FGameInProgress = false;
   QRect FPaintRect;
   QImage FBoardBitmap;
-  int32_t FElapsed = 0;
-  bool FShowTimer = false;
-  bool FHiliteRowAndColumn = false;
-  bool FHiliteCell = false;
-  int32_t FDifficulty = 0;
-  int32_t FPuzzleNumber = 0;
-  bool FHiliteErrors = false;
-  bool FUserFont = false;
   int32_t FClickCol = 0, FClickRow = 0;
   int32_t FHoverRow = 0, FHoverCol = 0;
   int32_t FHoverBox = 0;
-  int32_t FMarkCol = 0, FMarkRow = 0;
   int32_t FLastHoverBox = 0;
-  // False after a load whose givens do not lead to one answer: check and hint then cannot judge.
-  bool FAnswerKnown = true;
-
-  const TFilePlaces FPlaces;
-  const std::string FSettingsPath;
-  const std::string FSavedGamePath;
 
   // Painting.
   void DrawBoard(TBoard board);
@@ -132,10 +107,7 @@ class TMainForm : public QMainWindow {
   int HintDisplayTime() const;
 
   // Steps the handlers share.
-  void StartNewGame();
   void UpdateProgress();
-  void LoadSettings();
-  bool SaveSettings();
   bool SaveGame();
   void LoadGame(bool reportMissing);
   void FormCloseQuery(bool& canClose);
@@ -201,14 +173,15 @@ class TMainForm : public QMainWindow {
   QToolButton* MakeToolButton(int left, const char* caption, const char* hint, int normalPicture,
                               int disabledPicture);
   QFrame* MakeSpacer(int left);
-  void DifficultyButtonDown(int level);
-  void NewPuzzleNumber();
   void ShowHelp(const QString& text);
+  // Shows what a command of the game returned.
+  void ShowResult(const TGameResult& result);
   void RenderBoard(const TBoard& board);
   void SetClockText(const QString& text);
 
   TDialogs* FDialogs;
   QPainter* FPbPainter = nullptr;  // set while pb paints, so DrawBoard can copy straight onto it
   bool FPointerPlaced = false;
+  bool FSheetDrawing = false;  // the puzzle sheet's picture is drawn without tints
   bool FDestroyed = false;
 };

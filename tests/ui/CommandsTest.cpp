@@ -42,23 +42,23 @@ class CommandsTest : public QObject {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::mouseClick(f.Btn1, Qt::LeftButton);
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
-    QVERIFY(SameValues(f.FPuzzle, BoardFromRows(kPuzzle67387906)));
-    QVERIFY(SameValues(f.FSolution, BoardFromRows(kGrid67387906)));
-    QCOMPARE(f.FEngine.FHoleCount, 45);
-    QCOMPARE(f.FDifficulty, 2);
-    QCOMPARE(f.FMinHoles, 35);
-    QCOMPARE(f.FMaxHoles, 45);
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906)));
+    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906)));
+    QCOMPARE(f.FGame.FEngine.FHoleCount, 45);
+    QCOMPARE(f.FGame.FDifficulty, 2);
+    QCOMPARE(f.FGame.FMinHoles, 35);
+    QCOMPARE(f.FGame.FMaxHoles, 45);
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 67387906"));
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 45 to go "));
     QCOMPARE(f.RzProgressBar1->percent(), 0);
     QVERIFY(f.BtnPost->isEnabled() && f.BtnHelp->isEnabled() && f.BtnFinish->isEnabled());
     QVERIFY(f.HelpLbl->isHidden());
-    QVERIFY(f.FGameInProgress);
+    QVERIFY(f.FGame.FGameInProgress);
     QVERIFY(f.Timer1->isActive());
-    QCOMPARE(f.FElapsed, 0);
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FElapsed, 0);
+    QCOMPARE(f.FGame.FMarkCol, -1);
   }
 
   void levelButtonsDealOnAnyMouseButton_data() {
@@ -84,11 +84,11 @@ class CommandsTest : public QObject {
     QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
     QTest::mousePress(buttons[button], Qt::MouseButton(mouse));
     // The deal came on the press, before any release.
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FDifficulty, button + 1);
-    QCOMPARE(f.FMinHoles, minHoles);
-    QCOMPARE(f.FMaxHoles, maxHoles);
-    QVERIFY(Holes(f.FPlay) >= minHoles && Holes(f.FPlay) <= maxHoles);
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FDifficulty, button + 1);
+    QCOMPARE(f.FGame.FMinHoles, minHoles);
+    QCOMPARE(f.FGame.FMaxHoles, maxHoles);
+    QVERIFY(Holes(f.FGame.FPlay) >= minHoles && Holes(f.FGame.FPlay) <= maxHoles);
     QTest::mouseRelease(buttons[button], Qt::MouseButton(mouse));
     // Only the left button moves the group's down state.
     const int down = mouse == Qt::LeftButton ? button : 0;
@@ -99,42 +99,42 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn3MouseDown();
-    const int32_t first = f.FPuzzleNumber;
+    const int32_t first = f.FGame.FPuzzleNumber;
     QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(12, 12), f.Btn3->mapToGlobal(QPointF(12, 12)),
                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.Btn3, &second);
-    QVERIFY(f.FPuzzleNumber != first);
-    QCOMPARE(f.FDifficulty, 4);
+    QVERIFY(f.FGame.FPuzzleNumber != first);
+    QCOMPARE(f.FGame.FDifficulty, 4);
   }
 
   void hardButtonFirstDealsTheKnownNumberInItsBand() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn2MouseDown();
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FEngine.FHoleCount, 51);
-    QVERIFY(SameValues(f.FSolution, BoardFromRows(kGrid67387906)));
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FEngine.FHoleCount, 51);
+    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906)));
   }
 
   void newGameAndFindUseTheStartUpBandUntilAButtonIsPressed() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.BtnNewClick();
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FDifficulty, 2);
-    QCOMPARE(f.FMinHoles, 35);
-    QCOMPARE(f.FMaxHoles, 48);  // the settings table's level 2, not the button's 35..45
-    QVERIFY(f.FGameInProgress);
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FDifficulty, 2);
+    QCOMPARE(f.FGame.FMinHoles, 35);
+    QCOMPARE(f.FGame.FMaxHoles, 48);  // the settings table's level 2, not the button's 35..45
+    QVERIFY(f.FGame.FGameInProgress);
 
     // Puzzle 39 shows the difference: 46 holes under 35..48, 36 under the button's 35..45.
     h.Dialogs.Inputs = {QStringLiteral("39"), QStringLiteral("39")};
     f.BtnFindClick();
-    QCOMPARE(Holes(f.FPlay), 46);
+    QCOMPARE(Holes(f.FGame.FPlay), 46);
     f.Btn1MouseDown();
     f.Gotopuzzle1Click();
-    QCOMPARE(f.FPuzzleNumber, 39);
-    QCOMPARE(Holes(f.FPlay), 36);
-    QCOMPARE(f.FDifficulty, 2);
+    QCOMPARE(f.FGame.FPuzzleNumber, 39);
+    QCOMPARE(Holes(f.FGame.FPlay), 36);
+    QCOMPARE(f.FGame.FDifficulty, 2);
   }
 
   void findTurnsTheTypedTextIntoAPuzzleNumber_data() {
@@ -160,40 +160,40 @@ class CommandsTest : public QObject {
     QCOMPARE(h.Dialogs.InputBoxes.size(), size_t(1));
     QCOMPARE(h.Dialogs.InputBoxes[0],
              (QStringList{"Enter Puzzle Number", "Enter a value between 1 and 2147483647", "1"}));
-    QCOMPARE(f.FPuzzleNumber, number);
-    QVERIFY(f.FGameInProgress);
+    QCOMPARE(f.FGame.FPuzzleNumber, number);
+    QVERIFY(f.FGame.FGameInProgress);
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: %1").arg(number));
 
     // The same number again, band unchanged: the same puzzle.
-    const TBoard first = f.FPlay;
+    const TBoard first = f.FGame.FPlay;
     h.Dialogs.Inputs = {QString::number(number)};
     f.BtnFindClick();
-    QCOMPARE(f.FPlay, first);
+    QCOMPARE(f.FGame.FPlay, first);
   }
 
   void cancelledFindChangesNothing() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FPlay.At(2, 1).Value = 1;
-    f.FElapsed = 17;
-    const TBoard board = f.FPlay;
-    const uint32_t seed = f.FEngine.SeedState;
+    f.FGame.FPlay.At(2, 1).Value = 1;
+    f.FGame.FElapsed = 17;
+    const TBoard board = f.FGame.FPlay;
+    const uint32_t seed = f.FGame.FEngine.SeedState;
     h.Dialogs.Inputs = {std::nullopt};
     f.BtnFindClick();
-    QCOMPARE(f.FPlay, board);
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FEngine.SeedState, seed);
-    QCOMPARE(f.FElapsed, 17);
+    QCOMPARE(f.FGame.FPlay, board);
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FEngine.SeedState, seed);
+    QCOMPARE(f.FGame.FElapsed, 17);
     QVERIFY(f.Timer1->isActive());
   }
 
   void restartBringsBackTheDealtPuzzle() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGameInProgress = false;
+    f.FGame.FGameInProgress = false;
     f.BtnRefreshClick();  // before any deal: the empty board, and the clock from 0
-    QCOMPARE(f.FPlay, TBoard{});
+    QCOMPARE(f.FGame.FPlay, TBoard{});
     QVERIFY(f.Timer1->isActive());
     QVERIFY(!f.BtnPost->isEnabled());
 
@@ -204,19 +204,19 @@ class CommandsTest : public QObject {
     const QString progress = f.RzStatusPane1->text();
     QCOMPARE(progress, QStringLiteral("Progress: 2 so far, 43 to go "));
     f.BtnPostClick();
-    QVERIFY(f.FMarkCol != -1);
+    QVERIFY(f.FGame.FMarkCol != -1);
     f.BtnFinishClick();  // ends the game
-    f.FElapsed = 99;
-    const uint32_t seed = f.FEngine.SeedState;
+    f.FGame.FElapsed = 99;
+    const uint32_t seed = f.FGame.FEngine.SeedState;
 
     f.BtnRefreshClick();
-    QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
-    QCOMPARE(f.FMarkCol, -1);
-    QCOMPARE(f.FElapsed, 0);
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.FElapsed, 0);
     QVERIFY(f.Timer1->isActive());
     QVERIFY(f.HelpLbl->isHidden());
-    QVERIFY(!f.FGameInProgress);  // a close after this asks nothing
-    QCOMPARE(f.FEngine.SeedState, seed);
+    QVERIFY(!f.FGame.FGameInProgress);  // a close after this asks nothing
+    QCOMPARE(f.FGame.FEngine.SeedState, seed);
     QCOMPARE(f.RzStatusPane1->text(), progress);  // not recounted until the next entry
   }
 
@@ -239,10 +239,10 @@ class CommandsTest : public QObject {
       f.BtnHelpClick();
       f.TimeoutTimerTimer();  // the blink marker goes, the red mark stays
     } else {
-      f.FPlay.At(2, 1) = {4, false};  // wrong (1)
+      f.FGame.FPlay.At(2, 1) = {4, false};  // wrong (1)
       f.BtnPostClick();
     }
-    const int col = f.FMarkCol, row = f.FMarkRow;
+    const int col = f.FGame.FMarkCol, row = f.FGame.FMarkRow;
     QVERIFY(col != -1);
     QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
 
@@ -253,10 +253,10 @@ class CommandsTest : public QObject {
     } else {
       h.Dialogs.Inputs = {QStringLiteral("815")};
       f.BtnFindClick();
-      QCOMPARE(f.FPuzzleNumber, 815);
+      QCOMPARE(f.FGame.FPuzzleNumber, 815);
     }
-    QVERIFY(f.FGameInProgress);
-    QCOMPARE(f.FMarkCol, -1);
+    QVERIFY(f.FGame.FGameInProgress);
+    QCOMPARE(f.FGame.FMarkCol, -1);
     QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
   }
 
@@ -264,19 +264,19 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FPlay.At(2, 1) = {1, false};  // right
+    f.FGame.FPlay.At(2, 1) = {1, false};  // right
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
     QVERIFY(!f.HelpLbl->isHidden());
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FMarkCol, -1);
 
-    f.FPlay.At(2, 2) = {9, false};  // wrong (5)
-    f.FPlay.At(7, 3) = {1, false};  // wrong (7)
+    f.FGame.FPlay.At(2, 2) = {9, false};  // wrong (5)
+    f.FGame.FPlay.At(7, 3) = {1, false};  // wrong (7)
     int32_t col = 0, row = 0, digit = 0;
-    QVERIFY(!f.FEngine.FindWrongEntry(f.FPlay, col, row, digit));
+    QVERIFY(!f.FGame.FEngine.FindWrongEntry(f.FGame.FPlay, col, row, digit));
     f.BtnPostClick();
-    QCOMPARE(f.FMarkCol, col);
-    QCOMPARE(f.FMarkRow, row);
+    QCOMPARE(f.FGame.FMarkCol, col);
+    QCOMPARE(f.FGame.FMarkRow, row);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number %1 does not belong here").arg(digit));
     QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
   }
@@ -287,25 +287,25 @@ class CommandsTest : public QObject {
     f.Btn1MouseDown();
     const QString progress = f.RzStatusPane1->text();
     int32_t col = 0, row = 0, digit = 0;
-    QVERIFY(f.FEngine.FindSingle(col, row, digit));
+    QVERIFY(f.FGame.FEngine.FindSingle(col, row, digit));
     f.TimeoutTimer->stop();
 
     f.BtnHelpClick();
-    QCOMPARE(f.FPlay.At(col, row), (TCell{digit, false}));
-    QCOMPARE(digit, f.FSolution.At(col, row).Value);
+    QCOMPARE(f.FGame.FPlay.At(col, row), (TCell{digit, false}));
+    QCOMPARE(digit, f.FGame.FSolution.At(col, row).Value);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The only possible number that can go here is %1").arg(digit));
     QVERIFY(!f.BlinkLbl->isHidden());
     QCOMPARE(f.BlinkLbl->pos(), QPoint(col * 44 + 33, row * 44 - 3));
     QVERIFY(f.TimeoutTimer->isActive());
-    QCOMPARE(f.FMarkCol, col);
-    QCOMPARE(f.FMarkRow, row);
+    QCOMPARE(f.FGame.FMarkCol, col);
+    QCOMPARE(f.FGame.FMarkRow, row);
     QCOMPARE(f.RzStatusPane1->text(), progress);  // no recount
     QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
 
     f.TimeoutTimerTimer();
     QVERIFY(f.BlinkLbl->isHidden());
     QVERIFY(!f.TimeoutTimer->isActive());
-    QCOMPARE(f.FMarkCol, col);
+    QCOMPARE(f.FGame.FMarkCol, col);
     QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
   }
 
@@ -327,28 +327,28 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FPlay.At(2, 1) = {4, false};  // wrong
-    const int filled = CountFilled(f.FPlay);
+    f.FGame.FPlay.At(2, 1) = {4, false};  // wrong
+    const int filled = CountFilled(f.FGame.FPlay);
     f.BtnHelpClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 4 does not belong here"));
-    QCOMPARE(f.FMarkCol, 2);
-    QCOMPARE(f.FMarkRow, 1);
-    QCOMPARE(CountFilled(f.FPlay), filled);
+    QCOMPARE(f.FGame.FMarkCol, 2);
+    QCOMPARE(f.FGame.FMarkRow, 1);
+    QCOMPARE(CountFilled(f.FGame.FPlay), filled);
     QVERIFY(f.BlinkLbl->isHidden());
 
     // A solved board: nothing at all.
-    f.FPlay = BoardFromRows(kGrid67387906);
+    f.FGame.FPlay = BoardFromRows(kGrid67387906);
     f.HelpLbl->setText(QStringLiteral("unchanged"));
-    f.FMarkCol = -1;
+    f.FGame.FMarkCol = -1;
     f.BtnHelpClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("unchanged"));
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FMarkCol, -1);
 
     // No wrong digit and no single: nothing written, and the player is told so.
-    f.FPlay = TBoard{};
+    f.FGame.FPlay = TBoard{};
     f.BtnHelpClick();
-    QCOMPARE(f.FPlay, TBoard{});
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FPlay, TBoard{});
+    QCOMPARE(f.FGame.FMarkCol, -1);
     QVERIFY(f.HelpLbl->text().contains(QStringLiteral("No empty square can be worked out")));
     QVERIFY(!f.HelpLbl->isHidden());
   }
@@ -360,7 +360,7 @@ class CommandsTest : public QObject {
     std::vector<int> filled;
     std::vector<QImage> pictures;
     h.Dialogs.OnPause = [&] {
-      filled.push_back(CountFilled(f.FPlay));
+      filled.push_back(CountFilled(f.FGame.FPlay));
       pictures.push_back(f.FBoardBitmap);
     };
     f.BtnFinishClick();
@@ -370,41 +370,31 @@ class CommandsTest : public QObject {
       QCOMPARE(filled[i], 37 + int(i));  // one more square each step, already painted
       if (i > 0) QVERIFY(pictures[i] != pictures[i - 1]);
     }
-    QVERIFY(IsSolved(f.FPlay));
-    QVERIFY(!f.FGameInProgress);
+    QVERIFY(IsSolved(f.FGame.FPlay));
+    QVERIFY(!f.FGame.FGameInProgress);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(!f.Timer1->isActive());
     QVERIFY(f.BtnFinish->isEnabled());
 
     // With a wrong digit it may stop early, and still ends the game.
     f.Btn1MouseDown();
-    f.FPlay.At(2, 1) = {4, false};
+    f.FGame.FPlay.At(2, 1) = {4, false};
     f.BtnFinishClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.FGameInProgress);
+    QVERIFY(!f.FGame.FGameInProgress);
   }
 
   void clockTexts() {
-    const struct {
-      int Seconds;
-      const char* Text;
-    } cases[] = {{0, " 00:00"},     {59, " 00:59"},       {60, " 01:00"},
-                 {599, " 09:59"},   {600, " 10:00"},      {3599, " 59:59"},
-                 {6000, " 100:00"}, {60061, " 1001:01"},  {2147483647, " 35791394:07"},
-                 {-5, " 00:00"},    {INT32_MIN, " 00:00"}};
-    for (const auto& c : cases) QCOMPARE(ClockText(c.Seconds, true), QString::fromLatin1(c.Text));
-    QCOMPARE(ClockText(75, false), QStringLiteral(" * * * "));
-
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FElapsed = 58;
+    f.FGame.FElapsed = 58;
     f.Timer1Timer();
-    QCOMPARE(f.FElapsed, 59);
+    QCOMPARE(f.FGame.FElapsed, 59);
     QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 00:59"));
 
     f.TimedGame1Click();  // off: the stars at once, and the count goes on
-    QVERIFY(!f.FShowTimer);
+    QVERIFY(!f.FGame.FShowTimer);
     QVERIFY(!f.TimedGame1->isChecked());
     QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" * * * "));
     f.Timer1Timer();
@@ -418,15 +408,15 @@ class CommandsTest : public QObject {
 
     // Triggered from the menu, where Qt ticks the item itself, it still toggles once.
     f.TimedGame1->trigger();
-    QVERIFY(!f.FShowTimer);
+    QVERIFY(!f.FGame.FShowTimer);
     QVERIFY(!f.TimedGame1->isChecked());
 
     // The count stops at the largest time rather than wrap round.
     f.TimedGame1Click();
-    f.FElapsed = 2147483646;
+    f.FGame.FElapsed = 2147483646;
     f.Timer1Timer();
     f.Timer1Timer();
-    QCOMPARE(f.FElapsed, 2147483647);
+    QCOMPARE(f.FGame.FElapsed, 2147483647);
     QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 35791394:07"));
   }
 
@@ -434,13 +424,13 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.HiliteRowandColumn1->trigger();
-    QVERIFY(!f.FHiliteRowAndColumn);
+    QVERIFY(!f.FGame.FHiliteRowAndColumn);
     QVERIFY(!f.HiliteRowandColumn1->isChecked());
     f.HiliteCell1->trigger();
-    QVERIFY(!f.FHiliteCell);
+    QVERIFY(!f.FGame.FHiliteCell);
     QVERIFY(!f.HiliteCell1->isChecked());
     f.HiliteCell1Click();
-    QVERIFY(f.FHiliteCell);
+    QVERIFY(f.FGame.FHiliteCell);
     QVERIFY(f.HiliteCell1->isChecked());
   }
 

@@ -48,8 +48,8 @@ class EntryTest : public QObject {
   void wheelOpensOnTheClickAndToggles() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPlay.At(2, 2) = {6, false};
-    f.FPlay.At(5, 5) = {4, true};
+    f.FGame.FPlay.At(2, 2) = {6, false};
+    f.FGame.FPlay.At(5, 5) = {4, true};
 
     f.pbMouseDown(Qt::LeftButton, 60, 70);  // square [2, 2]
     QVERIFY(!f.RzPanel1->isHidden());
@@ -70,19 +70,19 @@ class EntryTest : public QObject {
   void wheelChoicesWriteByTag() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPlay.At(9, 9) = {3, true};
+    f.FGame.FPlay.At(9, 9) = {3, true};
     const struct {
       TTagLabel* Label;
       int Value;
     } choices[] = {{f.RzLabel4, 3},  {f.RzLabel3, 4}, {f.RzLabel9, 9},
                    {f.RzLabel10, 0}, {f.RzLabel1, 1}, {f.RzLabel11, 0}};
     for (const auto& c : choices) {
-      f.FPlay.At(1, 2) = {8, false};
+      f.FGame.FPlay.At(1, 2) = {8, false};
       Click(f, 1, 2);
       f.HelpLbl->show();
       emit c.Label->mouseDown(c.Label, Qt::RightButton);  // any button chooses
-      QCOMPARE(f.FPlay.At(1, 2).Value, c.Value);
-      QVERIFY(!f.FPlay.At(1, 2).Given);
+      QCOMPARE(f.FGame.FPlay.At(1, 2).Value, c.Value);
+      QVERIFY(!f.FGame.FPlay.At(1, 2).Given);
       QVERIFY(f.RzPanel1->isHidden());
       QVERIFY(f.HelpLbl->isHidden());
     }
@@ -95,39 +95,39 @@ class EntryTest : public QObject {
     Click(f, 1, 2);
     emit f.Shape2->mouseDown(Qt::LeftButton);
     QVERIFY(f.RzPanel1->isHidden());
-    QCOMPARE(f.FPlay.At(1, 2).Value, 0);
+    QCOMPARE(f.FGame.FPlay.At(1, 2).Value, 0);
 
     // The wheel opened on a free square, then a click on a given one: the choice changes nothing.
     Click(f, 1, 2);
     Click(f, 9, 9);
     emit f.RzLabel5->mouseDown(f.RzLabel5, Qt::LeftButton);
-    QCOMPARE(f.FPlay.At(9, 9), (TCell{3, true}));
-    QCOMPARE(f.FPlay.At(1, 2).Value, 0);
+    QCOMPARE(f.FGame.FPlay.At(9, 9), (TCell{3, true}));
+    QCOMPARE(f.FGame.FPlay.At(1, 2).Value, 0);
   }
 
   void clickClearsTheMarkAndTheBoardHint() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FMarkCol = 4;
-    f.FMarkRow = 4;
+    f.FGame.FMarkCol = 4;
+    f.FGame.FMarkRow = 4;
     f.BlinkLbl->show();
     Click(f, 1, 1, Qt::MiddleButton);
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FMarkCol, -1);
     QVERIFY(f.BlinkLbl->isHidden());
     QVERIFY(f.pb->toolTip().isEmpty());
     QVERIFY(f.RzPanel1->isHidden());
 
-    f.FMarkCol = 4;
+    f.FGame.FMarkCol = 4;
     f.BlinkLbl->show();
     emit f.BlinkLbl->mouseDown(Qt::LeftButton);
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FMarkCol, -1);
     QVERIFY(f.BlinkLbl->isHidden());
   }
 
   void heldKeysFillSquaresAtOnce() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPlay.At(9, 9) = {3, true};
+    f.FGame.FPlay.At(9, 9) = {3, true};
     f.pbMouseMove(100, 200);
     QTest::keyPress(&f, Qt::Key_5);
     QCOMPARE(f.FPendingDigit, 5);
@@ -138,13 +138,13 @@ class EntryTest : public QObject {
 
     for (int col = 1; col <= 3; ++col) {
       Click(f, col, 1);
-      QCOMPARE(f.FPlay.At(col, 1), (TCell{5, false}));
+      QCOMPARE(f.FGame.FPlay.At(col, 1), (TCell{5, false}));
       QCOMPARE(f.RzStatusPane1->text(),
                QStringLiteral("Progress: %1 so far, %2 to go ").arg(col).arg(80 - col));
     }
     QVERIFY(f.RzPanel1->isHidden());  // no wheel while a key is held
     Click(f, 4, 1, Qt::RightButton);
-    QCOMPARE(f.FPlay.At(4, 1).Value, 0);
+    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 0);
 
     QTest::keyRelease(&f, Qt::Key_A);  // any key going up ends the hold
     QCOMPARE(f.FPendingDigit, -1);
@@ -154,9 +154,9 @@ class EntryTest : public QObject {
     QCOMPARE(f.FPendingDigit, 0);
     QCOMPARE(f.Label1->text(), QStringLiteral("X"));
     Click(f, 2, 1);
-    QCOMPARE(f.FPlay.At(2, 1).Value, 0);
+    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
     Click(f, 9, 9);
-    QCOMPARE(f.FPlay.At(9, 9), (TCell{3, true}));
+    QCOMPARE(f.FGame.FPlay.At(9, 9), (TCell{3, true}));
 
     QTest::keyPress(&f, Qt::Key_Shift);  // a modifier cancels the digit but leaves the label
     QCOMPARE(f.FPendingDigit, -1);
@@ -230,14 +230,14 @@ class EntryTest : public QObject {
     QFETCH(int, digit);
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPlay.At(3, 3) = {};
+    f.FGame.FPlay.At(3, 3) = {};
     QKeyEvent down(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
     QCoreApplication::sendEvent(&f, &down);
     QCOMPARE(f.FPendingDigit, digit);
     QCOMPARE(f.Label1->isHidden(), digit < 0);
     if (digit >= 0) QCOMPARE(f.Label1->text(), digit == 0 ? QStringLiteral("X") : QString::number(digit));
     Click(f, 3, 3);
-    QCOMPARE(f.FPlay.At(3, 3).Value, std::max(digit, 0));
+    QCOMPARE(f.FGame.FPlay.At(3, 3).Value, std::max(digit, 0));
     QCOMPARE(f.RzPanel1->isHidden(), digit >= 0);  // no digit held: the click opens the wheel
 
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
@@ -260,11 +260,11 @@ class EntryTest : public QObject {
   void pointerMovesRepaintOnlyWhenTheTintsCallForIt() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FHiliteRowAndColumn = false;
-    f.FHiliteCell = true;
+    f.FGame.FHiliteRowAndColumn = false;
+    f.FGame.FHiliteCell = true;
     f.pbMouseMove(Mid(1, 1).x(), Mid(1, 1).y());
     const QImage before = f.FBoardBitmap;
-    f.FPlay.At(5, 5) = {8, false};                // a change that shows only at the next repaint
+    f.FGame.FPlay.At(5, 5) = {8, false};          // a change that shows only at the next repaint
     f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());  // same box: no repaint
     QCOMPARE(f.FBoardBitmap, before);
     QCOMPARE(f.FLastHoverBox, 1);
@@ -272,30 +272,24 @@ class EntryTest : public QObject {
     QVERIFY(f.FBoardBitmap != before);
     QCOMPARE(f.FLastHoverBox, 2);
 
-    f.FHiliteCell = false;
+    f.FGame.FHiliteCell = false;
     f.pbMouseMove(Mid(9, 9).x(), Mid(9, 9).y());  // box tint off: the box is not followed
     QCOMPARE(f.FHoverBox, 2);
     const QImage still = f.FBoardBitmap;
-    f.FPlay.At(6, 6) = {2, false};
+    f.FGame.FPlay.At(6, 6) = {2, false};
     f.pbMouseMove(Mid(1, 9).x(), Mid(1, 9).y());
     QCOMPARE(f.FBoardBitmap, still);
-    f.FHiliteRowAndColumn = true;  // with the row and column tint every move repaints
+    f.FGame.FHiliteRowAndColumn = true;  // with the row and column tint every move repaints
     f.pbMouseMove(Mid(1, 9).x(), Mid(1, 9).y() + 1);
     QVERIFY(f.FBoardBitmap != still);
   }
 
   void progressRoundsHalvesToEven() {
-    const struct {
-      int Player, Open, Percent;
-    } cases[] = {{18, 45, 40}, {5, 40, 12},   {15, 40, 38}, {23, 40, 58}, {1, 81, 1},
-                 {0, 45, 0},   {45, 45, 100}, {1, 8, 12},   {3, 8, 38}};
-    for (const auto& c : cases) QCOMPARE(ProgressPercent(c.Player, c.Open), c.Percent);
-
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPuzzleNumber = 815;
+    f.FGame.FPuzzleNumber = 815;
     // 41 givens, 23 of the 40 open squares filled by the player.
-    for (int i = 0; i < 64; ++i) f.FPlay.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
+    for (int i = 0; i < 64; ++i) f.FGame.FPlay.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
     f.UpdateProgress();
     QCOMPARE(f.RzProgressBar1->percent(), 58);
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 23 so far, 17 to go "));
@@ -305,9 +299,9 @@ class EntryTest : public QObject {
   void fullBoardsWrongThenSolved() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPlay = BoardFromRows(kGrid67387906);
-    f.FPlay.At(2, 1) = {0, false};  // the answer there is 1
-    f.FGameInProgress = true;
+    f.FGame.FPlay = BoardFromRows(kGrid67387906);
+    f.FGame.FPlay.At(2, 1) = {0, false};  // the answer there is 1
+    f.FGame.FGameInProgress = true;
     f.Timer1->start();
     f.HelpLbl->hide();
 
@@ -316,13 +310,13 @@ class EntryTest : public QObject {
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("There are one or more squares wrong..."));
     QVERIFY(!f.HelpLbl->isHidden());
     QVERIFY(f.Timer1->isActive());
-    QVERIFY(f.FGameInProgress);
+    QVERIFY(f.FGame.FGameInProgress);
 
     QTest::keyPress(&f, Qt::Key_1);
     Click(f, 2, 1);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.FGameInProgress);
+    QVERIFY(!f.FGame.FGameInProgress);
     QCOMPARE(f.RzProgressBar1->percent(), 100);
 
     // Spoiling and solving again repeats the message but does not restart the game.
@@ -333,7 +327,7 @@ class EntryTest : public QObject {
     Click(f, 2, 1);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.FGameInProgress);
+    QVERIFY(!f.FGame.FGameInProgress);
   }
 };
 

@@ -69,8 +69,8 @@ class FilesTest : public QObject {
     if (closes)
       QVERIFY(h.ReadFile(h.IniPath()).contains(inProgress ? "Current=67387906\r\n" : "Current=0\r\n"));
     if (!closes) {
-      QVERIFY(f.FGameInProgress);  // the game goes on untouched
-      QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
+      QVERIFY(f.FGame.FGameInProgress);  // the game goes on untouched
+      QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
     }
   }
 
@@ -104,7 +104,7 @@ class FilesTest : public QObject {
     QVERIFY(f.isVisible());
     QCOMPARE(h.Dialogs.Errors.size(), size_t(2));
     QVERIFY(!QFile::exists(h.IniPath()));  // the close did not go ahead
-    QVERIFY(f.FGameInProgress);
+    QVERIFY(f.FGame.FGameInProgress);
   }
 
   void failedSettingsWriteIsReported() {
@@ -146,8 +146,8 @@ class FilesTest : public QObject {
 
     TMainForm g(places, &dialogs);
     g.BtnOpenClick();
-    QVERIFY(g.FGameInProgress);
-    QCOMPARE(g.FPlay, BoardFromRows(kPuzzle67387906));
+    QVERIFY(g.FGame.FGameInProgress);
+    QCOMPARE(g.FGame.FPlay, BoardFromRows(kPuzzle67387906));
     QVERIFY(dialogs.Informations.empty());
   }
 
@@ -158,9 +158,9 @@ class FilesTest : public QObject {
     QTest::keyPress(&f, Qt::Key_1);
     f.pbMouseDown(Qt::LeftButton, 50, 10);  // [2, 1] := 1, right
     QTest::keyRelease(&f, Qt::Key_1);
-    f.FElapsed = 75;
-    const TBoard played = f.FPlay;
-    const TBoard solution = f.FSolution;
+    f.FGame.FElapsed = 75;
+    const TBoard played = f.FGame.FPlay;
+    const TBoard solution = f.FGame.FSolution;
     f.Save1->trigger();
     const QList<QByteArray> lines = h.ReadFile(h.SavPath()).split('\n');
     QCOMPARE(lines.size(), 84);  // 83 lines, each ended by CR LF
@@ -172,20 +172,20 @@ class FilesTest : public QObject {
     f.TimedGame1Click();  // time hidden: the load leaves the clock stopped
     f.Btn2MouseDown();
     f.BtnOpenClick();
-    QCOMPARE(f.FPlay, played);
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FElapsed, 75);
-    QVERIFY(f.FGameInProgress);
+    QCOMPARE(f.FGame.FPlay, played);
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FElapsed, 75);
+    QVERIFY(f.FGame.FGameInProgress);
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(SameValues(f.FSolution, solution));
-    QVERIFY(SameValues(f.FPuzzle, BoardFromRows(kPuzzle67387906)));
+    QVERIFY(SameValues(f.FGame.FSolution, solution));
+    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906)));
 
     // Check, hint and restart work on the loaded game.
-    f.FPlay.At(3, 1) = {1, false};  // wrong (7)
+    f.FGame.FPlay.At(3, 1) = {1, false};  // wrong (7)
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 1 does not belong here"));
     f.BtnRefreshClick();
-    QCOMPARE(f.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
 
     f.TimedGame1Click();
     f.Load1->trigger();
@@ -206,52 +206,52 @@ class FilesTest : public QObject {
     TMainForm& f = h.Open();
     h.Dialogs.Inputs = {QStringLiteral("815")};
     f.BtnFindClick();
-    f.FElapsed = 40;
+    f.FGame.FElapsed = 40;
     f.BtnSaveClick();  // the file holds puzzle 815
-    const TBoard stored = f.FPlay;
+    const TBoard stored = f.FGame.FPlay;
 
     f.Btn2MouseDown();
     int wrongCol = 0, wrongRow = 0;
     for (int c = 1; c <= 9 && wrongCol == 0; ++c)
       for (int r = 1; r <= 9 && wrongCol == 0; ++r)
-        if (f.FPlay.At(c, r).Value == 0) wrongCol = c, wrongRow = r;
-    const int wrong = f.FSolution.At(wrongCol, wrongRow).Value % 9 + 1;
+        if (f.FGame.FPlay.At(c, r).Value == 0) wrongCol = c, wrongRow = r;
+    const int wrong = f.FGame.FSolution.At(wrongCol, wrongRow).Value % 9 + 1;
     const Qt::Key wrongKey = Qt::Key(Qt::Key_0 + wrong);
     QTest::keyPress(&f, wrongKey);
     f.pbMouseDown(Qt::LeftButton, (wrongCol - 1) * 44 + 10, (wrongRow - 1) * 44 + 10);
     QTest::keyRelease(&f, wrongKey);
     f.Timer1Timer();
     f.BtnPostClick();
-    QCOMPARE(f.FMarkCol, wrongCol);
-    QCOMPARE(f.FMarkRow, wrongRow);
+    QCOMPARE(f.FGame.FMarkCol, wrongCol);
+    QCOMPARE(f.FGame.FMarkRow, wrongRow);
 
     const int percent = f.RzProgressBar1->percent();
     const QString pane1 = f.RzStatusPane1->text(), pane2 = f.RzStatusPane2->text();
     const QString clock = f.RzLEDDisplay1->text(), help = f.HelpLbl->text();
-    const int markCol = f.FMarkCol, markRow = f.FMarkRow;
-    const int level = f.FDifficulty, minHoles = f.FMinHoles, maxHoles = f.FMaxHoles;
-    const uint32_t seed = f.FEngine.SeedState;
-    QVERIFY(f.FPlay != stored);
+    const int markCol = f.FGame.FMarkCol, markRow = f.FGame.FMarkRow;
+    const int level = f.FGame.FDifficulty, minHoles = f.FGame.FMinHoles, maxHoles = f.FGame.FMaxHoles;
+    const uint32_t seed = f.FGame.FEngine.SeedState;
+    QVERIFY(f.FGame.FPlay != stored);
 
     if (fromMenu)
       f.Load1->trigger();
     else
       f.BtnOpenClick();
-    QCOMPARE(f.FPlay, stored);
-    QCOMPARE(f.FPuzzleNumber, 815);
-    QCOMPARE(f.FElapsed, 40);
+    QCOMPARE(f.FGame.FPlay, stored);
+    QCOMPARE(f.FGame.FPuzzleNumber, 815);
+    QCOMPARE(f.FGame.FElapsed, 40);
     QCOMPARE(f.RzProgressBar1->percent(), percent);
     QCOMPARE(f.RzStatusPane1->text(), pane1);
     QCOMPARE(f.RzStatusPane2->text(), pane2);
     QCOMPARE(f.RzLEDDisplay1->text(), clock);
     QCOMPARE(f.HelpLbl->text(), help);
     QVERIFY(!f.HelpLbl->isHidden());
-    QCOMPARE(f.FMarkCol, markCol);
-    QCOMPARE(f.FMarkRow, markRow);
-    QCOMPARE(f.FDifficulty, level);
-    QCOMPARE(f.FMinHoles, minHoles);
-    QCOMPARE(f.FMaxHoles, maxHoles);
-    QCOMPARE(f.FEngine.SeedState, seed);
+    QCOMPARE(f.FGame.FMarkCol, markCol);
+    QCOMPARE(f.FGame.FMarkRow, markRow);
+    QCOMPARE(f.FGame.FDifficulty, level);
+    QCOMPARE(f.FGame.FMinHoles, minHoles);
+    QCOMPARE(f.FGame.FMaxHoles, maxHoles);
+    QCOMPARE(f.FGame.FEngine.SeedState, seed);
 
     // The next entry counts the loaded board.
     int emptyCol = 0, emptyRow = 0, given = 0;
@@ -287,9 +287,9 @@ class FilesTest : public QObject {
     TMainForm& f = h.Open();
     h.WriteFile(h.SavPath(), "815\r\n" + stored + "\r\n");
     f.LoadGame(true);
-    QVERIFY(f.FGameInProgress);
+    QVERIFY(f.FGame.FGameInProgress);
     f.Timer1Timer();
-    QCOMPARE(f.FElapsed, afterTick);
+    QCOMPARE(f.FGame.FElapsed, afterTick);
     QCOMPARE(f.RzLEDDisplay1->text(), shown);
   }
 
@@ -314,26 +314,26 @@ class FilesTest : public QObject {
     QVERIFY(f.BtnPost->isEnabled());
     QVERIFY(f.BtnHelp->isEnabled());
     QVERIFY(!f.BtnFinish->isEnabled());
-    QCOMPARE(f.FPuzzleNumber, 7);
+    QCOMPARE(f.FGame.FPuzzleNumber, 7);
   }
 
   void missingOrDamagedSaveChangesNothing() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    const TBoard board = f.FPlay;
+    const TBoard board = f.FGame.FPlay;
     f.BtnOpenClick();
     QCOMPARE(h.Dialogs.Informations.size(), size_t(1));
     QCOMPARE(h.Dialogs.Informations[0].Caption, QStringLiteral("Information"));
     QCOMPARE(h.Dialogs.Informations[0].Text, QStringLiteral("No saved game found"));
-    QCOMPARE(f.FPlay, board);
+    QCOMPARE(f.FGame.FPlay, board);
 
     h.WriteFile(h.SavPath(), "815\r\n75\r\n5 Y\r\n5Y\r\n");  // the fourth line does not convert
-    f.FElapsed = 3;
+    f.FGame.FElapsed = 3;
     f.Load1Click();
-    QCOMPARE(f.FPlay, board);
-    QCOMPARE(f.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FElapsed, 3);
+    QCOMPARE(f.FGame.FPlay, board);
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FElapsed, 3);
     QCOMPARE(h.Dialogs.Informations.size(), size_t(1));
     QCOMPARE(h.Dialogs.Errors.size(), size_t(0));
   }
@@ -350,18 +350,18 @@ class FilesTest : public QObject {
     // No givens and one player's digit at [4, 4]: no single answer to judge it by.
     h.WriteFile(h.SavPath(), QByteArray(bytes).replace(8 + 30 * 5, 5, "2 N\r\n"));
     f.LoadGame(true);
-    QVERIFY(f.FGameInProgress);
-    QCOMPARE(f.FPlay.At(4, 4).Value, 2);
+    QVERIFY(f.FGame.FGameInProgress);
+    QCOMPARE(f.FGame.FPlay.At(4, 4).Value, 2);
     f.BtnPostClick();
     QVERIFY(f.HelpLbl->text().contains(QStringLiteral("cannot be checked")));
-    QCOMPARE(f.FMarkCol, -1);
+    QCOMPARE(f.FGame.FMarkCol, -1);
     f.BtnHelpClick();
     QVERIFY(f.HelpLbl->text().contains(QStringLiteral("no hint can be given")));
-    QCOMPARE(f.FMarkCol, -1);
-    QCOMPARE(CountFilled(f.FPlay), 1);
+    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(CountFilled(f.FGame.FPlay), 1);
 
     f.Btn1MouseDown();  // a new deal knows its answer again
-    f.FPlay.At(2, 1) = {4, false};
+    f.FGame.FPlay.At(2, 1) = {4, false};
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 4 does not belong here"));
   }

@@ -81,9 +81,9 @@ class PrintCommandTest : public QObject {
       TWorkingFolder folder;
       TFormHarness h;
       TMainForm& f = h.Open();
-      f.FPuzzleNumber = c.Number;
-      f.FPlay = BoardFromRows(c.Rows);
-      f.FHiliteRowAndColumn = f.FHiliteCell = true;
+      f.FGame.FPuzzleNumber = c.Number;
+      f.FGame.FPlay = BoardFromRows(c.Rows);
+      f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = true;
       f.pbMouseMove(4 * 44 + 10, 4 * 44 + 10);  // row 5, column 5 and box 5 tinted
       const QImage tinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
 
@@ -100,8 +100,8 @@ class PrintCommandTest : public QObject {
       QVERIFY2(std::abs((footer.Left + footer.Right) / 2 - 601.02 / 2) < 0.05, qPrintable(trace));
 
       // The picture is the board without tints; the window has its tints back afterwards.
-      f.FHiliteRowAndColumn = f.FHiliteCell = false;
-      f.DrawBoard(f.FPlay);
+      f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
+      f.DrawBoard(f.FGame.FPlay);
       const QImage untinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
       const QImage picture = PictureIn(folder.Sheet(), QDir(folder.Dir.path()));
       QCOMPARE(picture.size(), QSize(399, 399));
@@ -114,9 +114,9 @@ class PrintCommandTest : public QObject {
     TWorkingFolder folder;
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FPlay = BoardFromRows(kPuzzle67387906);
-    f.FMarkCol = 2;
-    f.FMarkRow = 3;
+    f.FGame.FPlay = BoardFromRows(kPuzzle67387906);
+    f.FGame.FMarkCol = 2;
+    f.FGame.FMarkRow = 3;
     f.Print1->trigger();
     QCOMPARE(Inside(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), 2, 3), kRed);
 
@@ -137,14 +137,14 @@ class PrintCommandTest : public QObject {
       if (c.Fails) QVERIFY(QDir(folder.Dir.path()).mkdir(QStringLiteral("Puzzle.pdf")));
       TFormHarness h;
       TMainForm& f = h.Open();
-      f.FShowTimer = c.ShowTimer;
+      f.FGame.FShowTimer = c.ShowTimer;
       c.ShowTimer ? f.Timer1->stop() : f.Timer1->start();  // the opposite of what must follow
-      f.FHiliteRowAndColumn = true;
-      f.FHiliteCell = false;
+      f.FGame.FHiliteRowAndColumn = true;
+      f.FGame.FHiliteCell = false;
       f.pbMouseMove(10, 10);
 
       f.BtnPrintClick();
-      QVERIFY2(f.FHiliteRowAndColumn && !f.FHiliteCell, qPrintable(trace));
+      QVERIFY2(f.FGame.FHiliteRowAndColumn && !f.FGame.FHiliteCell, qPrintable(trace));
       QVERIFY2(Inside(f.FBoardBitmap, 1, 9) != kWhite, qPrintable(trace));  // column 1 tinted again
       QVERIFY2(f.Timer1->isActive() == c.ShowTimer, qPrintable(trace));
       if (c.Fails) {

@@ -158,13 +158,13 @@ class StartupTest : public QObject {
     QCOMPARE(f.HintDisplayTime(), 10000);
 
     QCOMPARE(f.FPendingDigit, -1);
-    QCOMPARE(f.FMarkCol, -1);
-    QCOMPARE(f.FMarkRow, -1);
-    QCOMPARE(f.FEngine.SeedState, 1u);
+    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.FMarkRow, -1);
+    QCOMPARE(f.FGame.FEngine.SeedState, 1u);
     QCOMPARE(f.FPaintRect, QRect(0, 0, 399, 399));
     QCOMPARE(f.FBoardBitmap.size(), QSize(399, 399));
-    QVERIFY(!f.FGameInProgress);
-    QCOMPARE(f.FPlay, TBoard{});
+    QVERIFY(!f.FGame.FGameInProgress);
+    QCOMPARE(f.FGame.FPlay, TBoard{});
   }
 
   void menuItemsAndTicks() {
@@ -211,23 +211,23 @@ class StartupTest : public QObject {
     TMainForm& f = h.Open();
     QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
     for (int i = 0; i < 4; ++i) QCOMPARE(buttons[i]->isChecked(), i == down);
-    QCOMPARE(f.FDifficulty, level);
-    QCOMPARE(f.FMinHoles, minHoles);
-    QCOMPARE(f.FMaxHoles, maxHoles);
+    QCOMPARE(f.FGame.FDifficulty, level);
+    QCOMPARE(f.FGame.FMinHoles, minHoles);
+    QCOMPARE(f.FGame.FMaxHoles, maxHoles);
   }
 
   void optionsComeFromTheSettingsFile() {
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[Options]\r\nTimer=0\r\nhilitecell=0\r\nUserFont=yes\r\nCurrent=-5\r\n");
     TMainForm& f = h.Open();
-    QVERIFY(!f.FShowTimer);
+    QVERIFY(!f.FGame.FShowTimer);
     QVERIFY(!f.TimedGame1->isChecked());
-    QVERIFY(!f.FHiliteCell);
+    QVERIFY(!f.FGame.FHiliteCell);
     QVERIFY(!f.HiliteCell1->isChecked());
-    QVERIFY(f.FHiliteRowAndColumn);
+    QVERIFY(f.FGame.FHiliteRowAndColumn);
     QVERIFY(f.HiliteRowandColumn1->isChecked());
-    QVERIFY(f.FUserFont);
-    QCOMPARE(f.FPuzzleNumber, -5);
+    QVERIFY(f.FGame.FUserFont);
+    QCOMPARE(f.FGame.FPuzzleNumber, -5);
   }
 
   // Each option's tick and field come from its own key, whatever the other two hold.
@@ -252,11 +252,11 @@ class StartupTest : public QObject {
                     .arg(int(timer))
                     .toUtf8());
     TMainForm& f = h.Open();
-    QCOMPARE(f.FHiliteRowAndColumn, rowAndColumn);
+    QCOMPARE(f.FGame.FHiliteRowAndColumn, rowAndColumn);
     QCOMPARE(f.HiliteRowandColumn1->isChecked(), rowAndColumn);
-    QCOMPARE(f.FHiliteCell, cell);
+    QCOMPARE(f.FGame.FHiliteCell, cell);
     QCOMPARE(f.HiliteCell1->isChecked(), cell);
-    QCOMPARE(f.FShowTimer, timer);
+    QCOMPARE(f.FGame.FShowTimer, timer);
     QCOMPARE(f.TimedGame1->isChecked(), timer);
   }
 

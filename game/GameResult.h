@@ -1,0 +1,38 @@
+// What a command of the game tells the window to show. The window applies the fields in the
+// order they stand here; a field left at its default means "leave that alone".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Start leaves a clock that already runs on its schedule.
+enum class TClockCommand { Keep, Start, Stop };
+
+// The status panes' and the progress bar's view of the player's board.
+struct TProgress {
+  int32_t SoFar = 0;  // the player's digits
+  int32_t ToGo = 0;   // empty squares
+  int32_t Percent = 0;
+  std::string Text;        // "Progress: 3 so far, 42 to go "
+  std::string PuzzleText;  // "Puzzle: 67387906"
+
+  friend bool operator==(const TProgress&, const TProgress&) = default;
+};
+
+struct TGameResult {
+  bool EnableCheckAndHint = false;
+  bool EnableSolve = false;
+  bool HideHelp = false;
+  // A hint filled the marked square: its marker goes over it and the hint timer starts.
+  bool HintShown = false;
+  // The player's board or the mark changed and the board must be painted again.
+  bool BoardChanged = false;
+  std::optional<TProgress> Progress;
+  std::optional<std::string> Help;
+  std::optional<std::string> ClockText;
+  TClockCommand Clock = TClockCommand::Keep;
+  std::string Error;        // a file could not be written: "Unable to write to <path>"
+  std::string Information;  // a notice for a box of its own
+  bool KeepOpen = false;    // the window must not close: the game would be lost
+};
