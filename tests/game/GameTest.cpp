@@ -67,7 +67,7 @@ TEST(GameTexts, ProgressRoundsHalvesToEven) {
 }
 
 // Every way to deal: the number it deals, the level and band it leaves, and a fresh game that
-// forgets the old one's mark, clock and unknown answer.
+// forgets the old one's mark (from a check or a hint), clock and unknown answer.
 TEST_F(GameTest, EveryDealStartsAFreshGame) {
   const struct {
     const char* Name;
@@ -87,39 +87,44 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
       {"find -5", [](TGame& g) { return g.FindPuzzle("-5"); }, 1, 2, {35, 48}, -1},
       {"find largest", [](TGame& g) { return g.FindPuzzle("2147483647"); }, 2147483647, 2, {35, 48}, -1},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TTempFolder folder;
-    TGame game(folder.Path("a.ini"), folder.Path("a.sav"));
-    game.LoadSettings();
-    game.FMarkCol = 3;
-    game.FMarkRow = 4;
-    game.FAnswerKnown = false;
-    game.FElapsed = 99;
+  for (const auto& c : cases)
+    for (const bool byHint : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (byHint ? " after a hint" : " after a check"));
+      TTempFolder folder;
+      TGame game(folder.Path("a.ini"), folder.Path("a.sav"));
+      game.LoadSettings();
+      // A board of the last game with its mark, set up without drawing from the sequence.
+      game.FSolution = Rows(kGrid67387906, false);
+      game.FPlay = Rows(kPuzzle67387906, true);
+      if (!byHint) game.FPlay.At(2, 1) = {4, false};
+      byHint ? game.Hint() : game.Check();
+      ASSERT_NE(game.FMarkCol, -1);
+      game.FElapsed = 99;
+      game.FAnswerKnown = false;
 
-    const TGameResult result = c.Deal(game);
-    EXPECT_EQ(game.FPuzzleNumber, c.Number);
-    EXPECT_EQ(game.FDifficulty, c.Level);
-    EXPECT_EQ((TBand{game.FMinHoles, game.FMaxHoles}), c.Band);
-    const int holes = Holes(game.FPlay);
-    EXPECT_TRUE(holes >= c.Band.Min && holes <= c.Band.Max) << holes;
-    if (c.Holes >= 0) EXPECT_EQ(holes, c.Holes);
-    EXPECT_EQ(game.FMarkCol, -1);
-    EXPECT_TRUE(game.FAnswerKnown);
-    EXPECT_TRUE(game.FGameInProgress);
-    EXPECT_EQ(game.FElapsed, 0);
-    EXPECT_TRUE(game.FClockRuns);
-    EXPECT_TRUE(IsSolved(game.FSolution));
+      const TGameResult result = c.Deal(game);
+      EXPECT_EQ(game.FPuzzleNumber, c.Number);
+      EXPECT_EQ(game.FDifficulty, c.Level);
+      EXPECT_EQ((TBand{game.FMinHoles, game.FMaxHoles}), c.Band);
+      const int holes = Holes(game.FPlay);
+      EXPECT_TRUE(holes >= c.Band.Min && holes <= c.Band.Max) << holes;
+      if (c.Holes >= 0) EXPECT_EQ(holes, c.Holes);
+      EXPECT_EQ(game.FMarkCol, -1);
+      EXPECT_TRUE(game.FAnswerKnown);
+      EXPECT_TRUE(game.FGameInProgress);
+      EXPECT_EQ(game.FElapsed, 0);
+      EXPECT_TRUE(game.FClockRuns);
+      EXPECT_TRUE(IsSolved(game.FSolution));
 
-    EXPECT_TRUE(result.EnableCheckAndHint && result.EnableSolve && result.HideHelp && result.BoardChanged);
-    EXPECT_EQ(result.Clock, TClockCommand::Start);
-    ASSERT_TRUE(result.Progress);
-    EXPECT_EQ(result.Progress->Text, "Progress: 0 so far, " + std::to_string(holes) + " to go ");
-    EXPECT_EQ(result.Progress->PuzzleText, "Puzzle: " + std::to_string(c.Number));
-    EXPECT_EQ(result.Progress->Percent, 0);
-    EXPECT_FALSE(result.Help);
-    EXPECT_FALSE(result.ClockText);
-  }
+      EXPECT_TRUE(result.EnableCheckAndHint && result.EnableSolve && result.HideHelp && result.BoardChanged);
+      EXPECT_EQ(result.Clock, TClockCommand::Start);
+      ASSERT_TRUE(result.Progress);
+      EXPECT_EQ(result.Progress->Text, "Progress: 0 so far, " + std::to_string(holes) + " to go ");
+      EXPECT_EQ(result.Progress->PuzzleText, "Puzzle: " + std::to_string(c.Number));
+      EXPECT_EQ(result.Progress->Percent, 0);
+      EXPECT_FALSE(result.Help);
+      EXPECT_FALSE(result.ClockText);
+    }
 }
 
 TEST_F(GameTest, SameNumberAndBandDealTheSamePuzzle) {
