@@ -108,7 +108,9 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
       EXPECT_EQ((TBand{game.FMinHoles, game.FMaxHoles}), c.Band);
       const int holes = Holes(game.FPlay);
       EXPECT_TRUE(holes >= c.Band.Min && holes <= c.Band.Max) << holes;
-      if (c.Holes >= 0) EXPECT_EQ(holes, c.Holes);
+      if (c.Holes >= 0) {
+        EXPECT_EQ(holes, c.Holes);
+      }
       EXPECT_EQ(game.FMarkCol, -1);
       EXPECT_TRUE(game.FAnswerKnown);
       EXPECT_TRUE(game.FGameInProgress);
@@ -235,7 +237,9 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
     } else {
       EXPECT_EQ(*result.Help, *c.Help);
       EXPECT_EQ(game.FMarkCol, c.MarkCol);
-      if (c.MarkCol != -1) EXPECT_EQ(game.FMarkRow, c.MarkRow);
+      if (c.MarkCol != -1) {
+        EXPECT_EQ(game.FMarkRow, c.MarkRow);
+      }
       EXPECT_EQ(game.FPlay, before);
     }
     EXPECT_EQ(result.HintShown, c.Filled);
