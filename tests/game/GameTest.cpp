@@ -23,6 +23,13 @@ TBoard Rows(const std::string& rows, bool given) {
   return board;
 }
 
+TFilePlaces Places(const std::string& settings, const std::string& savedGame) {
+  TFilePlaces places;
+  places.SettingsPath = settings;
+  places.SavedGamePath = savedGame;
+  return places;
+}
+
 int Holes(const TBoard& board) {
   int n = 0;
   for (int c = 1; c <= 9; ++c)
@@ -39,7 +46,7 @@ class GameTest : public testing::Test {
  protected:
   TTempFolder FFolder;
   std::string FIni = FFolder.Path("olvane9x9.ini"), FSav = FFolder.Path("olvane9x9.sav");
-  TGame FGame{FIni, FSav};
+  TGame FGame{Places(FIni, FSav)};
 
   // Fresh as at start-up: seed 1 and the options and band of the settings file (none here).
   void SetUp() override { FGame.LoadSettings(); }
@@ -91,7 +98,7 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
     for (const bool byHint : {false, true}) {
       SCOPED_TRACE(std::string(c.Name) + (byHint ? " after a hint" : " after a check"));
       TTempFolder folder;
-      TGame game(folder.Path("a.ini"), folder.Path("a.sav"));
+      TGame game(Places(folder.Path("a.ini"), folder.Path("a.sav")));
       game.LoadSettings();
       // A board of the last game with its mark, set up without drawing from the sequence.
       game.FSolution = Rows(kGrid67387906, false);
@@ -216,7 +223,7 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TGame game(FIni, FSav);
+    TGame game(Places(FIni, FSav));
     game.DealLevel(2);
     c.Board(game);
     const TBoard before = game.FPlay;
@@ -307,7 +314,7 @@ TEST_F(GameTest, EntryRecountsAndEndsASolvedGame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TGame game(FIni, FSav);
+    TGame game(Places(FIni, FSav));
     game.DealLevel(2);
     game.FPlay = c.Board;
     const TGameResult result = game.Enter(c.Col, c.Row, c.Digit);
@@ -391,7 +398,7 @@ TEST_F(GameTest, SaveAndLoadRoundTrip) {
 
   for (const bool shown : {true, false}) {
     SCOPED_TRACE(shown);
-    TGame later(FIni, FSav);  // another run of the program
+    TGame later(Places(FIni, FSav));  // another run of the program
     later.FShowTimer = shown;
     const TGameResult result = later.LoadGame();
     EXPECT_EQ(later.FPlay, played);
@@ -527,14 +534,14 @@ TEST_F(GameTest, CloseDecision) {
       {"cancel", true, TCloseAnswer::Cancel, false, true, false},
       {"yes, save fails", true, TCloseAnswer::Yes, true, true, false},
   };
-  TGame idle(FIni, FSav);
+  TGame idle(Places(FIni, FSav));
   EXPECT_EQ(idle.CloseQuery(), TCloseDecision::Close);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     TTempFolder folder;
     const std::string sav = folder.Path("a.sav");
     if (c.SaveBlocked) std::filesystem::create_directory(sav);  // nothing can replace a folder
-    TGame game(folder.Path("a.ini"), sav);
+    TGame game(Places(folder.Path("a.ini"), sav));
     game.DealLevel(2);
     EXPECT_EQ(game.CloseQuery(), TCloseDecision::Ask);
     const TGameResult result = game.AnswerClose(c.Answer);
@@ -568,7 +575,7 @@ TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
     WriteBytes(FIni, c.File);
-    TGame game(FIni, FSav);
+    TGame game(Places(FIni, FSav));
     game.LoadSettings();
     EXPECT_EQ(game.FHiliteRowAndColumn, c.RowAndColumn);
     EXPECT_EQ(game.FHiliteCell, c.Box);
@@ -578,7 +585,7 @@ TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
     EXPECT_EQ(game.FEngine.SeedState, 1u);  // the settings' number is not a seed
   }
 
-  TGame game(FIni, FSav);
+  TGame game(Places(FIni, FSav));
   game.LoadSettings();
   game.ToggleShowTimer();
   game.FHiliteCell = false;
@@ -591,6 +598,24 @@ TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
   std::filesystem::remove(FIni);
   std::filesystem::create_directory(FIni);
   EXPECT_EQ(game.SaveSettings().Error, "Unable to write to " + FIni);
+}
+
+// In the player's folders the first write makes them; beside the executable nothing is made.
+TEST_F(GameTest, PlayerFoldersAreMadeAtTheFirstWrite) {
+  for (const bool create : {true, false}) {
+    SCOPED_TRACE(create);
+    TTempFolder home;
+    TFilePlaces places =
+        Places(home.Path("config/olvane9x9/olvane9x9.ini"), home.Path("data/olvane9x9/olvane9x9.sav"));
+    places.CreateFolders = create;
+    TGame game(places);
+    game.DealLevel(2);
+    const std::string saveError = game.SaveGame().Error, settingsError = game.SaveSettings().Error;
+    EXPECT_EQ(saveError, create ? "" : "Unable to write to " + places.SavedGamePath);
+    EXPECT_EQ(settingsError, create ? "" : "Unable to write to " + places.SettingsPath);
+    EXPECT_EQ(std::filesystem::is_regular_file(places.SavedGamePath), create);
+    EXPECT_EQ(std::filesystem::is_regular_file(places.SettingsPath), create);
+  }
 }
 
 }  // namespace
