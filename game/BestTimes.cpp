@@ -1,0 +1,167 @@
+#include "BestTimes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+
+#include "ParseInteger.h"
+#include "TextLines.h"
+
+namespace {
+
+void AppendDecimal(std::string& text, int32_t value, int width = 0) {
+  char buffer[16];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  for (auto digits = end - buffer; digits < width; ++digits) text.push_back('0');
+  text.append(buffer, end);
+}
+
+bool IsValidDate(const TDate& date) {
+  if (date.Year < 1 || date.Year > 9999 || date.Month < 1 || date.Month > 12 || date.Day < 1 || date.Day > 31)
+    return false;
+  const std::chrono::year_month_day day{std::chrono::year(date.Year),
+                                        std::chrono::month(unsigned(date.Month)),
+                                        std::chrono::day(unsigned(date.Day))};
+  return day.ok();
+}
+
+// "YYYY-MM-DD" with exactly those widths.
+bool ParseDate(std::string_view text, TDate& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  auto digits = [&](size_t from, size_t count, int32_t& value) {
+    value = 0;
+    for (size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return false;
+      value = value * 10 + (text[i] - '0');
+    }
+    return true;
+  };
+  TDate parsed;
+  if (!digits(0, 4, parsed.Year) || !digits(5, 2, parsed.Month) || !digits(8, 2, parsed.Day)) return false;
+  if (!IsValidDate(parsed)) return false;
+  date = parsed;
+  return true;
+}
+
+bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
+  const auto fields = SplitFields(line);
+  if (fields.size() != 5) return false;
+  int32_t parsedLevel;
+  TBestTime parsed;
+  if (!ParseInteger(fields[0], parsedLevel) || parsedLevel < 1 || parsedLevel > TBestTimes::kLevels)
+    return false;
+  if (!ParseInteger(fields[1], parsed.Seconds) || parsed.Seconds < 0) return false;
+  if (!ParseDate(fields[2], parsed.Date)) return false;
+  if (!ParseInteger(fields[3], parsed.PuzzleNumber)) return false;
+  if (!ParseInteger(fields[4], parsed.Hints) || parsed.Hints < 0) return false;
+  level = parsedLevel;
+  entry = parsed;
+  return true;
+}
+
+}  // namespace
+
+const std::vector<TBestTime>& TBestTimes::Level(int level) const {
+  static const std::vector<TBestTime> kNone;
+  return level >= 1 && level <= kLevels ? FLevels[size_t(level - 1)] : kNone;
+}
+
+int TBestTimes::Insert(int level, const TBestTime& entry) {
+  if (level < 1 || level > kLevels) return 0;
+  auto& list = FLevels[size_t(level - 1)];
+  const auto place =
+      std::upper_bound(list.begin(), list.end(), entry.Seconds,
+                       [](int32_t seconds, const TBestTime& kept) { return seconds < kept.Seconds; });
+  const size_t index = size_t(place - list.begin());
+  if (index >= kKept) return 0;
+  list.insert(place, entry);
+  if (list.size() > kKept) list.pop_back();
+  return int(index) + 1;
+}
+
+bool TBestTimes::IsEmpty() const {
+  return std::all_of(FLevels.begin(), FLevels.end(), [](const auto& list) { return list.empty(); });
+}
+
+std::string FormatBestTimes(const TBestTimes& table) {
+  std::string text;
+  for (int level = 1; level <= TBestTimes::kLevels; ++level)
+    for (const TBestTime& entry : table.Level(level)) {
+      AppendDecimal(text, level);
+      text.push_back(' ');
+      AppendDecimal(text, entry.Seconds);
+      text.push_back(' ');
+      AppendDecimal(text, entry.Date.Year, 4);
+      text.push_back('-');
+      AppendDecimal(text, entry.Date.Month, 2);
+      text.push_back('-');
+      AppendDecimal(text, entry.Date.Day, 2);
+      text.push_back(' ');
+      AppendDecimal(text, entry.PuzzleNumber);
+      text.push_back(' ');
+      AppendDecimal(text, entry.Hints);
+      text.append("\r\n");
+    }
+  return text;
+}
+
+bool ParseBestTimes(TByteSource& source, TBestTimes& table) {
+  TBestTimes parsed;
+  TTextLines lines(source);
+  std::string line;
+  while (lines.Next(line)) {
+    int level;
+    TBestTime entry;
+    if (!lines.Cut() && ParseRecord(line, level, entry)) parsed.Insert(level, entry);
+  }
+  if (lines.Failed()) return false;
+  table = std::move(parsed);
+  return true;
+}
+
+namespace {
+
+enum class TTableRead { Read, Missing, Failed };
+
+TTableRead ReadTable(const std::string& path, TBestTimes& table) {
+  TFileSource file;
+  switch (file.Open(path)) {
+    case TOpenStatus::Opened:
+      return ParseBestTimes(file, table) ? TTableRead::Read : TTableRead::Failed;
+    case TOpenStatus::Missing:
+      return TTableRead::Missing;
+    default:
+      return TTableRead::Failed;
+  }
+}
+
+}  // namespace
+
+TBestTimes LoadBestTimes(const std::string& path) {
+  TBestTimes table;
+  ReadTable(path, table);
+  return table;
+}
+
+TRecordResult RecordBestTime(const std::string& path, TBestTimes& table, int level, const TBestTime& entry) {
+  TRecordResult result;
+  // What could not be read back is not recorded.
+  if (entry.Seconds < 0 || entry.Hints < 0 || !IsValidDate(entry.Date)) return result;
+  // The file is the truth when it reads: another run may have added to it. Without it, this
+  // run's table carries on, so records whose write failed are not forgotten by the next one.
+  TBestTimes merged;
+  const TTableRead read = ReadTable(path, merged);
+  if (read != TTableRead::Read) merged = table;
+  result.Rank = merged.Insert(level, entry);
+  if (result.Rank > 0) {
+    const std::string text = FormatBestTimes(merged);
+    // A file that is there but cannot be read is not replaced by a table that lacks its records.
+    const bool written = read != TTableRead::Failed && ReplaceFile(path, [&](TByteSink& sink) {
+                           sink.Write(text);
+                           return true;
+                         });
+    if (!written) result.Write = {false, "Unable to write to " + path};
+  }
+  table = std::move(merged);
+  return result;
+}

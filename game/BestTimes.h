@@ -1,0 +1,65 @@
+// The best times: the five fastest completions of each level, kept in a file of their own
+// beside the settings file, so the settings file of a player who never completes a puzzle keeps
+// its bytes.
+//
+// One line per record, CR LF: level, seconds, date (YYYY-MM-DD), puzzle number, hints used,
+// separated by blanks. Lines that do not read so are skipped, so one damaged line costs one record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FileIo.h"
+#include "WriteResult.h"
+
+struct TDate {
+  int32_t Year = 0, Month = 0, Day = 0;
+  friend bool operator==(const TDate&, const TDate&) = default;
+};
+
+struct TBestTime {
+  int32_t Seconds = 0;
+  TDate Date;
+  int32_t PuzzleNumber = 0;
+  int32_t Hints = 0;
+  friend bool operator==(const TBestTime&, const TBestTime&) = default;
+};
+
+class TBestTimes {
+ public:
+  static constexpr int kLevels = 4;
+  static constexpr size_t kKept = 5;
+
+  // Fastest first; empty for a level outside 1..4.
+  const std::vector<TBestTime>& Level(int level) const;
+  // The record's place, 1..5, or 0 when it is not among the five (a level outside 1..4, or not
+  // faster than the fifth). A time equal to one already kept goes after it.
+  int Insert(int level, const TBestTime& entry);
+  bool IsEmpty() const;
+
+  friend bool operator==(const TBestTimes&, const TBestTimes&) = default;
+
+ private:
+  std::array<std::vector<TBestTime>, kLevels> FLevels;
+};
+
+std::string FormatBestTimes(const TBestTimes& table);
+// The records of every line that reads as one; false only on a read error.
+bool ParseBestTimes(TByteSource& source, TBestTimes& table);
+// A missing or unreadable file gives an empty table.
+TBestTimes LoadBestTimes(const std::string& path);
+
+struct TRecordResult {
+  int Rank = 0;  // 1..5, or 0 when the time is not among the best
+  TWriteResult Write;
+};
+
+// Takes a completion into the table. The file is read afresh (another run of the game may have
+// added records; without a file, table is the base), the entry is placed, and a placed entry is
+// written to disk before table takes the new state, so what the player is told is what the file
+// holds. A failed write, or a file that is there but cannot be read (and so is left alone),
+// still updates table (the time was made) and says so in Write. An entry with a negative count
+// or an impossible date is refused.
+TRecordResult RecordBestTime(const std::string& path, TBestTimes& table, int level, const TBestTime& entry);

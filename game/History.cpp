@@ -1,0 +1,56 @@
+#include "History.h"
+
+#include <utility>
+
+TMove TMoveStart::Finish(const TBoard& play, const TNoteGrid& notes) const {
+  TMove move;
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row) {
+      const TCell& before = FPlay.At(col, row);
+      const TCell& after = play.At(col, row);
+      const TNoteMask notesBefore = FNotes.Mask(col, row), notesAfter = notes.Mask(col, row);
+      if (before != after || notesBefore != notesAfter)
+        move.push_back({col, row, before, after, notesBefore, notesAfter});
+    }
+  return move;
+}
+
+void ApplyBefore(const TMove& move, TBoard& play, TNoteGrid& notes) {
+  for (const TSquareChange& change : move) {
+    play.At(change.Col, change.Row) = change.Before;
+    notes.SetMask(change.Col, change.Row, change.NotesBefore);
+  }
+}
+
+void ApplyAfter(const TMove& move, TBoard& play, TNoteGrid& notes) {
+  for (const TSquareChange& change : move) {
+    play.At(change.Col, change.Row) = change.After;
+    notes.SetMask(change.Col, change.Row, change.NotesAfter);
+  }
+}
+
+void THistory::Record(TMove move) {
+  if (move.empty()) return;
+  FMoves.resize(FDone);
+  FMoves.push_back(std::move(move));
+  FDone = FMoves.size();
+}
+
+const TMove* THistory::Undo(TBoard& play, TNoteGrid& notes) {
+  if (!CanUndo()) return nullptr;
+  const TMove& move = FMoves[--FDone];
+  ApplyBefore(move, play, notes);
+  return &move;
+}
+
+const TMove* THistory::Redo(TBoard& play, TNoteGrid& notes) {
+  if (!CanRedo()) return nullptr;
+  const TMove& move = FMoves[FDone++];
+  ApplyAfter(move, play, notes);
+  return &move;
+}
+
+void THistory::Clear() {
+  FMoves.clear();
+  FDone = 0;
+}

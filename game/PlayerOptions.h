@@ -1,0 +1,25 @@
+// Options of the newer play features, in a section of their own in the settings file. The
+// section is written only once the player has changed one of them, so a player who never does
+// keeps the settings file byte for byte. Error highlighting is not here: it has its own key in
+// the "options" section from the start.
+#pragma once
+
+#include <string>
+
+#include "WriteResult.h"
+
+inline constexpr const char* kPlayerOptionsSection = "player";
+
+struct TPlayerOptions {
+  bool SameDigit = false;  // tint every square holding the digit under the pointer or cursor
+
+  friend bool operator==(const TPlayerOptions&, const TPlayerOptions&) = default;
+};
+
+// Read like the "options" keys: a missing key or a value that does not convert gives the default.
+TPlayerOptions LoadPlayerOptions(const std::string& path);
+
+// Writes the section's keys when options differ from asLoaded (what LoadPlayerOptions gave at
+// start), else nothing. Call after SaveSettings, so a new file begins with "options".
+TWriteResult SavePlayerOptions(const std::string& path, const TPlayerOptions& options,
+                               const TPlayerOptions& asLoaded);

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PlayerOptions.h"
+#include "Settings.h"
+#include "TempFolder.h"
+
+namespace {
+
+const char kFreshSettings[] =
+    "[options]\r\n"
+    "HiliteRowAndColumn=1\r\n"
+    "HiliteCell=1\r\n"
+    "HiliteErrors=0\r\n"
+    "UserFont=1\r\n"
+    "Timer=1\r\n"
+    "Difficulty=2\r\n"
+    "Current=0\r\n";
+
+class PlayerOptionsTest : public testing::Test {
+ protected:
+  TTempFolder FFolder;
+  std::string FPath = FFolder.Path("olvane9x9.ini");
+
+  // One run: read at start, the player's changes, the settings then the options at the end.
+  void Run(const std::function<void(TPlayerOptions&)>& play) {
+    const TPlayerOptions loaded = LoadPlayerOptions(FPath);
+    TPlayerOptions options = loaded;
+    play(options);
+    ASSERT_TRUE(SaveSettings(FPath, LoadSettings(FPath)).Ok);
+    const TWriteResult result = SavePlayerOptions(FPath, options, loaded);
+    ASSERT_TRUE(result.Ok) << result.Message;
+  }
+};
+
+TEST_F(PlayerOptionsTest, APlayerWhoNeverChangesOneKeepsTheSettingsFileByteForByte) {
+  EXPECT_EQ(LoadPlayerOptions(FPath), TPlayerOptions{});
+  Run([](TPlayerOptions&) {});
+  EXPECT_EQ(ReadBytes(FPath), kFreshSettings);
+  // Turned on and off again in one run is no change either.
+  Run([](TPlayerOptions& o) {
+    o.SameDigit = true;
+    o.SameDigit = false;
+  });
+  EXPECT_EQ(ReadBytes(FPath), kFreshSettings);
+}
+
+TEST_F(PlayerOptionsTest, AChangedOptionGetsItsOwnSectionAfterTheOptionsAndStays) {
+  Run([](TPlayerOptions& o) { o.SameDigit = true; });
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=1\r\n");
+  EXPECT_TRUE(LoadPlayerOptions(FPath).SameDigit);
+
+  Run([](TPlayerOptions&) {});
+  EXPECT_TRUE(LoadPlayerOptions(FPath).SameDigit);
+
+  Run([](TPlayerOptions& o) { o.SameDigit = false; });  // back to the default is written too
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\n");
+  EXPECT_FALSE(LoadPlayerOptions(FPath).SameDigit);
+}
+
+TEST_F(PlayerOptionsTest, ValuesReadLikeTheOtherOptions) {
+  struct TCase {
+    const char* Text;
+    bool SameDigit;
+  };
+  const TCase cases[] = {
+      {"[player]\r\nSameDigit=1\r\n", true},   {"[Player]\r\nsamedigit=-1\r\n", true},
+      {"[player]\r\nSameDigit=$10\r\n", true}, {"[player]\r\nSameDigit=yes\r\n", false},
+      {"[player]\r\nSameDigit=0\r\n", false},  {"[options]\r\nSameDigit=1\r\n", false},
+      {"[player]\r\nSameDigit=\r\n", false},
+  };
+  for (const TCase& c : cases) {
+    WriteBytes(FPath, c.Text);
+    EXPECT_EQ(LoadPlayerOptions(FPath).SameDigit, c.SameDigit) << c.Text;
+  }
+}
+
+TEST_F(PlayerOptionsTest, AFileThatCannotBeWrittenSaysSo) {
+  const std::string path = FFolder.Path("missing/olvane9x9.ini");
+  const TWriteResult result = SavePlayerOptions(path, {true}, {});
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Message, "Unable to write to " + path);
+  EXPECT_TRUE(SavePlayerOptions(path, {}, {}).Ok);  // nothing to write, nothing fails
+}
+
+}  // namespace
