@@ -54,9 +54,13 @@ TEST(BestTimesTest, FiveFastestPerLevelAnEqualTimeGoesAfter) {
     for (int32_t seconds : c.Kept) table.Insert(level, Time(seconds, 1));
     EXPECT_EQ(table.Insert(c.Level, Time(c.Seconds, 2)), c.Rank);
     EXPECT_EQ(SecondsOf(table.Level(level)), c.After);
-    if (c.Rank > 0) EXPECT_EQ(table.Level(level)[size_t(c.Rank - 1)].PuzzleNumber, 2);
+    if (c.Rank > 0) {
+      EXPECT_EQ(table.Level(level)[size_t(c.Rank - 1)].PuzzleNumber, 2);
+    }
     for (int other = 1; other <= 4; ++other)
-      if (other != level) EXPECT_TRUE(table.Level(other).empty()) << other;
+      if (other != level) {
+        EXPECT_TRUE(table.Level(other).empty()) << other;
+      }
   }
 }
 
