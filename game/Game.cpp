@@ -1,11 +1,14 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <utility>
 
 #include "DifficultyTables.h"
+#include "FilePaths.h"
 #include "GivensSolver.h"
+#include "NotesFile.h"
 #include "ParseInteger.h"
 #include "SavedGame.h"
 #include "Settings.h"
@@ -26,6 +29,13 @@ std::string TwoDigits(int32_t n) {
   return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
+TDate LocalToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return {};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
 }  // namespace
 
 std::string ClockText(int32_t elapsed, bool showTime) {
@@ -43,8 +53,36 @@ int32_t ProgressPercent(int32_t player, int32_t open) {
   return static_cast<int32_t>(q);
 }
 
-TGame::TGame(TFilePlaces places) : FPlaces(std::move(places)) {
+TGame::TGame(TFilePlaces places) : FPlaces(std::move(places)), FToday(LocalToday) {
   FEngine.SeedState = 1;
+}
+
+std::string TGame::NotesPath() const {
+  return SiblingPath(FPlaces.SavedGamePath, ".notes");
+}
+
+std::string TGame::BestTimesPath() const {
+  return SiblingPath(FPlaces.SettingsPath, ".times");
+}
+
+void TGame::ForgetPlay() {
+  FNotes.ClearAll();
+  FHistory.Clear();
+  FRestartDepth = 0;
+  FPaused = false;
+  FHintsUsed = 0;
+  FLastFinish.reset();
+}
+
+void TGame::Record(const TMoveStart& start) {
+  FHistory.Record(start.Finish(FPlay, FNotes));
+}
+
+void TGame::NoteNewDigits(const TBoard& before) {
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row)
+      if (before.At(col, row).Value == 0 && FPlay.At(col, row).Value != 0)
+        NoteDigitWritten(FNotes, col, row, FPlay.At(col, row).Value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -58,6 +96,8 @@ void TGame::NewPuzzleNumber() {
 }
 
 TGameResult TGame::StartNewGame() {
+  ForgetPlay();
+  FDealtHere = FRecordable = true;
   FGameInProgress = true;
   FAnswerKnown = true;
   FMarkCol = -1;
@@ -101,9 +141,20 @@ TGameResult TGame::FindPuzzle(const std::string& typed) {
 // Commands of play
 
 TGameResult TGame::Restart() {
-  // Draws nothing and does not recount: the panes keep their texts until the next entry.
+  // Draws nothing and does not recount: the panes keep their texts until the next entry. The
+  // notes go with the player's digits; undo brings both back in one step.
+  const TMoveStart start(FPlay, FNotes);
   CopyBoard(FPuzzle, FPlay);
   MarkGivens(FPlay);
+  FNotes.ClearAll();
+  Record(start);
+  FRestartDepth = FHistory.Done();
+  // The clock starts again from 0, so the time counts the play from here: a game dealt here may
+  // record it again. A loaded game still has no level to record under.
+  FRecordable = FDealtHere;
+  FPaused = false;
+  FHintsUsed = 0;
+  FLastFinish.reset();
   FMarkCol = -1;
   FElapsed = 0;
   FClockRuns = true;
@@ -116,6 +167,7 @@ TGameResult TGame::Restart() {
 
 TGameResult TGame::Check() {
   TGameResult result;
+  if (FPaused) return result;
   if (!FAnswerKnown) {
     result.Help = kCannotCheck;
     return result;
@@ -134,7 +186,7 @@ TGameResult TGame::Check() {
 
 TGameResult TGame::Hint() {
   TGameResult result;
-  if (IsSolved(FPlay)) return result;
+  if (FPaused || IsSolved(FPlay)) return result;
   if (!FAnswerKnown) {
     result.Help = kCannotHint;
     return result;
@@ -155,7 +207,11 @@ TGameResult TGame::Hint() {
   // No recount: a hint that fills the last square leaves the end of the game to the next entry.
   FMarkCol = col;
   FMarkRow = row;
+  const TMoveStart start(FPlay, FNotes);
   FPlay.At(col, row).Value = digit;
+  NoteDigitWritten(FNotes, col, row, digit);
+  Record(start);
+  ++FHintsUsed;
   result.Help = "The only possible number that can go here is " + std::to_string(digit);
   result.HintShown = true;
   result.BoardChanged = true;
@@ -163,9 +219,21 @@ TGameResult TGame::Hint() {
 }
 
 TGameResult TGame::Solve(const std::function<void()>& step) {
-  FEngine.FOnSolveStep = step;
+  if (FPaused) return {};
+  // One undo step for the whole solve. Each square it fills takes its notes away at once, so
+  // every step shows a board the player could have made.
+  const TMoveStart start(FPlay, FNotes);
+  TBoard before = FPlay;
+  FEngine.FOnSolveStep = [&] {
+    NoteNewDigits(before);
+    before = FPlay;
+    if (step) step();
+  };
   FEngine.SolveBySingles(true);
   FEngine.FOnSolveStep = nullptr;
+  NoteNewDigits(before);
+  Record(start);
+  FRecordable = false;
   // Ends the game even when a wrong digit stopped the solver short.
   FGameInProgress = false;
   FClockRuns = false;
@@ -179,6 +247,7 @@ TGameResult TGame::Solve(const std::function<void()>& step) {
 // Clock
 
 TGameResult TGame::Tick() {
+  if (FPaused) return {};
   // A loaded file may already hold the largest count.
   if (FElapsed < std::numeric_limits<int32_t>::max()) ++FElapsed;
   TGameResult result;
@@ -204,25 +273,117 @@ TGameResult TGame::StopClockForSheet() {
 TGameResult TGame::ResumeClockAfterSheet() {
   FClockRuns = FShowTimer;
   TGameResult result;
-  result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
+  // A paused game stays held; going on starts the clock when it should run.
+  result.Clock = FShowTimer && !FPaused ? TClockCommand::Start : TClockCommand::Stop;
   return result;
+}
+
+TGameResult TGame::Pause() {
+  if (!CanPause()) return {};
+  FPaused = true;
+  TGameResult result;
+  result.Clock = TClockCommand::Stop;
+  return result;
+}
+
+TGameResult TGame::Resume() {
+  if (!FPaused) return {};
+  FPaused = false;
+  TGameResult result;
+  if (FClockRuns) result.Clock = TClockCommand::Start;
+  return result;
+}
+
+TGameResult TGame::TogglePause() {
+  return FPaused ? Resume() : Pause();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Entry and progress
 
 bool TGame::CanEnter(int32_t col, int32_t row) const {
-  return col >= 1 && col <= 9 && row >= 1 && row <= 9 && !FPlay.At(col, row).Given;
+  return !FPaused && col >= 1 && col <= 9 && row >= 1 && row <= 9 && !FPlay.At(col, row).Given;
 }
 
 TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (!CanEnter(col, row) || digit < 0 || digit > 9) return {};
+  const TMoveStart start(FPlay, FNotes);
   TCell& cell = FPlay.At(col, row);
   cell.Value = digit;
   cell.Given = false;
+  NoteDigitWritten(FNotes, col, row, digit);
+  Record(start);
+  return Recount();
+}
+
+TGameResult TGame::Recount() {
+  const bool wasInProgress = FGameInProgress, clockRan = FClockRuns;
   TGameResult result = UpdateProgress();
   result.BoardChanged = true;
+  if (!wasInProgress || FGameInProgress) return result;
+  TFinish finish{FElapsed, FDifficulty, 0};
+  if (FRecordable && clockRan) {
+    const std::string path = BestTimesPath();
+    if (FPlaces.CreateFolders) CreateFolderOf(path);
+    const TRecordResult recorded =
+        RecordBestTime(path, FBestTimes, FDifficulty, {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
+    finish.Rank = recorded.Rank;
+    if (!recorded.Write.Ok) result.Error = recorded.Write.Message;
+  }
+  FRecordable = false;  // recorded once; undo and redo through the end record nothing more
+  FLastFinish = finish;
+  result.Finish = finish;
   return result;
+}
+
+TGameResult TGame::ToggleNote(int32_t col, int32_t row, int32_t digit) {
+  if (!CanEnter(col, row)) return {};
+  const TMoveStart start(FPlay, FNotes);
+  if (!::ToggleNote(FPlay, FNotes, col, row, digit)) return {};
+  Record(start);
+  TGameResult result;
+  result.BoardChanged = true;
+  return result;
+}
+
+TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
+  if (!CanEnter(col, row)) return {};
+  const TMoveStart start(FPlay, FNotes);
+  if (!::ClearNotes(FNotes, col, row)) return {};
+  Record(start);
+  TGameResult result;
+  result.BoardChanged = true;
+  return result;
+}
+
+TGameResult TGame::Undo() {
+  if (!CanUndo()) return {};
+  FHistory.Undo(FPlay, FNotes);
+  // Taken back past the last restart, the board holds play the clock did not count.
+  if (FHistory.Done() < FRestartDepth) FRecordable = false;
+  FMarkCol = -1;
+  return Recount();
+}
+
+TGameResult TGame::Redo() {
+  if (!CanRedo()) return {};
+  FHistory.Redo(FPlay, FNotes);
+  FMarkCol = -1;
+  return Recount();
+}
+
+bool TGame::MoveCursor(TCursorKey key, int32_t hoverCol, int32_t hoverRow) {
+  return !FPaused && FCursor.Press(key, hoverCol, hoverRow);
+}
+
+TGameResult TGame::EnterAtCursor(int32_t digit) {
+  if (!FCursor.Visible()) return {};
+  return Enter(FCursor.Col(), FCursor.Row(), digit);
+}
+
+TGameResult TGame::ToggleNoteAtCursor(int32_t digit) {
+  if (!FCursor.Visible()) return {};
+  return ToggleNote(FCursor.Col(), FCursor.Row(), digit);
 }
 
 TGameResult TGame::UpdateProgress() {
@@ -266,7 +427,9 @@ TGameResult TGame::SaveGame() {
   game.Play = FPlay;
   // The player's folders are only made when a file is first written there.
   if (FPlaces.CreateFolders) CreateFolderOf(FPlaces.SavedGamePath);
-  const TWriteResult written = WriteSavedGame(FPlaces.SavedGamePath, game);
+  TWriteResult written = WriteSavedGame(FPlaces.SavedGamePath, game);
+  // The notes follow a saved game only: old notes must not come back with another one.
+  if (written.Ok) written = WriteNotesFile(NotesPath(), FPuzzleNumber, FPlay, FNotes);
   TGameResult result;
   if (!written.Ok) result.Error = written.Message;
   return result;
@@ -291,6 +454,10 @@ TGameResult TGame::LoadGame() {
   FPlay = game.Play;
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
+  ForgetPlay();
+  ReadNotesFile(NotesPath(), FPuzzleNumber, FPlay, FNotes);  // notes of another game stay away
+  // The saved game holds no level, so its time has no table to go in.
+  FDealtHere = FRecordable = false;
   FGameInProgress = true;
   FClockRuns = FShowTimer;
   result.BoardChanged = true;
@@ -335,6 +502,8 @@ void TGame::LoadSettings() {
   const TBand band = SettingsBand(FDifficulty);
   FMinHoles = band.Min;
   FMaxHoles = band.Max;
+  FPlayerOptions = FPlayerOptionsAsLoaded = LoadPlayerOptions(FPlaces.SettingsPath);
+  FBestTimes = LoadBestTimes(BestTimesPath());
 }
 
 TGameResult TGame::SaveSettings() {
@@ -347,7 +516,10 @@ TGameResult TGame::SaveSettings() {
   settings.Difficulty = FDifficulty;
   settings.PuzzleNumber = FPuzzleNumber;
   if (FPlaces.CreateFolders) CreateFolderOf(FPlaces.SettingsPath);
-  const TWriteResult written = ::SaveSettings(FPlaces.SettingsPath, settings);
+  TWriteResult written = ::SaveSettings(FPlaces.SettingsPath, settings);
+  // After the options, so a new file begins with them; only once the player changed one.
+  if (written.Ok) written = SavePlayerOptions(FPlaces.SettingsPath, FPlayerOptions, FPlayerOptionsAsLoaded);
+  if (written.Ok) FPlayerOptionsAsLoaded = FPlayerOptions;
   TGameResult result;
   if (!written.Ok) result.Error = written.Message;
   return result;

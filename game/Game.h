@@ -8,10 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "BestTimes.h"
 #include "Board.h"
 #include "CloseAnswer.h"
+#include "Cursor.h"
 #include "FilePlaces.h"
 #include "GameResult.h"
+#include "History.h"
+#include "NoteGrid.h"
+#include "PlayerOptions.h"
 #include "PuzzleEngine.h"
 
 // " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
@@ -58,6 +63,32 @@ class TGame {
   // Where the settings, the saved game and the sheet go.
   const TFilePlaces FPlaces;
 
+  // The player's pencil marks, beside FPlay; saved in a file of their own beside the saved game.
+  TNoteGrid FNotes;
+  // One step per player action on the squares and their notes. A deal, a find or a load clears it.
+  THistory FHistory;
+  // Where the keys write; not part of the history.
+  TCursor FCursor;
+  // The clock is held and no entry is taken until the player goes on.
+  bool FPaused = false;
+  // The best times as last read or recorded, and the date a record is made on.
+  TBestTimes FBestTimes;
+  std::function<TDate()> FToday;
+  // Hints that filled a square since the clock last started from 0.
+  int32_t FHintsUsed = 0;
+  // Whether completing this game records a best time: a game dealt here and played from its start,
+  // not a loaded one (the saved game has no level) nor one the on-screen solve ended, and not one
+  // taken back past its last restart (the clock would count only part of the play).
+  bool FRecordable = false;
+  // The last completion, shown until the next game or restart.
+  std::optional<TFinish> FLastFinish;
+  // Options of the newer features, and what the settings file held at start.
+  TPlayerOptions FPlayerOptions, FPlayerOptionsAsLoaded;
+
+  // The notes file beside the saved game, the best-times file beside the settings.
+  std::string NotesPath() const;
+  std::string BestTimesPath() const;
+
   // Deals: a difficulty button (level 1..4, the button table's band), the new-game command at
   // the current band, and a puzzle asked for by the typed text (1 when it does not convert).
   TGameResult DealLevel(int32_t level);
@@ -77,10 +108,31 @@ class TGame {
   TGameResult StopClockForSheet();
   TGameResult ResumeClockAfterSheet();
 
-  // Whether the player may write into [col, row]: on the board and not a given.
+  // Whether the player may write into [col, row]: on the board, not a given, and not paused.
   bool CanEnter(int32_t col, int32_t row) const;
-  // A digit 1..9, or 0 to erase. A given square, or any other digit, changes nothing.
+  // A digit 1..9, or 0 to erase. A given square, or any other digit, changes nothing. A digit
+  // clears the square's notes and its own notes in the square's row, column and box. One undo step.
   TGameResult Enter(int32_t col, int32_t row, int32_t digit);
+  // A note in an empty square the player may fill; ClearNotes empties the square's notes.
+  TGameResult ToggleNote(int32_t col, int32_t row, int32_t digit);
+  TGameResult ClearNotes(int32_t col, int32_t row);
+
+  TGameResult Undo();
+  TGameResult Redo();
+  bool CanUndo() const { return !FPaused && FHistory.CanUndo(); }
+  bool CanRedo() const { return !FPaused && FHistory.CanRedo(); }
+
+  // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
+  // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.
+  bool MoveCursor(TCursorKey key, int32_t hoverCol, int32_t hoverRow);
+  TGameResult EnterAtCursor(int32_t digit);
+  TGameResult ToggleNoteAtCursor(int32_t digit);
+
+  // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
+  bool CanPause() const { return FGameInProgress && !FPaused; }
+  TGameResult Pause();
+  TGameResult Resume();
+  TGameResult TogglePause();
   void ClearMark() { FMarkCol = -1; }
   // Counts the board for the panes; a solved board ends the game, a full wrong one says so.
   TGameResult UpdateProgress();
@@ -101,4 +153,16 @@ class TGame {
  private:
   void NewPuzzleNumber();
   TGameResult StartNewGame();
+  // What a new game, restart or load forgets of the last one's features.
+  void ForgetPlay();
+  // Takes the move since start into the history.
+  void Record(const TMoveStart& start);
+  // The notes rule for every square that holds a digit now but was empty in before.
+  void NoteNewDigits(const TBoard& before);
+  // Recounts after a change of the squares; a completion records its time.
+  TGameResult Recount();
+  // The history's depth just after the last restart: undoing below it makes the game unrecordable.
+  size_t FRestartDepth = 0;
+  // The game on the board was dealt here (not loaded), so it has a level.
+  bool FDealtHere = false;
 };

@@ -20,6 +20,15 @@ struct TProgress {
   friend bool operator==(const TProgress&, const TProgress&) = default;
 };
 
+// A puzzle the player completed with the clock running, and its place among the best times.
+struct TFinish {
+  int32_t Seconds = 0;
+  int32_t Level = 0;
+  int Rank = 0;  // 1..5 among the level's best times, 0 when not among them (or not recorded)
+
+  friend bool operator==(const TFinish&, const TFinish&) = default;
+};
+
 struct TGameResult {
   bool EnableCheckAndHint = false;
   bool EnableSolve = false;
@@ -35,4 +44,5 @@ struct TGameResult {
   std::string Error;        // a file could not be written: "Unable to write to <path>"
   std::string Information;  // a notice for a box of its own
   bool KeepOpen = false;    // the window must not close: the game would be lost
+  std::optional<TFinish> Finish;
 };

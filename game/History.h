@@ -47,6 +47,8 @@ class THistory {
   const TMove* Redo(TBoard& play, TNoteGrid& notes);
   bool CanUndo() const { return FDone > 0; }
   bool CanRedo() const { return FDone < FMoves.size(); }
+  // How many steps are done (and could be undone).
+  size_t Done() const { return FDone; }
   void Clear();
 
  private:
