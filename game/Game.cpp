@@ -330,7 +330,6 @@ TGameResult TGame::Recount() {
     finish.Rank = recorded.Rank;
     if (!recorded.Write.Ok) result.Error = recorded.Write.Message;
   }
-  FRecordable = false;  // recorded once; undo and redo through the end record nothing more
   FLastFinish = finish;
   result.Finish = finish;
   return result;

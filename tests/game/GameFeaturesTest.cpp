@@ -1,0 +1,433 @@
+// The player features from the command side: undo and redo, notes, the keyboard cursor, pause,
+// best times, the notes file and the newer options, through the game's own commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "GameSupport.h"
+#include "NotesFile.h"
+#include "SavedGame.h"
+#include "TempFolder.h"
+
+namespace {
+
+struct TSnapshot {
+  TBoard Play;
+  TNoteGrid Notes;
+  friend bool operator==(const TSnapshot&, const TSnapshot&) = default;
+};
+
+// The pencil marks a careful player would have: every digit its row, column and box allow.
+TNoteGrid Candidates(const TBoard& play) {
+  TNoteGrid notes;
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row) {
+      if (play.At(col, row).Value != 0) continue;
+      TNoteMask mask = kAllNotes;
+      for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r)
+          if (c == col || r == row || BoxOf(c, r) == BoxOf(col, row))
+            mask &= TNoteMask(~NoteBit(play.At(c, r).Value));
+      notes.SetMask(col, row, mask);
+    }
+  return notes;
+}
+
+class GameFeaturesTest : public testing::Test {
+ public:  // the case tables below play through the fixture
+  TTempFolder FFolder;
+  std::string FIni = FFolder.Path("olvane9x9.ini"), FSav = FFolder.Path("olvane9x9.sav");
+  TGame FGame{Places(FIni, FSav)};
+
+  void SetUp() override {
+    FGame.LoadSettings();
+    FGame.FToday = [] { return TDate{2024, 5, 1}; };
+  }
+
+  TSnapshot State() const { return {FGame.FPlay, FGame.FNotes}; }
+
+  // Puzzle 67387906 at level 2, however many games came before.
+  void Deal() {
+    FGame.DealLevel(2);
+    FGame.FindPuzzle("67387906");
+  }
+
+  // Puzzle 67387906 with a player's digit, notes in three squares and an empty history. Row 1
+  // reads 3.7.69.25; its answer is 317469825.
+  void DealWithNotes() {
+    Deal();
+    FGame.Enter(2, 1, 1);
+    for (int digit : {4, 9}) FGame.ToggleNote(4, 1, digit);
+    for (int digit : {4, 5}) FGame.ToggleNote(1, 2, digit);
+    for (int digit : {2, 8}) FGame.ToggleNote(7, 1, digit);
+    FGame.FHistory.Clear();
+  }
+
+  // Fills every open square from the answer, the last one at [col, row].
+  void FillAllBut(int col, int row) {
+    for (int c = 1; c <= 9; ++c)
+      for (int r = 1; r <= 9; ++r)
+        if (FGame.FPlay.At(c, r).Value == 0 && !(c == col && r == row))
+          FGame.Enter(c, r, FGame.FSolution.At(c, r).Value);
+  }
+  TGameResult FillLast(int col, int row) { return FGame.Enter(col, row, FGame.FSolution.At(col, row).Value); }
+};
+
+TEST_F(GameFeaturesTest, EachActionIsOneStepThatUndoTakesBackWholeWithTheProgress) {
+  const struct {
+    const char* Name;
+    std::function<void(TGame&)> Act;
+  } actions[] = {
+      {"entry", [](TGame& g) { g.Enter(4, 1, 4); }},
+      {"erase", [](TGame& g) { g.Enter(2, 1, 0); }},
+      {"note", [](TGame& g) { g.ToggleNote(1, 2, 9); }},
+      {"notes cleared", [](TGame& g) { g.ClearNotes(4, 1); }},
+      {"hint", [](TGame& g) { g.Hint(); }},
+      {"on-screen solve", [](TGame& g) { g.Solve({}); }},
+      {"restart", [](TGame& g) { g.Restart(); }},
+  };
+  for (const auto& a : actions) {
+    SCOPED_TRACE(a.Name);
+    DealWithNotes();
+    const TSnapshot before = State();
+    const TProgress progressBefore = *FGame.UpdateProgress().Progress;
+    a.Act(FGame);
+    const TSnapshot after = State();
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(FGame.CanUndo());
+    EXPECT_FALSE(FGame.CanRedo());
+
+    const TGameResult undone = FGame.Undo();
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(undone.BoardChanged);
+    ASSERT_TRUE(undone.Progress);
+    EXPECT_EQ(*undone.Progress, progressBefore);
+    EXPECT_FALSE(FGame.CanUndo());  // one step, however many squares it changed
+    EXPECT_TRUE(FGame.CanRedo());
+
+    FGame.Redo();
+    EXPECT_EQ(State(), after);
+    EXPECT_TRUE(FGame.CanUndo());
+    EXPECT_FALSE(FGame.CanRedo());
+  }
+}
+
+TEST_F(GameFeaturesTest, NothingChangedIsNoStepAndANewActionCutsRedo) {
+  DealWithNotes();
+  FGame.Enter(2, 1, 1);       // the digit already there
+  FGame.Enter(1, 1, 5);       // a given
+  FGame.ToggleNote(2, 1, 3);  // a filled square
+  FGame.ClearNotes(5, 5);     // no notes there
+  EXPECT_FALSE(FGame.CanUndo());
+
+  FGame.Enter(4, 1, 4);
+  FGame.Enter(7, 1, 8);
+  FGame.Undo();
+  ASSERT_TRUE(FGame.CanRedo());
+  FGame.ToggleNote(7, 1, 6);
+  EXPECT_FALSE(FGame.CanRedo());
+  FGame.Undo();
+  FGame.Undo();
+  EXPECT_EQ(FGame.FPlay.At(4, 1).Value, 0);
+  EXPECT_EQ(FGame.FNotes.Mask(4, 1), NoteBit(4) | NoteBit(9));
+}
+
+TEST_F(GameFeaturesTest, ADealFindOrLoadStartsWithoutHistoryOrNotes) {
+  DealWithNotes();
+  FGame.SaveGame();  // the notes go with it
+  TNoteGrid savedNotes = FGame.FNotes;
+  const struct {
+    const char* Name;
+    std::function<void(TGame&)> Command;
+    bool NotesBack;
+  } commands[] = {
+      {"deal", [](TGame& g) { g.DealLevel(1); }, false},
+      {"new game", [](TGame& g) { g.NewGame(); }, false},
+      {"find", [](TGame& g) { g.FindPuzzle("39"); }, false},
+      {"load", [](TGame& g) { g.LoadGame(); }, true},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.Name);
+    Deal();
+    FGame.Enter(2, 1, 1);
+    FGame.ToggleNote(5, 9, 3);
+    ASSERT_TRUE(FGame.CanUndo());
+    FGame.Undo();  // something to redo, too
+    ASSERT_TRUE(FGame.CanRedo());
+    c.Command(FGame);
+    EXPECT_FALSE(FGame.CanUndo() || FGame.CanRedo());
+    EXPECT_EQ(FGame.FNotes, c.NotesBack ? savedNotes : TNoteGrid{});
+  }
+}
+
+TEST_F(GameFeaturesTest, EverySquareFilledTakesItsDigitOutOfThePeersNotes) {
+  const struct {
+    const char* Name;
+    std::function<void(TGame&)> Fill;
+  } fills[] = {
+      {"entry", [](TGame& g) { g.Enter(4, 1, 4); }},
+      {"hint", [](TGame& g) { g.Hint(); }},
+      {"on-screen solve", [](TGame& g) { g.Solve({}); }},
+  };
+  for (const auto& f : fills) {
+    SCOPED_TRACE(f.Name);
+    FGame.DealLevel(2);
+    FGame.FNotes = Candidates(FGame.FPlay);
+    const TBoard before = FGame.FPlay;
+    f.Fill(FGame);
+    ASSERT_NE(FGame.FPlay, before);
+    // What is left is exactly the candidates of the new board: nothing more, nothing less.
+    EXPECT_EQ(FGame.FNotes, Candidates(FGame.FPlay));
+  }
+
+  // The solve shows each square's notes gone as it fills it.
+  FGame.DealLevel(2);
+  FGame.FNotes = Candidates(FGame.FPlay);
+  int steps = 0;
+  FGame.Solve([&] {
+    ++steps;
+    EXPECT_EQ(FGame.FNotes, Candidates(FGame.FPlay)) << "step " << steps;
+  });
+  EXPECT_GT(steps, 0);
+
+  // A restart clears every note; undoing it brings them back.
+  FGame.DealLevel(2);
+  FGame.FNotes = Candidates(FGame.FPlay);
+  FGame.Restart();
+  EXPECT_TRUE(FGame.FNotes.IsEmpty());
+  FGame.Undo();
+  EXPECT_EQ(FGame.FNotes, Candidates(FGame.FPlay));
+}
+
+TEST_F(GameFeaturesTest, PauseHoldsTheClockAndTakesNoEntry) {
+  EXPECT_EQ(FGame.Pause().Clock, TClockCommand::Keep);  // no game in progress
+  EXPECT_FALSE(FGame.FPaused);
+
+  DealWithNotes();
+  FGame.Enter(4, 1, 4);
+  FGame.Undo();
+  FGame.FElapsed = 30;
+  const TGameResult paused = FGame.TogglePause();
+  EXPECT_TRUE(FGame.FPaused);
+  EXPECT_EQ(paused.Clock, TClockCommand::Stop);
+
+  const TSnapshot held = State();
+  const struct {
+    const char* Name;
+    std::function<TGameResult(TGame&)> Command;
+  } refused[] = {
+      {"entry", [](TGame& g) { return g.Enter(7, 1, 8); }},
+      {"note", [](TGame& g) { return g.ToggleNote(7, 1, 5); }},
+      {"notes cleared", [](TGame& g) { return g.ClearNotes(7, 1); }},
+      {"undo", [](TGame& g) { return g.Undo(); }},
+      {"redo", [](TGame& g) { return g.Redo(); }},
+      {"check", [](TGame& g) { return g.Check(); }},
+      {"hint", [](TGame& g) { return g.Hint(); }},
+      {"solve", [](TGame& g) { return g.Solve({}); }},
+      {"tick", [](TGame& g) { return g.Tick(); }},
+      {"sheet", [](TGame& g) { return g.ResumeClockAfterSheet(); }},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.Name);
+    const TGameResult result = r.Command(FGame);
+    EXPECT_FALSE(result.BoardChanged || result.Help || result.ClockText || result.Progress);
+    EXPECT_NE(result.Clock, TClockCommand::Start);
+    EXPECT_EQ(State(), held);
+    EXPECT_EQ(FGame.FElapsed, 30);
+    EXPECT_TRUE(FGame.FPaused);
+  }
+  EXPECT_FALSE(FGame.CanEnter(7, 1) || FGame.CanUndo() || FGame.CanRedo() || FGame.CanPause());
+  EXPECT_FALSE(FGame.MoveCursor(TCursorKey::Down, 1, 1));
+
+  const TGameResult resumed = FGame.TogglePause();
+  EXPECT_FALSE(FGame.FPaused);
+  EXPECT_EQ(resumed.Clock, TClockCommand::Start);
+  EXPECT_TRUE(FGame.CanRedo());
+  FGame.Tick();
+  EXPECT_EQ(FGame.FElapsed, 31);
+
+  // A clock that was not running stays so; a restart, a deal or a load ends the pause.
+  FGame.Pause();
+  FGame.FClockRuns = false;
+  EXPECT_EQ(FGame.Resume().Clock, TClockCommand::Keep);
+  for (const auto& end : std::vector<std::function<void(TGame&)>>{
+           [](TGame& g) { g.Restart(); }, [](TGame& g) { g.DealLevel(3); }, [](TGame& g) { g.LoadGame(); }}) {
+    FGame.DealLevel(2);
+    FGame.SaveGame();
+    FGame.Pause();
+    ASSERT_TRUE(FGame.FPaused);
+    end(FGame);
+    EXPECT_FALSE(FGame.FPaused);
+  }
+}
+
+TEST_F(GameFeaturesTest, TheKeyboardWritesAndNotesWhereTheCursorStands) {
+  Deal();
+  EXPECT_FALSE(FGame.EnterAtCursor(5).BoardChanged);  // no cursor yet
+  EXPECT_TRUE(FGame.MoveCursor(TCursorKey::Right, 0, 0));
+  EXPECT_FALSE(FGame.EnterAtCursor(5).BoardChanged);  // [1, 1] is a given 3
+  EXPECT_EQ(FGame.FPlay.At(1, 1), (TCell{3, true}));
+  FGame.MoveCursor(TCursorKey::Right, 0, 0);
+  EXPECT_TRUE(FGame.ToggleNoteAtCursor(6).BoardChanged);
+  EXPECT_EQ(FGame.FNotes.Mask(2, 1), NoteBit(6));
+  const TGameResult written = FGame.EnterAtCursor(1);
+  EXPECT_TRUE(written.BoardChanged && written.Progress);
+  EXPECT_EQ(FGame.FPlay.At(2, 1), (TCell{1, false}));
+  EXPECT_EQ(FGame.FNotes.Mask(2, 1), 0);
+  FGame.EnterAtCursor(0);
+  EXPECT_EQ(FGame.FPlay.At(2, 1), (TCell{0, false}));
+  FGame.Undo();
+  EXPECT_EQ(FGame.FPlay.At(2, 1).Value, 1);
+  EXPECT_EQ(FGame.FCursor.Col(), 2);  // undo never moves the cursor
+}
+
+TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedThePlay) {
+  const struct {
+    const char* Name;
+    std::function<void(GameFeaturesTest&)> Play;  // leaves [2, 1] of puzzle 67387906 open
+    int Rank;                                     // of the finish; -1: no finish at all
+    int32_t Hints;
+  } cases[] = {
+      {"played from the deal", [](GameFeaturesTest&) {}, 1, 0},
+      {"with two hints",
+       [](GameFeaturesTest& t) {
+         t.FGame.Hint();
+         t.FGame.Hint();
+       },
+       1, 2},
+      {"after a restart", [](GameFeaturesTest& t) { t.FGame.Restart(); }, 1, 0},
+      {"hints before a restart do not count",
+       [](GameFeaturesTest& t) {
+         t.FGame.Hint();
+         t.FGame.Restart();
+       },
+       1, 0},
+      {"taken back past a restart",
+       [](GameFeaturesTest& t) {
+         t.FillAllBut(2, 1);
+         t.FGame.Restart();
+         t.FGame.Undo();
+       },
+       0, 0},
+      {"a loaded game has no level",
+       [](GameFeaturesTest& t) {
+         t.FGame.SaveGame();
+         t.FGame.LoadGame();
+       },
+       0, 0},
+      {"the on-screen solve ends the game", [](GameFeaturesTest& t) { t.FGame.Solve({}); }, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(FGame.BestTimesPath());
+    FGame.FBestTimes = {};
+    Deal();
+    for (int i = 0; i < 3; ++i) FGame.Tick();  // the play takes its time
+    c.Play(*this);
+    for (int i = 0; i < 4; ++i) FGame.Tick();
+    const int32_t elapsed = FGame.FElapsed;
+    FillAllBut(2, 1);
+    const TGameResult last = FillLast(2, 1);
+    if (c.Rank < 0) {
+      EXPECT_FALSE(last.Finish);
+      EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
+      continue;
+    }
+    ASSERT_TRUE(last.Finish);
+    EXPECT_EQ(*last.Finish, (TFinish{elapsed, 2, c.Rank}));
+    EXPECT_EQ(FGame.FLastFinish, last.Finish);
+    EXPECT_EQ(last.Help, "Puzzle Complete - Congratulations!");  // today's text stays
+    if (c.Rank == 0) {
+      EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
+      continue;
+    }
+    const std::string line =
+        "2 " + std::to_string(elapsed) + " 2024-05-01 67387906 " + std::to_string(c.Hints) + "\r\n";
+    EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), line);
+    EXPECT_EQ(FGame.FBestTimes, LoadBestTimes(FGame.BestTimesPath()));
+
+    // Through the end again by undo and redo: the game is over, nothing more is recorded.
+    FGame.Undo();
+    EXPECT_FALSE(FGame.Redo().Finish);
+    EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), line);
+  }
+}
+
+TEST_F(GameFeaturesTest, AFinishIsForgottenByTheNextGameOrRestart) {
+  for (const auto& next : std::vector<std::function<void(TGame&)>>{[](TGame& g) { g.Restart(); },
+                                                                   [](TGame& g) { g.DealLevel(2); }}) {
+    Deal();
+    FillAllBut(2, 1);
+    FillLast(2, 1);
+    ASSERT_TRUE(FGame.FLastFinish);
+    next(FGame);
+    EXPECT_FALSE(FGame.FLastFinish);
+  }
+}
+
+TEST_F(GameFeaturesTest, NotesTravelWithTheSavedGameWhichStaysAsItWas) {
+  DealWithNotes();
+  FGame.FElapsed = 75;
+  ASSERT_TRUE(FGame.SaveGame().Error.empty());
+  const std::string savedNotes = FGame.NotesPath();
+  EXPECT_EQ(savedNotes, FFolder.Path("olvane9x9.notes"));
+  ASSERT_TRUE(std::filesystem::exists(savedNotes));
+  // The saved game holds exactly what it held before notes existed.
+  EXPECT_EQ(ReadBytes(FSav), FormatSavedGame({FGame.FPuzzleNumber, 75, FGame.FPlay}));
+
+  const TNoteGrid notes = FGame.FNotes;
+  FGame.DealLevel(3);
+  FGame.LoadGame();
+  EXPECT_EQ(FGame.FNotes, notes);
+
+  // Saved again without notes: the file goes, and a load brings none.
+  FGame.ClearNotes(4, 1);
+  FGame.ClearNotes(1, 2);
+  FGame.ClearNotes(7, 1);
+  ASSERT_TRUE(FGame.FNotes.IsEmpty());
+  FGame.SaveGame();
+  EXPECT_FALSE(std::filesystem::exists(savedNotes));
+
+  // Notes of another game beside a saved game are ignored.
+  Deal();
+  FGame.ToggleNote(2, 1, 7);
+  WriteBytes(savedNotes, FormatNotesFile(FGame.FPuzzleNumber, FGame.FPlay, FGame.FNotes));
+  FGame.FNotes.ClearAll();
+  FGame.LoadGame();  // puzzle 67387906 with [2, 1] filled: the notes file's board differs
+  EXPECT_TRUE(FGame.FNotes.IsEmpty());
+
+  // A save that fails writes no notes either.
+  std::filesystem::remove(savedNotes);
+  std::filesystem::remove(FSav);
+  std::filesystem::create_directory(FSav);
+  FGame.ToggleNote(4, 1, 4);
+  EXPECT_FALSE(FGame.SaveGame().Error.empty());
+  EXPECT_FALSE(std::filesystem::exists(savedNotes));
+}
+
+TEST_F(GameFeaturesTest, TheNewerOptionsReachTheSettingsFileOnlyWhenChanged) {
+  const char fresh[] =
+      "[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=0\r\nUserFont=1\r\nTimer=1\r\n"
+      "Difficulty=2\r\nCurrent=0\r\n";
+  ASSERT_TRUE(FGame.SaveSettings().Error.empty());
+  EXPECT_EQ(ReadBytes(FIni), fresh);
+
+  FGame.FPlayerOptions.SameDigit = true;
+  FGame.FHiliteErrors = true;  // its own key, as ever
+  ASSERT_TRUE(FGame.SaveSettings().Error.empty());
+  EXPECT_EQ(ReadBytes(FIni),
+            "[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=1\r\nUserFont=1\r\nTimer=1\r\n"
+            "Difficulty=2\r\nCurrent=0\r\n[player]\r\nSameDigit=1\r\n");
+
+  TGame next(Places(FIni, FSav));
+  next.LoadSettings();
+  EXPECT_TRUE(next.FPlayerOptions.SameDigit);
+  EXPECT_TRUE(next.FHiliteErrors);
+}
+
+}  // namespace
