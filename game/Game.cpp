@@ -317,12 +317,15 @@ TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
 }
 
 TGameResult TGame::Recount() {
-  const bool wasInProgress = FGameInProgress, clockRan = FClockRuns;
+  // A completion is a solved board that stops a running clock: a restart after the end runs the
+  // clock again for a game no longer in progress, and the stopped clock keeps undo and redo
+  // through the end from counting twice.
+  const bool clockRan = FClockRuns;
   TGameResult result = UpdateProgress();
   result.BoardChanged = true;
-  if (!wasInProgress || FGameInProgress) return result;
+  if (!clockRan || FClockRuns) return result;
   TFinish finish{FElapsed, FDifficulty, 0};
-  if (FRecordable && clockRan) {
+  if (FRecordable) {
     const std::string path = BestTimesPath();
     if (FPlaces.CreateFolders) CreateFolderOf(path);
     const TRecordResult recorded =

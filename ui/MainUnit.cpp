@@ -17,13 +17,16 @@
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
+#include "BestTimesUnit.h"
 #include "BlinkLabel.h"
+#include "Conflicts.h"
 #include "Dialogs.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
 #include "KeyMap.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
+#include "PausePanel.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
@@ -37,6 +40,36 @@ const QColor kPaleYellow(255, 255, 128);
 const QColor kRowColumnTint(250, 230, 250);
 const QColor kBoxTint(250, 250, 200);
 const QColor kMarkRed(255, 0, 0);
+// The marks of the newer features, each apart from the tints above and from one another.
+const QColor kSameDigitTint(204, 229, 255);
+const QColor kConflictRed(200, 0, 0);
+const QColor kCursorBlue(0, 96, 255);
+const QColor kNoteGrey(112, 112, 112);
+const QColor kNotesRing(150, 150, 150);
+
+// Notes sit in a 3 x 3 pattern of 12-pixel cells, 4 pixels in from the square's corner.
+constexpr int kNoteCell = 12;
+constexpr int kNoteInset = 4;
+
+// One small grey digit on a clear ground, drawn once and copied into every square that notes it.
+const QImage& NoteGlyph(int digit) {
+  static QImage glyphs[10];
+  QImage& glyph = glyphs[digit];
+  if (glyph.isNull()) {
+    glyph = QImage(kNoteCell, kNoteCell, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setFont(ArialFont(11));
+    p.setPen(kNoteGrey);
+    p.drawText(QRect(0, 0, kNoteCell, kNoteCell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
+  }
+  return glyph;
+}
+
+// Ctrl and the keypad do not change which digit a key means at the cursor.
+int CursorDigit(int key) {
+  return key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
+}
 
 QString WithFullStop(QString text) {
   if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
@@ -237,6 +270,19 @@ void TMainForm::CreateBoardPanel() {
   Label1->adjustSize();
   Label1->setAttribute(Qt::WA_TransparentForMouseEvents);  // it trails the pointer; clicks go to the board
   Label1->hide();
+
+  pb->installEventFilter(this);  // the pointer leaving the board ends the same-digit tint
+
+  PausePnl = new TPausePanel(Panel1);
+  PausePnl->setGeometry(pb->geometry());
+  connect(PausePnl, &TPausePanel::mouseDown, this, &TMainForm::PausePnlMouseDown);
+  PausePnl->hide();
+
+  FinishLbl = new QLabel(Panel1);
+  FinishLbl->setGeometry(1, 452, 551, 23);
+  FinishLbl->setAlignment(Qt::AlignCenter);
+  FinishLbl->setFont(ArialNarrowFont(17));
+  FinishLbl->hide();
 }
 
 void TMainForm::CreateNumberWheel() {
@@ -345,6 +391,60 @@ void TMainForm::CreateMenu() {
 
   Help1 = bar->addMenu(QString::fromUtf8("帮助"));
   About1 = Help1->addAction(QString::fromUtf8("关于"), this, &TMainForm::About1Click);
+
+  // The newer commands, each below a separator at the end of its menu and with its shortcut.
+  auto add = [this](QMenu* menu, const char* caption, auto handler, QList<QKeySequence> keys) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption), this, handler);
+    action->setShortcuts(keys);
+    return action;
+  };
+  N2 = File1->addSeparator();
+  Undo1 = add(File1, "撤销", &TMainForm::Undo1Click, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  Redo1 = add(File1, "重做", &TMainForm::Redo1Click,
+              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Pause1 = add(File1, "暂停", &TMainForm::Pause1Click, {QKeySequence(Qt::Key_P)});
+  Pause1->setCheckable(true);
+
+  N3 = Goto1->addSeparator();
+  New1 = add(Goto1, "开始新局", &TMainForm::BtnNewClick, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  // As a left click on the button would, the level's button stays down.
+  auto level = [this](QToolButton* button, void (TMainForm::*deal)()) {
+    return [this, button, deal] {
+      button->setChecked(true);
+      (this->*deal)();
+    };
+  };
+  Easy1 = add(Goto1, "难度：简单", level(Btn, &TMainForm::BtnMouseDown), {QKeySequence(Qt::ALT | Qt::Key_1)});
+  Normal1 =
+      add(Goto1, "难度：一般", level(Btn1, &TMainForm::Btn1MouseDown), {QKeySequence(Qt::ALT | Qt::Key_2)});
+  Hard1 =
+      add(Goto1, "难度：困难", level(Btn2, &TMainForm::Btn2MouseDown), {QKeySequence(Qt::ALT | Qt::Key_3)});
+  Expert1 =
+      add(Goto1, "难度：超难", level(Btn3, &TMainForm::Btn3MouseDown), {QKeySequence(Qt::ALT | Qt::Key_4)});
+  Restart1 = add(Goto1, "重玩此局", &TMainForm::BtnRefreshClick, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+  Check1 = add(Goto1, "检查错误", &TMainForm::BtnPostClick, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+  Hint1 = add(Goto1, "提示", &TMainForm::BtnHelpClick, {QKeySequence(Qt::CTRL | Qt::Key_H)});
+  Finish1 =
+      add(Goto1, "自动演示", &TMainForm::BtnFinishClick, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+  BestTimes1 = add(Goto1, "最佳成绩", &TMainForm::BestTimes1Click, {QKeySequence(Qt::CTRL | Qt::Key_T)});
+
+  N4 = Options1->addSeparator();
+  HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click,
+                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
+  SameDigit1 = add(Options1, "提示相同数字", &TMainForm::SameDigit1Click,
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
+  for (QAction* option : {HiliteErrors1, SameDigit1}) option->setCheckable(true);
+
+  // Shortcuts work while the menus are closed; the window takes every key itself.
+  for (QAction* action : {Undo1, Redo1, Pause1, New1, Easy1, Normal1, Hard1, Expert1, Restart1, Check1, Hint1,
+                          Finish1, BestTimes1, HiliteErrors1, SameDigit1})
+    action->setShortcutContext(Qt::WindowShortcut);
+  Check1->setEnabled(false);
+  Hint1->setEnabled(false);
+  Finish1->setEnabled(false);
+  Undo1->setEnabled(false);
+  Redo1->setEnabled(false);
+  Pause1->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,6 +464,8 @@ void TMainForm::FormCreate() {
   HiliteRowandColumn1->setChecked(FGame.FHiliteRowAndColumn);
   HiliteCell1->setChecked(FGame.FHiliteCell);
   TimedGame1->setChecked(FGame.FShowTimer);
+  HiliteErrors1->setChecked(FGame.FHiliteErrors);
+  SameDigit1->setChecked(FGame.FPlayerOptions.SameDigit);
   switch (FGame.FDifficulty) {
     case 1:
       Btn->setChecked(true);
@@ -438,6 +540,10 @@ void TMainForm::RenderBoard(const TBoard& board) {
   QFont font = pb->font();
   const bool tintRowAndColumn = FGame.FHiliteRowAndColumn && !FSheetDrawing;
   const bool tintBox = FGame.FHiliteCell && !FSheetDrawing;
+  // The newer marks are the player's working state: none of them goes on the sheet.
+  const TSquareSet conflicts = FGame.FHiliteErrors && !FSheetDrawing ? FindConflicts(board) : TSquareSet{};
+  const int32_t sameDigit = FGame.FPlayerOptions.SameDigit && !FSheetDrawing ? FocusDigit() : 0;
+  const bool drawNotes = !FSheetDrawing;
 
   // Column by column, top to bottom: each square reaches 2 pixels into the next, which covers it.
   for (int col = 1; col <= 9; ++col) {
@@ -445,6 +551,8 @@ void TMainForm::RenderBoard(const TBoard& board) {
       QColor fill = Qt::white;
       if (tintRowAndColumn && (row == FHoverRow || col == FHoverCol)) fill = kRowColumnTint;
       if (tintBox && IsInBox(col - 1, row - 1, FHoverBox)) fill = kBoxTint;
+      const TCell& cell = board.At(col, row);
+      if (sameDigit != 0 && cell.Value == sameDigit) fill = kSameDigitTint;
       if (col == FGame.FMarkCol && row == FGame.FMarkRow) {
         if (!BlinkLbl->isHidden())
           BlinkLbl->move(col * s + 33, row * s - 3);
@@ -456,7 +564,6 @@ void TMainForm::RenderBoard(const TBoard& board) {
       p.fillRect(square, Qt::white);  // the 1-pixel outline
       p.fillRect(square.adjusted(1, 1, -1, -1), fill);
 
-      const TCell& cell = board.At(col, row);
       if (cell.Value > 0 && cell.Value <= 9) {
         const bool italic = !cell.Given && FGame.FUserFont;
         font.setBold(!italic);
@@ -466,8 +573,19 @@ void TMainForm::RenderBoard(const TBoard& board) {
         const QFontMetrics metrics(font);
         const QRect textCell(x + 13, y + 9, metrics.horizontalAdvance(digit), metrics.height());
         p.fillRect(textCell, fill);
-        p.setPen(Qt::black);
+        // A conflict reads without colour too: the digit is underlined.
+        const bool conflict = conflicts.Contains(col, row);
+        p.setPen(conflict ? kConflictRed : Qt::black);
         p.drawText(textCell.left(), textCell.top() + metrics.ascent(), digit);
+        if (conflict)
+          p.fillRect(QRect(textCell.left(), textCell.top() + metrics.ascent() + 2, textCell.width(), 2),
+                     kConflictRed);
+      } else if (cell.Value == 0 && drawNotes) {
+        const TNoteMask notes = FGame.FNotes.Mask(col, row);
+        for (int d = 1; notes != 0 && d <= 9; ++d)
+          if (notes & NoteBit(d))
+            p.drawImage(x + kNoteInset + (d - 1) % 3 * kNoteCell, y + kNoteInset + (d - 1) / 3 * kNoteCell,
+                        NoteGlyph(d));
       }
     }
   }
@@ -481,6 +599,23 @@ void TMainForm::RenderBoard(const TBoard& board) {
   // Right and bottom frame on the last pixel column and row.
   p.fillRect(QRect(width - 1 - 1, 0, 3, height), Qt::black);
   p.fillRect(QRect(0, height - 1 - 1, width, 3), Qt::black);
+
+  // The keyboard cursor: a 2-pixel outline just inside the square's lines, over every fill.
+  if (FGame.FCursor.Visible() && !FSheetDrawing) {
+    const int x = (FGame.FCursor.Col() - 1) * s, y = (FGame.FCursor.Row() - 1) * s;
+    const QRect outline(x + 2, y + 2, s - 3, s - 3);
+    p.fillRect(QRect(outline.left(), outline.top(), outline.width(), 2), kCursorBlue);
+    p.fillRect(QRect(outline.left(), outline.bottom() - 1, outline.width(), 2), kCursorBlue);
+    p.fillRect(QRect(outline.left(), outline.top(), 2, outline.height()), kCursorBlue);
+    p.fillRect(QRect(outline.right() - 1, outline.top(), 2, outline.height()), kCursorBlue);
+  }
+}
+
+int32_t TMainForm::FocusDigit() const {
+  if (FGame.FCursor.Visible()) return FGame.FPlay.At(FGame.FCursor.Col(), FGame.FCursor.Row()).Value;
+  if (FPointerOnBoard && FHoverCol >= 1 && FHoverCol <= 9 && FHoverRow >= 1 && FHoverRow <= 9)
+    return FGame.FPlay.At(FHoverCol, FHoverRow).Value;
+  return 0;
 }
 
 void TMainForm::DrawBoard(TBoard board) {
@@ -504,21 +639,34 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   pb->setToolTip(QString());
   BlinkLbl->hide();
   FGame.ClearMark();
+  FGame.FCursor.Hide();
   FClickCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
   FClickRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
-  if (!FGame.CanEnter(FClickCol, FClickRow) || button != Qt::LeftButton) {
+  // A right click on an empty square notes: the held digit at once, or through the wheel.
+  const bool notes = button == Qt::RightButton && FGame.FPlay.At(FClickCol, FClickRow).Value == 0;
+  if (!FGame.CanEnter(FClickCol, FClickRow) || (button != Qt::LeftButton && !notes)) {
     DrawBoard(FGame.FPlay);
     return;
   }
   if (FPendingDigit == -1) {
-    RzPanel1->move(pb->x() + x - 50, pb->y() + y - 50);
-    RzPanel1->setVisible(RzPanel1->isHidden());
-    const int32_t value = FGame.FPlay.At(FClickCol, FClickRow).Value;
-    RzLabel11->setText(value != 0 ? QString::number(value) : QString());
+    ShowWheel(x, y, notes);
     DrawBoard(FGame.FPlay);
+  } else if (notes) {
+    ShowResult(FPendingDigit == 0 ? FGame.ClearNotes(FClickCol, FClickRow)
+                                  : FGame.ToggleNote(FClickCol, FClickRow, FPendingDigit));
   } else {
     ShowResult(FGame.Enter(FClickCol, FClickRow, FPendingDigit));
   }
+}
+
+void TMainForm::ShowWheel(int x, int y, bool notes) {
+  RzPanel1->move(pb->x() + x - 50, pb->y() + y - 50);
+  RzPanel1->setVisible(RzPanel1->isHidden());
+  // In notes mode the ring is grey, and a digit toggles its note; the centre shows no digit.
+  FWheelNotes = notes;
+  Shape1->setPen(QPen(notes ? kNotesRing : kPurple, notes ? 3 : 2));
+  const int32_t value = FGame.FPlay.At(FClickCol, FClickRow).Value;
+  RzLabel11->setText(value != 0 ? QString::number(value) : QString());
 }
 
 void TMainForm::Shape1MouseDown(QObject* sender) {
@@ -530,12 +678,17 @@ void TMainForm::Shape1MouseDown(QObject* sender) {
     DrawBoard(FGame.FPlay);
     return;
   }
-  ShowResult(FGame.Enter(FClickCol, FClickRow, label->Tag));
+  if (FWheelNotes)
+    ShowResult(label->Tag == 0 ? FGame.ClearNotes(FClickCol, FClickRow)
+                               : FGame.ToggleNote(FClickCol, FClickRow, label->Tag));
+  else
+    ShowResult(FGame.Enter(FClickCol, FClickRow, label->Tag));
 }
 
 void TMainForm::Shape2MouseDown() {
   HelpLbl->hide();
   RzPanel1->hide();
+  if (FWheelNotes) ShowResult(FGame.ClearNotes(FClickCol, FClickRow));  // the centre clears the notes
 }
 
 void TMainForm::RzLabel9MouseEnter(TTagLabel* sender) {
@@ -547,7 +700,45 @@ void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  FormKeyDown(GameKey(*event), event->modifiers());
+  const int key = GameKey(*event);
+  FormKeyDown(key, event->modifiers());
+  KeyboardPlay(key, event->modifiers());
+}
+
+bool TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
+  static const std::pair<int, TCursorKey> moves[] = {
+      {Qt::Key_Left, TCursorKey::Left},     {Qt::Key_Right, TCursorKey::Right},
+      {Qt::Key_Up, TCursorKey::Up},         {Qt::Key_Down, TCursorKey::Down},
+      {Qt::Key_Home, TCursorKey::Home},     {Qt::Key_End, TCursorKey::End},
+      {Qt::Key_PageUp, TCursorKey::PageUp}, {Qt::Key_PageDown, TCursorKey::PageDown},
+  };
+  for (const auto& [code, move] : moves)
+    if (key == code) {
+      if (FGame.MoveCursor(move, FPointerOnBoard ? FHoverCol : 0, FPointerOnBoard ? FHoverRow : 0))
+        DrawBoard(FGame.FPlay);
+      return true;
+    }
+  if (key == Qt::Key_Escape) {
+    if (FGame.FCursor.Visible()) {
+      FGame.FCursor.Hide();
+      DrawBoard(FGame.FPlay);
+    }
+    return true;
+  }
+  if (!FGame.FCursor.Visible()) return false;
+  const bool erase =
+      key == Qt::Key_0 || key == Qt::Key_X || key == Qt::Key_Delete || key == Qt::Key_Backspace;
+  const int digit = erase ? 0 : CursorDigit(key);
+  if (digit < 0) return false;
+  // An entry as by a click: the mark and its marker go.
+  BlinkLbl->hide();
+  FGame.ClearMark();
+  const TGameResult result = !(modifiers & Qt::ControlModifier) ? FGame.EnterAtCursor(digit)
+                             : digit == 0 ? FGame.ClearNotes(FGame.FCursor.Col(), FGame.FCursor.Row())
+                                          : FGame.ToggleNoteAtCursor(digit);
+  ShowResult(result);
+  if (!result.BoardChanged) DrawBoard(FGame.FPlay);  // the mark is gone all the same
+  return true;
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
@@ -571,9 +762,15 @@ void TMainForm::FormKeyUp(int) {
 
 void TMainForm::pbMouseMove(int x, int y) {
   Label1->move(pb->x() + x + 15, pb->y() + y + 15);
+  const int32_t lastCol = FHoverCol, lastRow = FHoverRow;
+  const bool wasOnBoard = FPointerOnBoard;
+  FPointerOnBoard = true;
   FHoverCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
   FHoverRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
-  bool repaint = FGame.FHiliteRowAndColumn;
+  // The same-digit tint follows the pointer from square to square (the cursor, when shown, leads).
+  const bool sameDigitMoved = FGame.FPlayerOptions.SameDigit && !FGame.FCursor.Visible() &&
+                              (FHoverCol != lastCol || FHoverRow != lastRow || !wasOnBoard);
+  bool repaint = FGame.FHiliteRowAndColumn || sameDigitMoved;
   if (FGame.FHiliteCell) {
     FHoverBox = BoxOf(FHoverCol, FHoverRow);
     repaint = repaint || FHoverBox != FLastHoverBox;
@@ -610,6 +807,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Btn3) Btn3MouseDown();
   } else if (event->type() == QEvent::Leave && watched == RzToolbar1) {
     RzToolbar1MouseLeave();
+  } else if (event->type() == QEvent::Leave && watched == pb) {
+    FPointerOnBoard = false;
+    if (FGame.FPlayerOptions.SameDigit && !FGame.FCursor.Visible()) DrawBoard(FGame.FPlay);
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -653,6 +853,35 @@ void TMainForm::ShowResult(const TGameResult& result) {
                     WithFullStop(QString::fromStdString(result.Error)));
   if (!result.Information.empty())
     FDialogs->Information(this, QStringLiteral("Information"), QString::fromStdString(result.Information));
+  if (result.Finish) {
+    // Beside today's help line, not in a box: the time, and a new best when it is one.
+    const TFinish& finish = *result.Finish;
+    QStringList parts;
+    if (FGame.FShowTimer) parts << QStringLiteral("Time %1").arg(BestTimeText(finish.Seconds));
+    if (finish.Rank == 1) parts << QStringLiteral("a new best time");
+    if (finish.Rank > 1) parts << QStringLiteral("a new best time, number %1 at this level").arg(finish.Rank);
+    FinishLbl->setText(parts.join(QStringLiteral(" - ")));
+  }
+  SyncFeatures();
+}
+
+void TMainForm::SyncFeatures() {
+  Undo1->setEnabled(FGame.CanUndo());
+  Redo1->setEnabled(FGame.CanRedo());
+  Pause1->setEnabled(FGame.CanPause() || FGame.FPaused);
+  Pause1->setChecked(FGame.FPaused);
+  Check1->setEnabled(BtnPost->isEnabled());
+  Hint1->setEnabled(BtnHelp->isEnabled());
+  Finish1->setEnabled(BtnFinish->isEnabled());
+  if (FGame.FPaused && PausePnl->isHidden()) {
+    RzPanel1->hide();
+    Label1->hide();
+    PausePnl->raise();
+    PausePnl->show();
+  } else if (!FGame.FPaused && !PausePnl->isHidden()) {
+    PausePnl->hide();
+  }
+  FinishLbl->setVisible(FGame.FLastFinish.has_value() && !FinishLbl->text().isEmpty());
 }
 
 void TMainForm::BtnMouseDown() {
@@ -810,4 +1039,48 @@ void TMainForm::BtnPrintClick() {
 
 void TMainForm::Print1Click() {
   BtnPrintClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo, pause, best times and the newer options
+
+void TMainForm::Undo1Click() {
+  BlinkLbl->hide();
+  ShowResult(FGame.Undo());
+}
+
+void TMainForm::Redo1Click() {
+  BlinkLbl->hide();
+  ShowResult(FGame.Redo());
+}
+
+void TMainForm::Pause1Click() {
+  ShowResult(FGame.TogglePause());
+}
+
+void TMainForm::PausePnlMouseDown() {
+  ShowResult(FGame.Resume());
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A minimised window holds the game, as the player would with P.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) ShowResult(FGame.Pause());
+}
+
+void TMainForm::BestTimes1Click() {
+  TBestTimesForm box(this, FGame.FBestTimes, FGame.FDifficulty);
+  FDialogs->ExecModal(&box);
+}
+
+void TMainForm::HiliteErrors1Click() {
+  FGame.FHiliteErrors = !FGame.FHiliteErrors;
+  HiliteErrors1->setChecked(FGame.FHiliteErrors);
+  DrawBoard(FGame.FPlay);
+}
+
+void TMainForm::SameDigit1Click() {
+  FGame.FPlayerOptions.SameDigit = !FGame.FPlayerOptions.SameDigit;
+  SameDigit1->setChecked(FGame.FPlayerOptions.SameDigit);
+  DrawBoard(FGame.FPlay);
 }

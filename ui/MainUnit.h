@@ -27,6 +27,7 @@ class TBlinkLabel;
 class TDialogs;
 class TLedDisplay;
 class TPaintBox;
+class TPausePanel;
 class TShape;
 class TStatusProgressBar;
 class TTagLabel;
@@ -65,6 +66,9 @@ class TMainForm : public QMainWindow {
   QLabel* HelpLbl = nullptr;
   TBlinkLabel* BlinkLbl = nullptr;
   QLabel* Label1 = nullptr;
+  // Over the board while the game is paused; below it, the time of a completed puzzle.
+  TPausePanel* PausePnl = nullptr;
+  QLabel* FinishLbl = nullptr;
 
   // Number wheel.
   QWidget* RzPanel1 = nullptr;
@@ -84,6 +88,13 @@ class TMainForm : public QMainWindow {
   QAction *Gotopuzzle1 = nullptr, *HiliteRowandColumn1 = nullptr, *HiliteCell1 = nullptr,
           *TimedGame1 = nullptr;
   QAction* About1 = nullptr;
+  // Added below a separator at the end of the menus: undo, redo and pause in File1; the tool bar's
+  // game commands and the best times in Goto1; error and same-digit highlighting in Options1.
+  QAction *N2 = nullptr, *Undo1 = nullptr, *Redo1 = nullptr, *Pause1 = nullptr;
+  QAction *N3 = nullptr, *New1 = nullptr, *Easy1 = nullptr, *Normal1 = nullptr, *Hard1 = nullptr,
+          *Expert1 = nullptr, *Restart1 = nullptr, *Check1 = nullptr, *Hint1 = nullptr, *Finish1 = nullptr,
+          *BestTimes1 = nullptr;
+  QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
 
   QTimer *Timer1 = nullptr, *TimeoutTimer = nullptr;
   TBalloonHints* RzBalloonHints1 = nullptr;
@@ -99,6 +110,10 @@ class TMainForm : public QMainWindow {
   int32_t FHoverRow = 0, FHoverCol = 0;
   int32_t FHoverBox = 0;
   int32_t FLastHoverBox = 0;
+  // The pointer is over the board now (the hover square above outlives it).
+  bool FPointerOnBoard = false;
+  // The wheel toggles notes instead of writing digits.
+  bool FWheelNotes = false;
 
   // Painting.
   void DrawBoard(TBoard board);
@@ -156,12 +171,21 @@ class TMainForm : public QMainWindow {
   void BtnPrintClick();
   void Print1Click();
 
+  void Undo1Click();
+  void Redo1Click();
+  void Pause1Click();
+  void PausePnlMouseDown();
+  void BestTimes1Click();
+  void HiliteErrors1Click();
+  void SameDigit1Click();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -178,6 +202,13 @@ class TMainForm : public QMainWindow {
   void ShowResult(const TGameResult& result);
   void RenderBoard(const TBoard& board);
   void SetClockText(const QString& text);
+  // The menu items, the pause panel and the finish line follow the game's state.
+  void SyncFeatures();
+  void ShowWheel(int x, int y, bool notes);
+  // The keys of keyboard play; false when the key is not one of them.
+  bool KeyboardPlay(int key, Qt::KeyboardModifiers modifiers);
+  // The digit the same-digit tint follows: at the keyboard cursor, else under the pointer; 0 for none.
+  int32_t FocusDigit() const;
 
   TDialogs* FDialogs;
   QPainter* FPbPainter = nullptr;  // set while pb paints, so DrawBoard can copy straight onto it

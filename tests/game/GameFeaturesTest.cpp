@@ -358,6 +358,23 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
   }
 }
 
+TEST_F(GameFeaturesTest, ARestartAfterTheEndIsTimedAgain) {
+  // The game is over after the first completion and stays so (closing asks nothing), but the
+  // restart runs the clock from 0 on the dealt puzzle: a fair time.
+  Deal();
+  FGame.FElapsed = 10;
+  FillAllBut(2, 1);
+  ASSERT_EQ(FillLast(2, 1).Finish, (TFinish{10, 2, 1}));
+  FGame.Restart();
+  EXPECT_FALSE(FGame.FGameInProgress);
+  FGame.FElapsed = 5;
+  FillAllBut(2, 1);
+  EXPECT_EQ(FillLast(2, 1).Finish, (TFinish{5, 2, 1}));
+  EXPECT_EQ(ReadBytes(FGame.BestTimesPath()),
+            "2 5 2024-05-01 67387906 0\r\n"
+            "2 10 2024-05-01 67387906 0\r\n");
+}
+
 TEST_F(GameFeaturesTest, AFinishIsForgottenByTheNextGameOrRestart) {
   for (const auto& next : std::vector<std::function<void(TGame&)>>{[](TGame& g) { g.Restart(); },
                                                                    [](TGame& g) { g.DealLevel(2); }}) {

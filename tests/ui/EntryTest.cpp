@@ -57,7 +57,9 @@ class EntryTest : public QObject {
     QCOMPARE(f.RzLabel11->text(), QString::number(6));  // the square's digit in the centre
     Click(f, 5, 5);                                     // a given square: the wheel stays open
     QVERIFY(!f.RzPanel1->isHidden());
-    Click(f, 1, 1, Qt::RightButton);  // so does any other button
+    Click(f, 1, 1, Qt::MiddleButton);  // so does any other button
+    QVERIFY(!f.RzPanel1->isHidden());
+    Click(f, 2, 2, Qt::RightButton);  // on a filled square the right button only clears the mark
     QVERIFY(!f.RzPanel1->isHidden());
     Click(f, 3, 3);
     QVERIFY(f.RzPanel1->isHidden());

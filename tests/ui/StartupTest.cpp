@@ -173,10 +173,13 @@ class StartupTest : public QObject {
     const QList<QAction*> menus = f.menuBar()->actions();
     QCOMPARE(menus.size(), 4);
     const QStringList titles = {"文件", "选局", "设置", "帮助"};
-    const QList<QStringList> items = {{"载入", "保存", "打印", "", "退出"},
-                                      {"数独选局"},
-                                      {"提示所在坐标", "提示所在方格", "已用时间"},
-                                      {"关于"}};
+    // Today's items first and unchanged; the newer ones below a separator at the end.
+    const QList<QStringList> items = {
+        {"载入", "保存", "打印", "", "退出", "", "撤销", "重做", "暂停"},
+        {"数独选局", "", "开始新局", "难度：简单", "难度：一般", "难度：困难", "难度：超难", "重玩此局",
+         "检查错误", "提示", "自动演示", "最佳成绩"},
+        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字"},
+        {"关于"}};
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(menus[i]->text(), titles[i]);
       QStringList texts;
@@ -185,6 +188,8 @@ class StartupTest : public QObject {
     }
     QVERIFY(f.N1->isSeparator());
     for (QAction* option : {f.HiliteRowandColumn1, f.HiliteCell1, f.TimedGame1}) QVERIFY(option->isChecked());
+    for (QAction* option : {f.HiliteErrors1, f.SameDigit1})
+      QVERIFY(option->isCheckable() && !option->isChecked());
   }
 
   void settingsDecideTheLevelButtonAndBand_data() {

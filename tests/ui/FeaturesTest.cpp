@@ -1,0 +1,487 @@
+// The window side of the player features: what is drawn for notes, the keyboard cursor, conflicts
+// and the same-digit tint; the notes wheel; the pause panel; the finish line; the new menu items
+// and their shortcuts; and the files a player who never uses any of it is left with.
+#include <QAction>
+#include <QDir>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "BestTimesUnit.h"
+#include "BlinkLabel.h"
+#include "PaintBox.h"
+#include "PausePanel.h"
+#include "Shape.h"
+#include "TagLabel.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QRgb kWhite = Rgb(255, 255, 255);
+const QRgb kRowColumn = Rgb(250, 230, 250);
+const QRgb kSameDigit = Rgb(204, 229, 255);
+const QRgb kConflictRed = Rgb(200, 0, 0);
+const QRgb kCursorBlue = Rgb(0, 96, 255);
+
+QPoint Mid(int col, int row) {
+  return {(col - 1) * 44 + 22, (row - 1) * 44 + 22};
+}
+
+void Click(TMainForm& f, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
+  f.pbMouseDown(button, Mid(col, row).x(), Mid(col, row).y());
+}
+
+// A pixel well inside square [col, row], away from lines, digits and notes.
+QRgb Inside(const QImage& image, int col, int row) {
+  return Pixel(image, (col - 1) * 44 + 3, (row - 1) * 44 + 22);
+}
+
+// The square's inside, clear of the grid lines.
+QImage SquareImage(const QImage& image, int col, int row) {
+  return image.copy((col - 1) * 44 + 2, (row - 1) * 44 + 2, 40, 40);
+}
+
+int CountPixels(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += Pixel(image, x, y) == colour;
+  return n;
+}
+
+void Key(TMainForm& f, int key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(&f, Qt::Key(key), modifiers);
+}
+
+// A shown, active window, so its shortcuts reach their menu items.
+void Activate(TMainForm& f) {
+  f.show();
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+}  // namespace
+
+class FeaturesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void shortcutsRunTheirCommands() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    Activate(f);
+    QVERIFY(!f.Check1->isEnabled() && !f.Hint1->isEnabled() && !f.Finish1->isEnabled());
+    QVERIFY(!f.Undo1->isEnabled() && !f.Redo1->isEnabled() && !f.Pause1->isEnabled());
+
+    Key(f, Qt::Key_2, Qt::AltModifier);  // level 2: puzzle 67387906
+    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
+    QCOMPARE(f.FGame.FDifficulty, 2);
+    QVERIFY(f.Btn1->isChecked());
+    QVERIFY(f.Check1->isEnabled() && f.Hint1->isEnabled() && f.Finish1->isEnabled() && f.Pause1->isEnabled());
+
+    Key(f, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
+    Key(f, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(f.HelpLbl->text().startsWith(QStringLiteral("The only possible number")));
+    const int col = f.FGame.FMarkCol, row = f.FGame.FMarkRow;
+    QVERIFY(f.FGame.FPlay.At(col, row).Value != 0);
+    QVERIFY(f.Undo1->isEnabled());
+
+    Key(f, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.FGame.FPlay.At(col, row).Value, 0);
+    QVERIFY(f.Redo1->isEnabled() && !f.Undo1->isEnabled());
+    Key(f, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(f.FGame.FPlay.At(col, row).Value != 0);
+    Key(f, Qt::Key_Z, Qt::ControlModifier);
+    Key(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.FGame.FPlay.At(col, row).Value != 0);
+
+    f.FGame.FElapsed = 50;
+    Key(f, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.FGame.FElapsed, 0);
+    QCOMPARE(f.FGame.FPlay.At(col, row).Value, 0);
+
+    Key(f, Qt::Key_P);
+    QVERIFY(f.FGame.FPaused && !f.PausePnl->isHidden() && f.Pause1->isChecked());
+    Key(f, Qt::Key_P);
+    QVERIFY(!f.FGame.FPaused && f.PausePnl->isHidden() && !f.Pause1->isChecked());
+
+    Key(f, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.FGame.FHiliteErrors && f.HiliteErrors1->isChecked());
+    Key(f, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.FGame.FPlayerOptions.SameDigit && f.SameDigit1->isChecked());
+
+    Key(f, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("最佳成绩")});
+
+    Key(f, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
+    QVERIFY(!f.FGame.FGameInProgress);
+    QVERIFY(!f.Pause1->isEnabled());
+
+    Key(f, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(f.FGame.FPuzzleNumber != 67387906);
+    Key(f, Qt::Key_4, Qt::AltModifier);
+    QCOMPARE(f.FGame.FDifficulty, 4);
+    QVERIFY(f.Btn3->isChecked());
+    QVERIFY(!f.Undo1->isEnabled() && !f.Redo1->isEnabled());  // a deal starts without history
+
+    f.FGame.FGameInProgress = false;  // no question on the way out
+  }
+
+  void undoBringsBackTheSquaresAndTheProgress() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    const QString start = f.RzStatusPane1->text();
+    QTest::keyPress(&f, Qt::Key_4);
+    Click(f, 4, 1);
+    QTest::keyRelease(&f, Qt::Key_4);
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 1 so far, 44 to go "));
+    f.Undo1Click();
+    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 0);
+    QCOMPARE(f.RzStatusPane1->text(), start);
+    f.Redo1Click();
+    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 4);
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 1 so far, 44 to go "));
+    f.FGame.FGameInProgress = false;
+  }
+
+  void notesAreSmallGreyDigitsInTheirOwnPlaces() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.DrawBoard(f.FGame.FPlay);
+    const QImage plain = SquareImage(f.FBoardBitmap, 2, 3);
+    for (int digit = 1; digit <= 9; ++digit) {
+      f.FGame.FNotes.ClearAll();
+      f.FGame.ToggleNote(2, 3, digit);
+      f.DrawBoard(f.FGame.FPlay);
+      const QImage noted = SquareImage(f.FBoardBitmap, 2, 3);
+      // The square's inside starts 2 pixels in; the digit's cell 4 pixels in, 12 pixels a side.
+      const QRect cell(2 + (digit - 1) % 3 * 12, 2 + (digit - 1) / 3 * 12, 12, 12);
+      int inked = 0;
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+          const QRgb p = Pixel(noted, x, y);
+          if (p == Pixel(plain, x, y)) continue;
+          QVERIFY2(cell.contains(x, y),
+                   qPrintable(QStringLiteral("digit %1 inks %2,%3").arg(digit).arg(x).arg(y)));
+          // Quiet: grey, never black.
+          QVERIFY(qAbs(qRed(p) - qGreen(p)) < 10 && qAbs(qGreen(p) - qBlue(p)) < 10 && qRed(p) >= 100);
+          ++inked;
+        }
+      QVERIFY2(inked >= 8, qPrintable(QStringLiteral("digit %1 inks %2 pixels").arg(digit).arg(inked)));
+    }
+    // A digit written over notes shows alone.
+    QTest::keyPress(&f, Qt::Key_7);
+    Click(f, 2, 3);
+    QTest::keyRelease(&f, Qt::Key_7);
+    QVERIFY(f.FGame.FNotes.IsEmpty());
+  }
+
+  void rightClickNotesWithAHeldDigitOrTheGreyWheel() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();  // [2, 1] is open, [1, 1] a given 3
+    QTest::keyPress(&f, Qt::Key_5);
+    Click(f, 2, 1, Qt::RightButton);
+    QCOMPARE(f.FGame.FNotes.Mask(2, 1), NoteBit(5));
+    Click(f, 1, 1, Qt::RightButton);
+    QCOMPARE(f.FGame.FNotes.Mask(1, 1), TNoteMask(0));
+    Click(f, 2, 1, Qt::RightButton);
+    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
+    QTest::keyRelease(&f, Qt::Key_5);
+    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+
+    Click(f, 2, 1, Qt::RightButton);  // no key held: the wheel in notes mode
+    QVERIFY(!f.RzPanel1->isHidden());
+    const QColor notesRing = f.Shape1->pen().color();
+    QVERIFY(notesRing != QColor(128, 0, 128));
+    f.Shape1MouseDown(f.RzLabel4);  // its tag is 3
+    QVERIFY(f.RzPanel1->isHidden());
+    for (int round = 0; round < 2; ++round) {  // 9 on, then off again
+      Click(f, 2, 1, Qt::RightButton);
+      f.Shape1MouseDown(f.RzLabel9);
+      QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(NoteBit(3) | (round == 0 ? NoteBit(9) : 0)));
+    }
+    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+    Click(f, 2, 1, Qt::RightButton);
+    f.Shape2MouseDown();  // the centre clears the square's notes
+    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
+
+    Click(f, 2, 1);  // the left button: today's wheel, purple
+    QVERIFY(!f.RzPanel1->isHidden());
+    QCOMPARE(f.Shape1->pen().color(), QColor(128, 0, 128));
+    f.Shape1MouseDown(f.RzLabel4);
+    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 3);
+    f.FGame.FGameInProgress = false;
+  }
+
+  void keyboardCursorShowsMovesWritesAndHides() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();  // row 1: 3.7.69.25
+    const QImage& b = f.FBoardBitmap;
+    auto outlined = [&](int col, int row) {
+      const int x = (col - 1) * 44, y = (row - 1) * 44;
+      return Pixel(b, x + 2, y + 22) == kCursorBlue && Pixel(b, x + 41, y + 22) == kCursorBlue &&
+             Pixel(b, x + 22, y + 2) == kCursorBlue && Pixel(b, x + 22, y + 41) == kCursorBlue;
+    };
+    QCOMPARE(CountPixels(b, kCursorBlue), 0);
+
+    QTest::keyClick(&f, Qt::Key_Down);  // the pointer is not over the board: top-left, not moved
+    QVERIFY(outlined(1, 1));
+    QTest::keyClick(&f, Qt::Key_Right);
+    QVERIFY(outlined(2, 1) && !outlined(1, 1));
+    QTest::keyClick(&f, Qt::Key_4);  // a wrong digit is written all the same
+    QCOMPARE(f.FGame.FPlay.At(2, 1), (TCell{4, false}));
+    for (int erase : {Qt::Key_0, Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace}) {
+      QTest::keyClick(&f, Qt::Key_1);
+      QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 1);
+      QTest::keyClick(&f, Qt::Key(erase));
+      QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+    }
+    QTest::keyClick(&f, Qt::Key_6, Qt::ControlModifier);
+    QCOMPARE(f.FGame.FNotes.Mask(2, 1), NoteBit(6));
+    QTest::keyClick(&f, Qt::Key_Left);
+    QTest::keyClick(&f, Qt::Key_9);  // [1, 1] is a given 3
+    QCOMPARE(f.FGame.FPlay.At(1, 1), (TCell{3, true}));
+    QTest::keyClick(&f, Qt::Key_End);
+    QTest::keyClick(&f, Qt::Key_PageDown);
+    QVERIFY(outlined(9, 9));
+
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QCOMPARE(CountPixels(b, kCursorBlue), 0);
+    f.pbMouseMove(Mid(5, 4).x(), Mid(5, 4).y());
+    QTest::keyClick(&f, Qt::Key_Up);  // under the pointer now
+    QVERIFY(outlined(5, 4));
+    Click(f, 5, 1);  // a mouse press hides it
+    QCOMPARE(CountPixels(b, kCursorBlue), 0);
+    QTest::keyClick(&f, Qt::Key_7);  // without the cursor a digit only holds, as ever
+    QCOMPARE(f.FGame.FPlay.At(5, 4).Value, 0);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.pb, &leave);
+    QTest::keyClick(&f, Qt::Key_Up);
+    QVERIFY(outlined(1, 1));
+    f.FGame.FGameInProgress = false;
+  }
+
+  void conflictsAreRedAndUnderlined() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FPlay.At(1, 1) = {5, false};
+    f.FGame.FPlay.At(5, 1) = {5, false};
+    f.FGame.FPlay.At(1, 9) = {5, true};  // given: never marked
+    f.FGame.FPlay.At(3, 3) = {6, false};
+    f.DrawBoard(f.FGame.FPlay);
+    QCOMPARE(CountPixels(f.FBoardBitmap, kConflictRed), 0);  // off by default
+    const QImage before = SquareImage(f.FBoardBitmap, 1, 1);
+
+    f.HiliteErrors1Click();
+    const QImage& b = f.FBoardBitmap;
+    for (const QPoint& square : {QPoint(1, 1), QPoint(5, 1)}) {
+      const QImage marked = SquareImage(b, square.x(), square.y());
+      QVERIFY(CountPixels(marked, kConflictRed) >= 20);
+      // The underline: a full red row below the digit where the plain square is white.
+      bool underlined = false;
+      for (int y = 0; y < 40 && !underlined; ++y) {
+        int red = 0;
+        for (int x = 0; x < 40; ++x)
+          red += Pixel(marked, x, y) == kConflictRed && Pixel(before, x, y) == kWhite;
+        underlined = red >= 10;
+      }
+      QVERIFY(underlined);
+    }
+    QCOMPARE(CountPixels(SquareImage(b, 1, 9), kConflictRed), 0);
+    QCOMPARE(CountPixels(SquareImage(b, 3, 3), kConflictRed), 0);
+    f.HiliteErrors1Click();
+    QCOMPARE(CountPixels(b, kConflictRed), 0);
+    QCOMPARE(SquareImage(b, 1, 1), before);
+  }
+
+  void sameDigitTintFollowsThePointerAndTheCursor() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FHiliteCell = false;
+    f.FGame.FPlay.At(1, 1) = {7, true};
+    f.FGame.FPlay.At(5, 5) = {7, false};
+    f.FGame.FPlay.At(9, 8) = {7, false};
+    f.FGame.FPlay.At(2, 2) = {3, false};
+    const QImage& b = f.FBoardBitmap;
+    f.pbMouseMove(Mid(5, 5).x(), Mid(5, 5).y());
+    QCOMPARE(CountPixels(b, kSameDigit), 0);  // off by default
+
+    f.SameDigit1Click();
+    QCOMPARE(Inside(b, 1, 1), kSameDigit);
+    QCOMPARE(Inside(b, 5, 5), kSameDigit);  // over the row and column tint
+    QCOMPARE(Inside(b, 9, 8), kSameDigit);
+    QCOMPARE(Inside(b, 2, 2), kWhite);
+    QCOMPARE(Inside(b, 5, 1), kRowColumn);
+
+    f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());
+    QCOMPARE(Inside(b, 2, 2), kSameDigit);
+    QCOMPARE(Inside(b, 1, 1), kWhite);
+    f.pbMouseMove(Mid(3, 3).x(), Mid(3, 3).y());  // an empty square tints nothing
+    QCOMPARE(CountPixels(b, kSameDigit), 0);
+
+    f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.pb, &leave);
+    QCOMPARE(CountPixels(b, kSameDigit), 0);
+
+    QTest::keyClick(&f, Qt::Key_Down);  // the cursor on [1, 1], a 7
+    QCOMPARE(Inside(b, 9, 8), kSameDigit);
+    f.SameDigit1Click();
+    QCOMPARE(CountPixels(b, kSameDigit), 0);
+  }
+
+  void pauseCoversTheBoardAndHoldsTheClock() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Pause1Click();  // no game in progress: nothing to pause
+    QVERIFY(f.PausePnl->isHidden());
+
+    f.Btn1MouseDown();
+    QVERIFY(f.Timer1->isActive());
+    f.Pause1Click();
+    QVERIFY(f.FGame.FPaused);
+    QVERIFY(!f.PausePnl->isHidden());
+    QCOMPARE(f.PausePnl->geometry(), f.pb->geometry());
+    QVERIFY(f.PausePnl->text().contains(QStringLiteral("paused")));
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.Undo1->isEnabled());
+
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // A click where the board is lands on the panel, which goes on.
+    QWidget* onTop = f.Panel1->childAt(f.pb->geometry().center());
+    QCOMPARE(onTop, static_cast<QWidget*>(f.PausePnl));
+    QTest::mouseClick(onTop, Qt::LeftButton);
+    QVERIFY(!f.FGame.FPaused);
+    QVERIFY(f.PausePnl->isHidden());
+    QVERIFY(f.Timer1->isActive());
+
+    f.setWindowState(Qt::WindowMinimized);  // minimising pauses
+    QVERIFY(f.FGame.FPaused);
+    QVERIFY(!f.Timer1->isActive());
+    f.setWindowState(Qt::WindowNoState);  // and coming back does not go on by itself
+    QVERIFY(f.FGame.FPaused);
+    f.BtnRefreshClick();  // a restart does
+    QVERIFY(!f.FGame.FPaused && f.PausePnl->isHidden() && f.Timer1->isActive());
+    f.FGame.FGameInProgress = false;
+  }
+
+  void completionShowsTheTimeAndANewBestWithoutABox() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FToday = [] { return TDate{2024, 5, 1}; };
+    f.Btn1MouseDown();
+    QVERIFY(f.FinishLbl->isHidden());
+    const struct {
+      int32_t Seconds;
+      bool ShowTime;
+      QString Text;
+    } rounds[] = {
+        {83, true, QStringLiteral("Time 01:23 - a new best time")},
+        {100, true, QStringLiteral("Time 01:40 - a new best time, number 2 at this level")},
+        {200, false, QStringLiteral("a new best time, number 3 at this level")},
+    };
+    for (const auto& r : rounds) {
+      f.BtnRefreshClick();
+      QVERIFY(f.FinishLbl->isHidden());
+      if (f.FGame.FShowTimer != r.ShowTime) f.TimedGame1Click();
+      for (int c = 1; c <= 9; ++c)
+        for (int row = 1; row <= 9; ++row)
+          if (f.FGame.FPlay.At(c, row).Value == 0 && !(c == 2 && row == 1))
+            f.FGame.Enter(c, row, f.FGame.FSolution.At(c, row).Value);
+      f.FGame.FElapsed = r.Seconds;
+      QTest::keyPress(&f, Qt::Key_1);  // [2, 1] is the last square: its answer is 1
+      Click(f, 2, 1);
+      QTest::keyRelease(&f, Qt::Key_1);
+      QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
+      QCOMPARE(f.FinishLbl->text(), r.Text);
+      QVERIFY(!f.FinishLbl->isHidden());
+    }
+    QVERIFY(h.Dialogs.Informations.empty() && h.Dialogs.Errors.empty() && h.Dialogs.Modals.empty());
+    QVERIFY(QFile::exists(h.Dir.filePath(QStringLiteral("olvane9x9.times"))));
+    f.Btn1MouseDown();
+    QVERIFY(f.FinishLbl->isHidden());
+    f.FGame.FGameInProgress = false;
+  }
+
+  void bestTimesBoxListsEachLevel() {
+    TBestTimes table;
+    table.Insert(2, {83, {2024, 5, 1}, 67387906, 2});
+    table.Insert(2, {65, {2025, 12, 31}, 39, 0});
+    table.Insert(4, {3600, {2024, 1, 9}, 7, 1});
+    TBestTimesForm box(nullptr, table, 2);
+    QCOMPARE(box.windowTitle(), QStringLiteral("最佳成绩"));
+    QCOMPARE(box.Pages->count(), 4);
+    QCOMPARE(box.Pages->tabText(1), QStringLiteral("一般"));
+    QCOMPARE(box.Pages->currentIndex(), 1);
+    auto row = [&](int level, int r) {
+      QStringList texts;
+      for (int c = 0; c < 4; ++c) {
+        const QTableWidgetItem* item = box.Tables[level - 1]->item(r, c);
+        texts << (item ? item->text() : QString());
+      }
+      return texts;
+    };
+    QCOMPARE(row(2, 0), (QStringList{"01:05", "2025-12-31", "39", "0"}));
+    QCOMPARE(row(2, 1), (QStringList{"01:23", "2024-05-01", "67387906", "2"}));
+    QCOMPARE(row(2, 2), (QStringList{"", "", "", ""}));
+    QCOMPARE(row(4, 0), (QStringList{"60:00", "2024-01-09", "7", "1"}));
+    QCOMPARE(row(1, 0), (QStringList{"", "", "", ""}));
+  }
+
+  void aPlayerWhoUsesNoneOfItKeepsTodaysFiles() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    QTest::keyPress(&f, Qt::Key_5);  // a wrong digit by a held key
+    Click(f, 2, 1);
+    QTest::keyRelease(&f, Qt::Key_5);
+    Click(f, 4, 1);  // the wheel: 4 in [4, 1], its answer
+    f.Shape1MouseDown(f.RzLabel3);
+    f.BtnPostClick();
+    QTest::keyPress(&f, Qt::Key_X);
+    Click(f, 2, 1);
+    QTest::keyRelease(&f, Qt::Key_X);
+    f.BtnHelpClick();  // fills one square
+    const int hintCol = f.FGame.FMarkCol, hintRow = f.FGame.FMarkRow;
+    QVERIFY(hintCol > 0);
+    QVERIFY(f.FGame.FPlay.At(hintCol, hintRow).Value != 0 && !f.FGame.FPlay.At(hintCol, hintRow).Given);
+    f.BtnSaveClick();
+    const int32_t elapsed = f.FGame.FElapsed;
+    h.Dialogs.CloseAnswers = {TCloseAnswer::No};
+    QVERIFY(f.close());
+
+    QByteArray sav = "67387906\r\n" + QByteArray::number(elapsed) + "\r\n";
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row) {
+        const char ch = kPuzzle67387906[size_t((row - 1) * 9 + col - 1)];
+        if (ch != '.')
+          sav += QByteArray(1, ch) + " Y\r\n";
+        else if (col == 4 && row == 1)
+          sav += "4 N\r\n";
+        else if (col == hintCol && row == hintRow)
+          sav += QByteArray(1, kGrid67387906[size_t((row - 1) * 9 + col - 1)]) + " N\r\n";
+        else
+          sav += "0 N\r\n";
+      }
+    QCOMPARE(h.ReadFile(h.SavPath()), sav);
+    QCOMPARE(
+        h.ReadFile(h.IniPath()),
+        QByteArray("[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=0\r\nUserFont=1\r\n"
+                   "Timer=1\r\nDifficulty=2\r\nCurrent=67387906\r\n"));
+    // Nothing else beside them: no notes file, no best times.
+    QCOMPARE(QDir(h.Dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             (QStringList{"olvane9x9.ini", "olvane9x9.sav"}));
+  }
+};
+
+QTEST_MAIN(FeaturesTest)
+#include "FeaturesTest.moc"

@@ -1,0 +1,62 @@
+#include "BestTimesUnit.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Fonts.h"
+#include "Game.h"
+
+QString BestTimeText(int32_t seconds) {
+  return QString::fromStdString(ClockText(seconds, true)).trimmed();
+}
+
+QString BestDateText(const TDate& date) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(date.Year, 4, 10, QLatin1Char('0'))
+      .arg(date.Month, 2, 10, QLatin1Char('0'))
+      .arg(date.Day, 2, 10, QLatin1Char('0'));
+}
+
+TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int level) : QDialog(owner) {
+  setWindowTitle(QStringLiteral("最佳成绩"));
+  setFont(SansSerifFont(11));
+  auto* layout = new QVBoxLayout(this);
+  Pages = new QTabWidget(this);
+  layout->addWidget(Pages);
+
+  const char* const levelNames[TBestTimes::kLevels] = {"简单", "一般", "困难", "超难"};
+  for (int l = 1; l <= TBestTimes::kLevels; ++l) {
+    auto* grid = new QTableWidget(int(TBestTimes::kKept), 4, Pages);
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("用时"), QStringLiteral("日期"), QStringLiteral("局号"), QStringLiteral("提示")});
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    const auto& list = table.Level(l);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const TBestTime& entry = list[i];
+      const QString cells[] = {BestTimeText(entry.Seconds), BestDateText(entry.Date),
+                               QString::number(entry.PuzzleNumber), QString::number(entry.Hints)};
+      for (int c = 0; c < 4; ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        item->setTextAlignment(c == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(int(i), c, item);
+      }
+    }
+    Tables[l - 1] = grid;
+    Pages->addTab(grid, QString::fromUtf8(levelNames[l - 1]));
+  }
+  Pages->setCurrentIndex(level >= 1 && level <= TBestTimes::kLevels ? level - 1 : 0);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(420, 260);
+}

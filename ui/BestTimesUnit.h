@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include "BestTimes.h"
+
+class QTabWidget;
+class QTableWidget;
+
+// The best times, one page a level: place, time, date, puzzle number and hints used. Made for each
+// showing from the table as the game holds it.
+class TBestTimesForm : public QDialog {
+  Q_OBJECT
+ public:
+  // Opens on the page of level (1..4; any other level opens the first page).
+  TBestTimesForm(QWidget* owner, const TBestTimes& table, int level);
+
+  QTabWidget* Pages;
+  QTableWidget* Tables[TBestTimes::kLevels];
+};
+
+// " mm:ss" without its leading blank, the clock's way; "2024-05-01" for a date.
+QString BestTimeText(int32_t seconds);
+QString BestDateText(const TDate& date);
