@@ -126,6 +126,31 @@ class PrintCommandTest : public QObject {
     QCOMPARE(h.Dialogs.OpenedFiles.size(), size_t{2});
   }
 
+  // Notes, the keyboard cursor, conflicts and the same-digit tint are the player's working marks:
+  // the sheet shows the board without them, and the window has them back afterwards.
+  void sheetLeavesOutThePlayersMarks() {
+    TWorkingFolder folder;
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
+    f.FGame.FPlay = BoardFromRows(kPuzzle67387906);
+    f.FGame.FPlay.At(2, 1) = {3, false};  // repeats the given 3 of [1, 1]
+    f.DrawBoard(f.FGame.FPlay);
+    const QImage bare = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
+
+    f.FGame.FNotes.SetMask(4, 1, kAllNotes);
+    f.FGame.FNotes.SetMask(9, 9, NoteBit(4));
+    f.FGame.FHiliteErrors = f.FGame.FPlayerOptions.SameDigit = true;
+    f.FGame.MoveCursor(TCursorKey::Down, 1, 1);  // on a 3
+    f.DrawBoard(f.FGame.FPlay);
+    const QImage marked = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
+    QVERIFY(marked != bare);
+
+    f.BtnPrintClick();
+    QCOMPARE(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), bare);
+    QCOMPARE(f.FBoardBitmap.convertToFormat(QImage::Format_RGB888), marked);
+  }
+
   // Success or failure, the tints come back and the clock follows the time option.
   void tintsAndClockAreRestoredAndAFailureIsReported() {
     const struct {
