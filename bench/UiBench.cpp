@@ -95,6 +95,35 @@ void BM_DrawBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
 
+// Every mark at once: all nine notes in every open square, conflicts shown, the same-digit tint and
+// the keyboard cursor. The goal is under 1 ms.
+void BM_DrawBoardWithEveryMark(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSilentDialogs dialogs;
+  TMainForm form(ExePath(dir), &dialogs);
+  form.show();
+  QCoreApplication::processEvents();
+  form.Btn1MouseDown();  // deals puzzle 67387906
+  TGame& game = form.FGame;
+  game.FHiliteRowAndColumn = game.FHiliteCell = true;
+  game.FHiliteErrors = game.FPlayerOptions.SameDigit = true;
+  game.FPlay.At(2, 1) = {3, false};  // repeats the given 3 of [1, 1]
+  game.FPlay.At(4, 2) = {7, false};  // repeats the given 7 of [6, 2]
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row)
+      if (game.FPlay.At(col, row).Value == 0) game.FNotes.SetMask(col, row, kAllNotes);
+  game.MoveCursor(TCursorKey::Down, 1, 1);  // on a 3: the same-digit tint follows it
+  form.FHoverCol = 5;
+  form.FHoverRow = 4;
+  form.FHoverBox = 5;
+  for (auto _ : state) {
+    form.DrawBoard(game.FPlay);
+    benchmark::DoNotOptimize(form.FBoardBitmap.constBits());
+  }
+  game.FGameInProgress = false;
+}
+BENCHMARK(BM_DrawBoardWithEveryMark)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
