@@ -665,6 +665,7 @@ void TMainForm::ShowWheel(int x, int y, bool notes) {
   // In notes mode the ring is grey, and a digit toggles its note; the centre shows no digit.
   FWheelNotes = notes;
   Shape1->setPen(QPen(notes ? kNotesRing : kPurple, notes ? 3 : 2));
+  Shape2->setPen(QPen(notes ? kNotesRing : kPurple, 2));
   const int32_t value = FGame.FPlay.At(FClickCol, FClickRow).Value;
   RzLabel11->setText(value != 0 ? QString::number(value) : QString());
 }
@@ -719,6 +720,7 @@ bool TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
       return true;
     }
   if (key == Qt::Key_Escape) {
+    RzPanel1->hide();  // the wheel closes without a change
     if (FGame.FCursor.Visible()) {
       FGame.FCursor.Hide();
       DrawBoard(FGame.FPlay);
