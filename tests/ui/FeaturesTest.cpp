@@ -210,6 +210,15 @@ class FeaturesTest : public QObject {
     Click(f, 2, 1, Qt::RightButton);
     f.Shape2MouseDown();  // the centre clears the square's notes
     QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
+    f.FGame.FNotes.SetMask(2, 1, kAllNotes);
+    Click(f, 2, 1, Qt::RightButton);
+    f.Shape1MouseDown(f.RzLabel10);  // so does the skull
+    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
+    f.FGame.FNotes.SetMask(2, 1, kAllNotes);
+    QTest::keyPress(&f, Qt::Key_X);  // and a right click with X held
+    Click(f, 2, 1, Qt::RightButton);
+    QTest::keyRelease(&f, Qt::Key_X);
+    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
 
     Click(f, 2, 1);  // the left button: today's wheel, purple
     QVERIFY(!f.RzPanel1->isHidden());
