@@ -375,6 +375,19 @@ TEST_F(GameFeaturesTest, ARestartAfterTheEndIsTimedAgain) {
             "2 10 2024-05-01 67387906 0\r\n");
 }
 
+TEST_F(GameFeaturesTest, TheFirstRecordMakesThePlayersFolder) {
+  TFilePlaces places = Places(FFolder.Path("config/olvane9x9/olvane9x9.ini"), FSav);
+  places.CreateFolders = true;
+  TGame game(places);
+  game.LoadSettings();
+  game.FToday = [] { return TDate{2024, 5, 1}; };
+  game.DealLevel(2);
+  for (int c = 1; c <= 9; ++c)
+    for (int r = 1; r <= 9; ++r)
+      if (game.FPlay.At(c, r).Value == 0) game.Enter(c, r, game.FSolution.At(c, r).Value);
+  EXPECT_EQ(ReadBytes(FFolder.Path("config/olvane9x9/olvane9x9.times")), "2 0 2024-05-01 67387906 0\r\n");
+}
+
 TEST_F(GameFeaturesTest, AFinishIsForgottenByTheNextGameOrRestart) {
   for (const auto& next : std::vector<std::function<void(TGame&)>>{[](TGame& g) { g.Restart(); },
                                                                    [](TGame& g) { g.DealLevel(2); }}) {

@@ -131,6 +131,14 @@ class FeaturesTest : public QObject {
     f.FGame.FGameInProgress = false;  // no question on the way out
   }
 
+  void newerOptionsAreTickedFromTheSettingsFile() {
+    TFormHarness h;
+    h.WriteFile(h.IniPath(), "[options]\r\nHiliteErrors=1\r\n[player]\r\nSameDigit=1\r\n");
+    TMainForm& f = h.Open();
+    QVERIFY(f.HiliteErrors1->isChecked() && f.FGame.FHiliteErrors);
+    QVERIFY(f.SameDigit1->isChecked() && f.FGame.FPlayerOptions.SameDigit);
+  }
+
   void undoBringsBackTheSquaresAndTheProgress() {
     TFormHarness h;
     TMainForm& f = h.Open();
