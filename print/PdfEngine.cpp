@@ -1,16 +1,14 @@
 #include "PdfEngine.h"
 
-#include <fcntl.h>
 #include <hpdf.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "FileIo.h"
 
 namespace {
 
@@ -30,27 +28,18 @@ void NoteError(HPDF_STATUS code, HPDF_STATUS detail, void* userData) {
   if (error->Code == HPDF_OK) *error = {code, detail};
 }
 
+// Plain words for the player; libharu's codes mean nothing to them.
 std::string LibharuErrorText(const TLibharuError& error) {
   switch (error.Code) {
     case HPDF_FAILD_TO_ALLOC_MEM:
       return "Not enough memory to make the PDF sheet";
-    case HPDF_FILE_OPEN_ERROR:
-      return kPdfCreateError;
-    case HPDF_FILE_IO_ERROR:
-      return "File could not be written";
     case HPDF_STRING_OUT_OF_RANGE:
       return "Text is too long for the PDF sheet";
-    default: {
-      char text[96];
-      std::snprintf(text, sizeof text, "The PDF writer failed (error 0x%04X, detail %u)",
-                    static_cast<unsigned>(error.Code), static_cast<unsigned>(error.Detail));
-      return text;
-    }
+    case HPDF_ZLIB_ERROR:
+      return "The board picture could not be compressed";
+    default:
+      return "The PDF sheet could not be made";
   }
-}
-
-std::string SystemErrorText(const char* what, int errorNumber) {
-  return std::string(what) + ": " + std::strerror(errorNumber);
 }
 
 std::string AbsolutePath(const std::string& name) {
@@ -58,17 +47,6 @@ std::string AbsolutePath(const std::string& name) {
   char folder[PATH_MAX];
   if (!getcwd(folder, sizeof folder)) return {};
   return std::string(folder) + "/" + name;
-}
-
-// Opens a fresh temporary file beside the target, so the finished sheet can be renamed over the old one.
-int CreateTempBeside(const std::string& target, std::string& tempPath) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
 }
 
 }  // namespace
@@ -79,8 +57,8 @@ struct TPdfEngine::TState {
   HPDF_Page Page = nullptr;
   HPDF_Font Font = nullptr;
   double PageHeightPt = 0;
-  int TempFd = -1;
-  std::string TempPath, TargetPath;
+  TFileReplacement Output;  // the sheet's file, replaced only once the whole document is written
+  std::string TargetPath;
   std::string Failure;  // why the current (or last) document ended without a sheet
 
   // A second, page-less document used only for measuring while no sheet is open.
@@ -98,10 +76,7 @@ struct TPdfEngine::TState {
   void Abandon() {
     if (Doc) HPDF_Free(Doc);
     Doc = nullptr, Page = nullptr, Font = nullptr;
-    if (TempFd >= 0) close(TempFd);
-    TempFd = -1;
-    if (!TempPath.empty()) unlink(TempPath.c_str());
-    TempPath.clear();
+    Output.Abandon();
   }
 
   void Fail(std::string text) {
@@ -138,12 +113,7 @@ bool TPdfEngine::StartDocument(std::string& error) {
   // The output file must be creatable now, not only when the sheet is finished: a folder in its place, a
   // missing or read-only folder, or a read-only older sheet all end the document here.
   s.TargetPath = AbsolutePath(FileName);
-  struct stat info {};
-  const bool exists = !s.TargetPath.empty() && lstat(s.TargetPath.c_str(), &info) == 0;
-  if (s.TargetPath.empty() || (exists && S_ISDIR(info.st_mode)) ||
-      (exists && S_ISREG(info.st_mode) && access(s.TargetPath.c_str(), W_OK) != 0) ||
-      (s.TempFd = CreateTempBeside(s.TargetPath, s.TempPath)) < 0) {
-    s.TempPath.clear();
+  if (s.TargetPath.empty() || !s.Output.Begin(s.TargetPath)) {
     s.Fail(kPdfCreateError);
     error = s.Failure;
     return false;
@@ -234,28 +204,39 @@ bool TPdfEngine::FinishDocument(std::string& error) {
   }
   // The viewer preference raises libharu's header version; the sheet uses nothing beyond PDF 1.4.
   s.Doc->pdf_version = HPDF_VER_14;
-  if (!s.Check(HPDF_SaveToFile(s.Doc, s.TempPath.c_str()) == HPDF_OK)) {
+  // The document is made in memory and written by our own checked writes: libharu's file output does
+  // not check its final flush, so a full disk would pass for a finished sheet.
+  if (!s.Check(HPDF_SaveToStream(s.Doc) == HPDF_OK) || !s.Check(HPDF_ResetStream(s.Doc) == HPDF_OK)) {
     error = s.Failure;
     return false;
   }
-  if (fsync(s.TempFd) != 0) {
-    s.Fail(SystemErrorText("File could not be written", errno));
+  const HPDF_UINT32 expected = HPDF_GetStreamSize(s.Doc);
+  HPDF_UINT32 total = 0;
+  for (;;) {
+    HPDF_BYTE chunk[16384];
+    HPDF_UINT32 got = sizeof chunk;
+    const HPDF_STATUS status = HPDF_ReadFromStream(s.Doc, chunk, &got);
+    s.Output.Sink().Write(std::string_view(reinterpret_cast<const char*>(chunk), got));
+    total += got;
+    if (status == HPDF_STREAM_EOF) break;
+    if (!s.Check(status == HPDF_OK && got > 0)) {
+      error = s.Failure;
+      return false;
+    }
+  }
+  s.Error = {};  // the end of the stream is reported as an error too
+  if (total != expected) {
+    s.Fail("The PDF sheet could not be made");
     error = s.Failure;
     return false;
   }
-  const int closed = close(s.TempFd);
-  s.TempFd = -1;
-  if (closed != 0) {
-    s.Fail(SystemErrorText("File could not be written", errno));
+  if (!s.Output.Commit()) {
+    s.Fail(s.Output.FailedStep() == TReplaceStep::Write
+               ? std::string("File could not be written: ") + std::strerror(s.Output.Error())
+               : kPdfCreateError);
     error = s.Failure;
     return false;
   }
-  if (rename(s.TempPath.c_str(), s.TargetPath.c_str()) != 0) {
-    s.Fail(kPdfCreateError);
-    error = s.Failure;
-    return false;
-  }
-  s.TempPath.clear();
   s.Abandon();  // the document is done; nothing left to remove
   if (FOpenFile) FOpenFile(s.TargetPath);
   return true;

@@ -1,9 +1,11 @@
-// Byte sources and sinks for the file readers, and the one way we replace a file on disk.
+// Byte sources and sinks for the file readers, and the one way we replace a file on disk: the
+// settings, the saved game and the puzzle sheet all go through TFileReplacement.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,8 @@ class TFileSource final : public TByteSource {
 
   TOpenStatus Open(const std::string& path);
   bool Read(uint8_t* buffer, size_t capacity, size_t& got) override;
+  // The size of the open file, or 0.
+  uint64_t Size() const;
 
  private:
   int FFd = -1;
@@ -56,9 +60,54 @@ class TStringSink final : public TByteSink {
   void Write(std::string_view bytes) override { Text.append(bytes); }
 };
 
-// Replaces the file at path with what produce writes. The bytes go to a new file in the same
-// folder, which is flushed to disk and then renamed over the old one, so the old file stays
-// whole until the new one is complete. Returns false, with the old file untouched and the
-// temporary removed, when produce returns false or any write, flush or rename fails. A path
-// naming a directory, pipe or device fails; a symbolic link is followed to its file.
+// The file a path finally names once its symbolic links are followed, a dangling link's
+// missing target included. False (errno set) for a loop or an unreadable link.
+bool ResolveLinks(const std::string& path, std::string& target);
+
+enum class TReplaceStep { None, Begin, Write, Rename };
+
+// Replaces one file as a whole. The new bytes go to a temporary file in the target's own folder
+// (after its symbolic links), every write is checked, the file is flushed to disk and renamed
+// over the old one, which keeps its mode; so the old file stays whole until the new one is.
+//
+//   TFileReplacement r;
+//   if (r.Begin(path)) { r.Sink().Write(bytes); ok = r.Commit(); }
+//
+// Begin refuses a target that is a directory, pipe or device, or that we may not write (a
+// read-only file is not silently replaced), and first removes the temporaries of this target
+// that processes which no longer run left behind. A replacement dropped before Commit, or
+// whose Commit fails, removes its temporary and leaves the target untouched.
+class TFileReplacement {
+ public:
+  TFileReplacement();
+  ~TFileReplacement();
+  TFileReplacement(const TFileReplacement&) = delete;
+  TFileReplacement& operator=(const TFileReplacement&) = delete;
+
+  bool Begin(const std::string& path);
+  // Where the new bytes go; only between a successful Begin and Commit.
+  TByteSink& Sink();
+  bool Commit();
+  void Abandon();
+
+  // After a failure: the step and the system's error number.
+  TReplaceStep FailedStep() const { return FFailedStep; }
+  int Error() const { return FError; }
+  // The file really replaced, once Begin has resolved it.
+  const std::string& Target() const { return FTarget; }
+
+ private:
+  bool Fail(TReplaceStep step, int error);
+
+  class TSink;
+  std::unique_ptr<TSink> FSink;
+  std::string FTarget, FTempPath;
+  int FFd = -1;
+  TReplaceStep FFailedStep = TReplaceStep::None;
+  int FError = 0;
+};
+
+// The whole replacement in one call: produce writes the new bytes and returns false to give up.
+// False, with the old file untouched and no temporary left, when produce gives up or any step
+// of the replacement fails.
 bool ReplaceFile(const std::string& path, const std::function<bool(TByteSink&)>& produce);
