@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <numeric>
 #include <regex>
 
+#include "FileSizeLimit.h"
 #include "PdfEngine.h"
 #include "PdfReadBack.h"
+#include "RunAsNobody.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +44,13 @@ std::string ObjectHolding(const std::string& pdf, const std::string& marker) {
   if (at == std::string::npos) return {};
   const size_t begin = pdf.rfind(" obj", at), end = pdf.find("endobj", at);
   return pdf.substr(begin, end - begin);
+}
+
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool HasLeftovers(const TScratchFolder& folder) {
@@ -232,21 +244,27 @@ TEST(PdfCreateFailure, FolderInTheWayOrMissingFolder) {
   }
 }
 
+// Permissions bind only an ordinary user, so these cases run as one.
 TEST(PdfCreateFailure, ReadOnlyFolderOrReadOnlyOlderSheet) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes through read-only permissions";
   {
     SCOPED_TRACE("working folder read-only");
     TScratchFolder folder;
-    WriteFile("Puzzle.pdf", "older sheet");
-    chmod(folder.Path().c_str(), 0555);
-    ExpectCreateFailure("Puzzle.pdf", folder);
+    RunAsNobody(folder.Path(), [&] {
+      WriteFile("Puzzle.pdf", "older sheet");
+      chmod(folder.Path().c_str(), 0555);
+      ExpectCreateFailure("Puzzle.pdf", folder);
+    });
   }
   {
-    SCOPED_TRACE("older sheet read-only");
+    SCOPED_TRACE("older sheet read-only, directly or through a link");
     TScratchFolder folder;
-    WriteFile("Puzzle.pdf", "older sheet");
-    chmod("Puzzle.pdf", 0444);
-    ExpectCreateFailure("Puzzle.pdf", folder);
+    RunAsNobody(folder.Path(), [&] {
+      WriteFile("Puzzle.pdf", "older sheet");
+      chmod("Puzzle.pdf", 0444);
+      ExpectCreateFailure("Puzzle.pdf", folder);
+      fs::create_symlink("Puzzle.pdf", "Linked.pdf");
+      ExpectCreateFailure("Linked.pdf", folder);
+    });
   }
 }
 
@@ -335,6 +353,85 @@ TEST(PdfReplace, AnAbandonedDocumentLeavesNothingBehind) {
     engine.PutPicture(0, 0, BoardLikePicture());
   }
   EXPECT_TRUE(folder.Entries().empty());
+}
+
+// A sheet cut short by a full disk at any byte is reported in plain words; the older sheet stays and
+// nothing is opened. Every byte of a small sheet, and the tail of a large one, where buffered output
+// once passed for success.
+TEST(PdfWriteFailure, ASheetCutShortAnywhereIsReportedAndTheOlderSheetKept) {
+  TRgbImage grid{40, 40, std::vector<uint8_t>(40 * 40 * 3, 255)};
+  for (size_t i = 0; i < grid.Pixels.size(); i += 3 * 7) grid.Pixels[i] = 0;
+  const TRgbImage large = BoardLikePicture();
+  struct TCase {
+    const char* Name;
+    const TRgbImage& Picture;
+    std::function<std::vector<size_t>(size_t)> Limits;  // from the whole sheet's size
+  };
+  const TCase cases[] = {
+      {"small sheet, every byte", grid,
+       [](size_t size) {
+         std::vector<size_t> all(size);
+         std::iota(all.begin(), all.end(), 0);
+         return all;
+       }},
+      {"large sheet", large,
+       [](size_t size) {
+         return std::vector<size_t>{0,           1,           4096,        size / 2, size - 4097,
+                                    size - 4096, size - 4095, size - 1000, size - 1};
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScratchFolder folder;
+    TPdfEngine engine;
+    int opened = 0;
+    engine.FOpenFile = [&](const std::string&) { ++opened; };
+    std::string error;
+    ASSERT_TRUE(PrintSheet(engine, kTitle, c.Picture, error)) << error;
+    const std::string whole = ReadFile("Puzzle.pdf");
+    std::vector<size_t> wrong;  // limits at which anything but the plain report happened
+    for (size_t limit : c.Limits(whole.size())) {
+      WriteFile("Puzzle.pdf", "older sheet");
+      opened = 0;
+      bool printed;
+      {
+        TFileSizeLimit full(limit);
+        printed = PrintSheet(engine, kTitle, c.Picture, error);
+      }
+      if (printed || error != "File could not be written: File too large" || opened != 0 ||
+          ReadFile("Puzzle.pdf") != "older sheet" ||
+          folder.Entries() != std::vector<std::string>{"Puzzle.pdf"})
+        wrong.push_back(limit);
+    }
+    EXPECT_EQ(wrong, std::vector<size_t>{}) << "sheet of " << whole.size() << " bytes";
+    TFileSizeLimit exact(whole.size());
+    ASSERT_TRUE(PrintSheet(engine, kTitle, c.Picture, error)) << error;
+    EXPECT_EQ(ReadFile("Puzzle.pdf"), whole);
+  }
+}
+
+TEST(PdfReplace, ALinkNamedPuzzlePdfIsFollowedToItsFile) {
+  const struct {
+    const char* Name;
+    bool TargetExists;
+  } cases[] = {{"link to an older sheet", true}, {"dangling link", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScratchFolder folder;
+    fs::create_directory("sheets");
+    if (c.TargetExists) WriteFile("sheets/mine.pdf", "older sheet");
+    fs::create_symlink("sheets/mine.pdf", "Puzzle.pdf");
+    TPdfEngine engine;
+    std::vector<std::string> opened;
+    engine.FOpenFile = [&](const std::string& path) { opened.push_back(path); };
+    std::string error;
+    ASSERT_TRUE(PrintSheet(engine, kTitle, BoardLikePicture(), error)) << error;
+    EXPECT_TRUE(fs::is_symlink("Puzzle.pdf"));
+    EXPECT_EQ(LineNear(ReadWords("sheets/mine.pdf"), 56.25).Text, kTitle);
+    EXPECT_EQ(opened, std::vector<std::string>{(folder.Path() / "Puzzle.pdf").string()});
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Puzzle.pdf", "sheets"}));
+    EXPECT_EQ(EntriesOf(folder.Path() / "sheets"), std::vector<std::string>{"mine.pdf"});
+  }
 }
 
 TEST(PdfMeasureText, SameWidthWithOrWithoutADocumentAndZeroForNothing) {

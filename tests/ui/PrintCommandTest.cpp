@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "BlinkLabel.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 namespace {
@@ -149,6 +150,27 @@ class PrintCommandTest : public QObject {
     f.BtnPrintClick();
     QCOMPARE(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), bare);
     QCOMPARE(f.FBoardBitmap.convertToFormat(QImage::Format_RGB888), marked);
+  }
+
+  // A disk that fills up while the sheet is written: the reason in plain words, the older sheet kept.
+  void aSheetCutShortIsReportedAndTheOlderSheetKept() {
+    TWorkingFolder folder;
+    QFile older(folder.Sheet());
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older sheet") == 11);
+    older.close();
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    {
+      TFileSizeLimit full(4000);
+      f.BtnPrintClick();
+    }
+    QCOMPARE(h.Dialogs.Errors.size(), size_t{1});
+    QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("File could not be written: File too large."));
+    QVERIFY(h.Dialogs.OpenedFiles.empty());
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older sheet"));
+    QCOMPARE(QDir(folder.Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("Puzzle.pdf")});
   }
 
   // Success or failure, the tints come back and the clock follows the time option.
