@@ -5,14 +5,16 @@
 
 namespace {
 
-// Splits a byte source into lines at LF; a line keeps its CR, and the last may lack its LF.
+// Splits a byte source into lines at LF; a line keeps its CR, and the last may lack its LF. With a
+// length limit, a longer line comes back empty and marked over-long, its bytes never held.
 class TLineReader {
  public:
-  explicit TLineReader(TByteSource& source) : FSource(source) {}
+  explicit TLineReader(TByteSource& source, size_t limit = 0) : FSource(source), FLimit(limit) {}
 
-  bool Next(std::string& line, bool& terminated) {
+  bool Next(std::string& line, bool& terminated, bool& overlong) {
     line.clear();
-    terminated = false;
+    terminated = overlong = false;
+    bool any = false;
     for (;;) {
       if (FPos == FLength) {
         size_t got = 0;
@@ -20,14 +22,19 @@ class TLineReader {
           FFailed = true;
           return false;
         }
-        if (got == 0) return !line.empty();
+        if (got == 0) return any;
         FPos = 0;
         FLength = got;
       }
       const auto* start = FBuffer + FPos;
       const auto* lf = static_cast<const uint8_t*>(std::memchr(start, '\n', FLength - FPos));
       const size_t n = lf ? static_cast<size_t>(lf - start) : FLength - FPos;
-      line.append(reinterpret_cast<const char*>(start), n);
+      any = true;
+      if (FLimit != 0 && !overlong && line.size() + n > FLimit) {
+        overlong = true;
+        line.clear();
+      }
+      if (!overlong) line.append(reinterpret_cast<const char*>(start), n);
       FPos += n;
       if (lf) {
         ++FPos;
@@ -37,10 +44,16 @@ class TLineReader {
     }
   }
 
+  bool Next(std::string& line, bool& terminated) {
+    bool overlong;
+    return Next(line, terminated, overlong);
+  }
+
   bool Failed() const { return FFailed; }
 
  private:
   TByteSource& FSource;
+  size_t FLimit;
   uint8_t FBuffer[16384];
   size_t FPos = 0, FLength = 0;
   bool FFailed = false;
@@ -117,28 +130,45 @@ bool IsStorableProfileEntry(std::string_view section, std::string_view key, std:
   if (HasAny(section, std::string_view("]\n\r\0", 4)) || HasAny(key, std::string_view("=\n\r\0", 4)) ||
       HasAny(value, std::string_view("\n\r\0", 3)))
     return false;
+  // The readers skip longer lines: "[section]" and "key=value", each with its CR.
+  if (section.size() + 3 > kMaxProfileLineLength || key.size() + value.size() + 2 > kMaxProfileLineLength)
+    return false;
   // Enclosing quotes would be taken off on reading.
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     return false;
   return true;
 }
 
-bool FindProfileValue(TByteSource& source, std::string_view section, std::string_view key,
-                      std::string& value) {
-  TLineReader reader(source);
+bool FindProfileValues(TByteSource& source, std::string_view section, std::span<TProfileEntry> entries) {
+  TLineReader reader(source, kMaxProfileLineLength);
   std::string line;
-  bool terminated = false, inside = false;
-  while (reader.Next(line, terminated)) {
+  bool terminated = false, overlong = false, inside = false;
+  size_t missing = entries.size();
+  while (missing > 0 && reader.Next(line, terminated, overlong)) {
+    if (overlong) continue;
     const TLineInfo info = Classify(line);
     if (info.Kind == TLineKind::Section) {
-      if (inside) return false;  // only the first section of that name counts
+      if (inside) break;  // only the first section of that name counts
       inside = SameName(info.Name, section);
-    } else if (inside && info.Kind == TLineKind::Key && SameName(info.Name, key)) {
-      value.assign(info.Value);
-      return true;
+    } else if (inside && info.Kind == TLineKind::Key) {
+      for (TProfileEntry& entry : entries)
+        if (!entry.Value && SameName(info.Name, entry.Key)) {
+          entry.Value.emplace(info.Value);  // the first line of a key counts
+          --missing;
+          break;
+        }
     }
   }
-  return false;
+  return !reader.Failed();
+}
+
+bool FindProfileValue(TByteSource& source, std::string_view section, std::string_view key,
+                      std::string& value) {
+  TProfileEntry entry{key, std::nullopt};
+  FindProfileValues(source, section, std::span(&entry, 1));
+  if (!entry.Value) return false;
+  value = *entry.Value;
+  return true;
 }
 
 bool RewriteProfile(TByteSource& source, TByteSink& sink, std::string_view section, std::string_view key,
@@ -164,7 +194,8 @@ bool RewriteProfile(TByteSource& source, TByteSink& sink, std::string_view secti
   };
 
   while (reader.Next(line, terminated)) {
-    const TLineInfo info = Classify(line);
+    // An over-long line is no section or key to the readers, so none to the writer either.
+    const TLineInfo info = line.size() > kMaxProfileLineLength ? TLineInfo{} : Classify(line);
     switch (state) {
       case TState::Before:
         if (info.Kind == TLineKind::Section && SameName(info.Name, section)) state = TState::Inside;

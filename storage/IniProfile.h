@@ -8,6 +8,8 @@
 // end with CR LF.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,17 @@ bool WriteProfileString(const std::string& path, const std::string& section, con
 // The same rules over any bytes, for the file functions above and for fuzzing.
 bool FindProfileValue(TByteSource& source, std::string_view section, std::string_view key,
                       std::string& value);
+
+// Lines longer than this are skipped by the readers, never held: no key of ours needs more.
+inline constexpr size_t kMaxProfileLineLength = 4096;
+
+struct TProfileEntry {
+  std::string_view Key;
+  std::optional<std::string> Value;  // set when the key was found
+};
+// Finds every key of entries in the section, reading the source once with bounded memory. False
+// on a read error (the keys found before it keep their values).
+bool FindProfileValues(TByteSource& source, std::string_view section, std::span<TProfileEntry> entries);
 // Copies source to sink with the key set. False on a read error.
 bool RewriteProfile(TByteSource& source, TByteSink& sink, std::string_view section, std::string_view key,
                     std::string_view value);

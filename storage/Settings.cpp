@@ -1,6 +1,9 @@
 #include "Settings.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "DifficultyTables.h"
@@ -11,15 +14,19 @@ namespace {
 
 constexpr const char* kSection = "options";
 
-int32_t ReadInteger(const std::string& path, const char* key, int32_t fallback) {
-  std::string text;  // an absent key reads as empty text, which does not convert
-  ReadProfileString(path, kSection, key, text);
+// An absent key reads as empty text, which does not convert.
+int32_t IntegerOf(const TProfileEntry& entry, int32_t fallback) {
   int32_t value;
-  return ParseInteger(text, value) ? value : fallback;
+  return ParseInteger(entry.Value.value_or(std::string()), value) ? value : fallback;
 }
 
-bool ReadBoolean(const std::string& path, const char* key, bool fallback) {
-  return ReadInteger(path, key, fallback ? 1 : 0) != 0;
+bool BooleanOf(const TProfileEntry& entry, bool fallback) {
+  return IntegerOf(entry, fallback ? 1 : 0) != 0;
+}
+
+uint64_t SizeOf(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
 std::string Decimal(int32_t value) {
@@ -30,15 +37,32 @@ std::string Decimal(int32_t value) {
 
 }  // namespace
 
+bool SetAsideDamagedSettings(const std::string& path) {
+  std::string target;
+  if (!ResolveLinks(path, target)) return false;
+  return ::rename(target.c_str(), (target + ".damaged").c_str()) == 0;
+}
+
 TSettings LoadSettings(const std::string& path) {
   TSettings settings;
-  settings.HiliteRowAndColumn = ReadBoolean(path, "HiliteRowAndColumn", settings.HiliteRowAndColumn);
-  settings.HiliteCell = ReadBoolean(path, "HiliteCell", settings.HiliteCell);
-  settings.HiliteErrors = ReadBoolean(path, "HiliteErrors", settings.HiliteErrors);
-  settings.UserFont = ReadBoolean(path, "UserFont", settings.UserFont);
-  settings.ShowTimer = ReadBoolean(path, "Timer", settings.ShowTimer);
-  settings.Difficulty = ReadInteger(path, "Difficulty", settings.Difficulty);
-  settings.PuzzleNumber = ReadInteger(path, "Current", settings.PuzzleNumber);
+  TFileSource file;
+  if (file.Open(path) != TOpenStatus::Opened) return settings;
+  if (file.Size() > kMaxSettingsFileSize) {
+    // No settings file is this large: keep it for whoever wants to look, and start afresh.
+    SetAsideDamagedSettings(path);
+    return settings;
+  }
+  TProfileEntry entries[] = {
+      {"HiliteRowAndColumn", {}}, {"HiliteCell", {}}, {"HiliteErrors", {}}, {"UserFont", {}}, {"Timer", {}},
+      {"Difficulty", {}},         {"Current", {}}};
+  FindProfileValues(file, kSection, entries);
+  settings.HiliteRowAndColumn = BooleanOf(entries[0], settings.HiliteRowAndColumn);
+  settings.HiliteCell = BooleanOf(entries[1], settings.HiliteCell);
+  settings.HiliteErrors = BooleanOf(entries[2], settings.HiliteErrors);
+  settings.UserFont = BooleanOf(entries[3], settings.UserFont);
+  settings.ShowTimer = BooleanOf(entries[4], settings.ShowTimer);
+  settings.Difficulty = IntegerOf(entries[5], settings.Difficulty);
+  settings.PuzzleNumber = IntegerOf(entries[6], settings.PuzzleNumber);
   return settings;
 }
 
@@ -57,7 +81,10 @@ TWriteResult SaveSettings(const std::string& path, const TSettings& settings) {
       {"Difficulty", Decimal(settings.Difficulty)},
       {"Current", Decimal(settings.PuzzleNumber)},
   };
+  const TWriteResult failed{false, "Unable to write to " + path};
+  // Grown too large since the start: rewriting it key by key would take minutes.
+  if (SizeOf(path) > kMaxSettingsFileSize && !SetAsideDamagedSettings(path)) return failed;
   for (const auto& [key, value] : entries)
-    if (!WriteProfileString(path, kSection, key, value)) return {false, "Unable to write to " + path};
+    if (!WriteProfileString(path, kSection, key, value)) return failed;
   return {};
 }

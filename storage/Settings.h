@@ -16,14 +16,23 @@ struct TSettings {
   friend bool operator==(const TSettings&, const TSettings&) = default;
 };
 
+// Far above any settings file we write, far below what would take long to read.
+inline constexpr uint64_t kMaxSettingsFileSize = 1u << 20;
+
 // Never fails: a missing file, section or key, or a value that does not convert, gives that
-// key's default. A level outside 1..4 is kept as it stands (and written back so).
+// key's default. A level outside 1..4 is kept as it stands (and written back so). The file is
+// read once; a file larger than kMaxSettingsFileSize is not read but moved aside to
+// "<file>.damaged" (replacing an older one), so that the save at exit writes a fresh one.
 TSettings LoadSettings(const std::string& path);
+
+// Moves the settings file (the file a link names) to "<file>.damaged". False when it cannot.
+bool SetAsideDamagedSettings(const std::string& path);
 
 // The band the settings file's level starts with; a level outside 1..4 gets FallbackBand, the
 // band of the level-2 button that the window shows pressed.
 TBand SettingsBand(int32_t difficulty);
 
 // Writes the seven keys in order, keeping every other line of the file. Stops at the first
-// key that cannot be written; Message then reads "Unable to write to <path>".
+// key that cannot be written; Message then reads "Unable to write to <path>". A file that has
+// grown beyond kMaxSettingsFileSize is set aside first, as at loading.
 TWriteResult SaveSettings(const std::string& path, const TSettings& settings);

@@ -40,6 +40,13 @@ TEST_F(IniProfileTest, ReadsOneKeyOfTheFirstSectionOfThatName) {
       {"second section of the name", "[options]\r\n[x]\r\n[options]\r\nTimer=1\r\n", std::nullopt},
       {"prefix of the key", "[options]\r\nTimerX=1\r\n", std::nullopt},
       {"empty file", "", std::nullopt},
+      // Longer lines are skipped as if they were not there, and never held whole.
+      {"longest line that is read", "[options]\r\nTimer=" + std::string(4089, '9') + "\r\n",
+       std::string(4089, '9')},
+      {"over-long line before the key", "[options]\r\nX=" + std::string(5000, 'a') + "\r\nTimer=3\r\n", "3"},
+      {"over-long key line", "[options]\r\nTimer=0" + std::string(4090, ' ') + "\r\n", std::nullopt},
+      {"over-long section line", "[options]\r\n[" + std::string(5000, 'x') + "]\r\nTimer=2\r\n", "2"},
+      {"a megabyte without a line end", std::string(1 << 20, 'a') + "\n[options]\nTimer=1", "1"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -104,14 +111,20 @@ TEST_F(IniProfileTest, WriteThatCannotBeStoredFailsAndChangesNothing) {
   const std::string before = "[options]\r\nTimer=0\r\n";
   WriteBytes(FPath, before);
   struct TCase {
-    const char* Section;
-    const char* Key;
-    const char* Value;
+    std::string Section, Key, Value;
   };
   const TCase cases[] = {
-      {"options", "Ti=mer", "1"}, {"options", "Timer", "1\r\nHack=1"}, {"opt]ions", "Timer", "1"},
-      {"options", "", "1"},       {"options", "[Timer", "1"},          {"options", ";Timer", "1"},
-      {"options", " Timer", "1"}, {"options", "Timer", "1 "},          {"options", "Timer", "\"1\""},
+      {"options", "Ti=mer", "1"},
+      {"options", "Timer", "1\r\nHack=1"},
+      {"opt]ions", "Timer", "1"},
+      {"options", "", "1"},
+      {"options", "[Timer", "1"},
+      {"options", ";Timer", "1"},
+      {"options", " Timer", "1"},
+      {"options", "Timer", "1 "},
+      {"options", "Timer", "\"1\""},
+      {"options", "Timer", std::string(4090, '1')},  // a line the readers would skip
+      {std::string(4094, 'o'), "Timer", "1"},
   };
   for (const TCase& c : cases) {
     EXPECT_FALSE(WriteProfileString(FPath, c.Section, c.Key, c.Value))
@@ -119,6 +132,11 @@ TEST_F(IniProfileTest, WriteThatCannotBeStoredFailsAndChangesNothing) {
     EXPECT_EQ(ReadBytes(FPath), before);
   }
   EXPECT_EQ(CountEntries(FFolder.Root()), 1);
+  const std::string longest(4089, '1');
+  ASSERT_TRUE(WriteProfileString(FPath, "options", "Timer", longest));
+  std::string value;
+  EXPECT_TRUE(ReadProfileString(FPath, "options", "Timer", value));
+  EXPECT_EQ(value, longest);
 
   // Nowhere to write: a missing folder, or a folder in the file's place.
   EXPECT_FALSE(WriteProfileString(FFolder.Path("missing/olvane9x9.ini"), "options", "Timer", "1"));

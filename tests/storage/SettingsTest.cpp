@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "FileSizeLimit.h"
@@ -166,6 +169,68 @@ TEST_F(SettingsTest, FailedWriteStopsAtThatKeyAndNamesTheFile) {
   EXPECT_EQ(result.Message, "Unable to write to " + FPath);
   EXPECT_EQ(ReadBytes(FPath), before);
   EXPECT_EQ(CountEntries(FFolder.Root()), 1) << "no temporary file left behind";
+}
+
+// A file of that size starting with head, the rest a hole: no disk and no time to make.
+void SparseFile(const std::string& path, const std::string& head, uint64_t size) {
+  WriteBytes(path, head);
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(size)), 0);
+}
+
+uint64_t SizeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+// Too large to be a settings file: not read but set aside whole, and a fresh file written at exit.
+TEST_F(SettingsTest, AFileTooLargeToBeSettingsIsSetAsideAndWrittenAfresh) {
+  namespace fs = std::filesystem;
+  const std::string timerOff = "[options]\r\nTimer=0\r\n";
+  struct TCase {
+    const char* Name;
+    std::string Head;
+    uint64_t Size;
+    bool Linked, OlderDamaged;
+  };
+  const TCase cases[] = {
+      {"2 GB without a line end", "", uint64_t{2} << 30, false, false},
+      {"settings one byte over the limit", timerOff, kMaxSettingsFileSize + 1, false, false},
+      {"an older damaged file is replaced", "", kMaxSettingsFileSize + 1, false, true},
+      {"the file a link names", timerOff, uint64_t{2} << 30, true, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder folder;
+    const std::string path = folder.Path("olvane9x9.ini");
+    const std::string real = c.Linked ? folder.Path("real.ini") : path;
+    if (c.Linked) fs::create_symlink("real.ini", path);
+    SparseFile(real, c.Head, c.Size);
+    if (c.OlderDamaged) WriteBytes(real + ".damaged", "older");
+
+    EXPECT_EQ(LoadSettings(path), TSettings{});
+    EXPECT_FALSE(fs::exists(real));
+    EXPECT_EQ(SizeOf(real + ".damaged"), c.Size);
+    ASSERT_TRUE(SaveSettings(path, TSettings{}).Ok);
+    EXPECT_EQ(ReadBytes(real), kFreshFile);
+    EXPECT_EQ(fs::is_symlink(path), c.Linked);
+    EXPECT_EQ(SizeOf(real + ".damaged"), c.Size);
+  }
+
+  SCOPED_TRACE("within the limit the file is read, its endless line skipped, and kept");
+  SparseFile(FPath, timerOff, kMaxSettingsFileSize - 200);  // room for the keys the save adds
+  TSettings timerHidden;
+  timerHidden.ShowTimer = false;
+  EXPECT_EQ(LoadSettings(FPath), timerHidden);
+  ASSERT_TRUE(SaveSettings(FPath, timerHidden).Ok);
+  EXPECT_EQ(LoadSettings(FPath), timerHidden);
+  EXPECT_FALSE(fs::exists(FPath + ".damaged"));
+
+  SCOPED_TRACE("grown too large after the start: set aside at exit");
+  SparseFile(FPath, timerOff, uint64_t{2} << 30);
+  ASSERT_TRUE(SaveSettings(FPath, timerHidden).Ok);
+  EXPECT_EQ(LoadSettings(FPath), timerHidden);
+  EXPECT_LT(SizeOf(FPath), 200u);
+  EXPECT_EQ(SizeOf(FPath + ".damaged"), uint64_t{2} << 30);
 }
 
 }  // namespace
