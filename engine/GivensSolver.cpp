@@ -86,35 +86,47 @@ bool FillSingles(TGrid& grid) {
   }
 }
 
-// Counts answers up to limit, branching on the square with the fewest candidates; the first
-// answer found is kept in first.
-void CountAnswers(TGrid grid, int limit, int& count, TGrid& first) {
-  if (!FillSingles(grid)) return;
-  int best = -1;
-  int bestCount = 10;
-  for (int i = 0; i < 81 && bestCount > 2; ++i) {
-    if (grid.Values[i]) continue;
-    const int n = std::popcount(grid.Candidates(i));
-    if (n < bestCount) {
-      best = i;
-      bestCount = n;
+// A search for up to two answers, branching on the square with the fewest candidates, that gives
+// up once it has visited more positions than its budget allows.
+struct TAnswerSearch {
+  int Budget = kAnswerSearchBudget;
+  int Nodes = 0;
+  int Count = 0;
+  bool GaveUp = false;
+  TGrid First;  // the first answer found
+
+  void Run(TGrid grid) {
+    if (GaveUp || ++Nodes > Budget) {
+      GaveUp = true;
+      return;
+    }
+    if (!FillSingles(grid)) return;
+    int best = -1;
+    int bestCount = 10;
+    for (int i = 0; i < 81 && bestCount > 2; ++i) {
+      if (grid.Values[i]) continue;
+      const int n = std::popcount(grid.Candidates(i));
+      if (n < bestCount) {
+        best = i;
+        bestCount = n;
+      }
+    }
+    if (best < 0) {
+      if (Count++ == 0) First = grid;
+      return;
+    }
+    for (unsigned candidates = grid.Candidates(best); candidates && Count < 2 && !GaveUp;
+         candidates &= candidates - 1) {
+      TGrid next = grid;
+      next.Place(best, std::countr_zero(candidates));
+      Run(next);
     }
   }
-  if (best < 0) {
-    if (count++ == 0) first = grid;
-    return;
-  }
-  for (unsigned candidates = grid.Candidates(best); candidates && count < limit;
-       candidates &= candidates - 1) {
-    TGrid next = grid;
-    next.Place(best, std::countr_zero(candidates));
-    CountAnswers(next, limit, count, first);
-  }
-}
+};
 
 }  // namespace
 
-TAnswerStatus RebuildFromGivens(const TBoard& play, TBoard& puzzle, TBoard& solution) {
+TAnswerStatus RebuildFromGivens(const TBoard& play, TBoard& puzzle, TBoard& solution, int budget) {
   TBoard givens{};
   TGrid grid;
   bool consistent = true;
@@ -129,14 +141,15 @@ TAnswerStatus RebuildFromGivens(const TBoard& play, TBoard& puzzle, TBoard& solu
   if (!consistent) return TAnswerStatus::NoAnswer;
 
   // The singles that finish every dealt puzzle run first inside the search, so a dealt game
-  // never branches; anything else is searched to the end or to a second answer.
-  int count = 0;
-  TGrid answer;
-  CountAnswers(grid, 2, count, answer);
-  if (count == 0) return TAnswerStatus::NoAnswer;
-  if (count > 1) return TAnswerStatus::SeveralAnswers;
+  // never branches; anything else is searched to a second answer, the end, or the budget.
+  TAnswerSearch search;
+  search.Budget = budget;
+  search.Run(grid);
+  if (search.Count > 1) return TAnswerStatus::SeveralAnswers;
+  if (search.GaveUp) return TAnswerStatus::Undecided;
+  if (search.Count == 0) return TAnswerStatus::NoAnswer;
   TBoard result{};
-  for (int i = 0; i < 81; ++i) result.Cells[i / 9][i % 9].Value = answer.Values[i];
+  for (int i = 0; i < 81; ++i) result.Cells[i / 9][i % 9].Value = search.First.Values[i];
   solution = result;
   return TAnswerStatus::Unique;
 }

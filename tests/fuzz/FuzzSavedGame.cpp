@@ -1,6 +1,7 @@
 // Any saved-game file loads as a game or fails without harm. A loaded game holds only squares
 // 0..9, writes back to a file that loads as the same game, and its givens either give a
-// complete answer that keeps them, or are reported as having none or several.
+// complete answer that keeps them, or are reported as having none or several, or as undecided
+// once the search has used its budget.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>

@@ -173,6 +173,44 @@ TEST(GivensSolverTest, NoAnswerOrSeveralIsReportedAndNoAnswerInvented) {
   }
 }
 
+// Crafted givens that once took a second or more to judge: past the budget the search gives up,
+// as unknown as a game with no single answer, while the hardest real puzzles are still solved.
+TEST(GivensSolverTest, SearchGivesUpAtItsBudgetAndInventsNoAnswer) {
+  const TBoard inkala =
+      GivensFromRows("8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..");
+  struct TCase {
+    const char* Name;
+    TBoard Play;
+    int Budget;
+    TAnswerStatus Expected;
+  };
+  const TCase cases[] = {
+      {"several answers, found by the saved-game fuzzer",
+       GivensFromRows(".....3........68.......1....2....68.......1..573.........2...............457....."),
+       kAnswerSearchBudget, TAnswerStatus::Undecided},
+      {"no answer, deep down",
+       GivensFromRows(".........1.......6.5.41...............5.28..334....5.8............58...2.2.3....."),
+       kAnswerSearchBudget, TAnswerStatus::Undecided},
+      {"a hard puzzle within the budget", inkala, kAnswerSearchBudget, TAnswerStatus::Unique},
+      {"the same puzzle with too small a budget", inkala, 10, TAnswerStatus::Undecided},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBoard puzzle, solution;
+    solution.At(5, 5) = {7, true};  // marks the board as untouched
+    const TBoard before = solution;
+    EXPECT_EQ(RebuildFromGivens(c.Play, puzzle, solution, c.Budget), c.Expected);
+    if (c.Expected == TAnswerStatus::Unique) {
+      EXPECT_TRUE(IsCompleteGrid(solution));
+      EXPECT_TRUE(AgreesWithGivens(solution, c.Play));
+    } else {
+      EXPECT_EQ(solution, before);
+    }
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row) EXPECT_EQ(puzzle.At(col, row).Value, c.Play.At(col, row).Value);
+  }
+}
+
 TEST(GivensSolverTest, OnlyGivenDigitsMakeThePuzzle) {
   TPuzzleEngine engine;
   engine.SeedState = 7;
