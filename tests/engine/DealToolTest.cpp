@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 
 #include "DealTool.h"
@@ -11,10 +12,34 @@ struct TRun {
   std::string Out, Err;
 };
 
+// Takes Capacity bytes, then fails like a full disk and notes any write tried after that.
+class TTestOutput final : public TDealOutput {
+ public:
+  size_t Capacity = SIZE_MAX;
+  std::string Text;
+  int TriedAfterFailure = 0;
+
+  bool Write(std::string_view text) override {
+    if (FFailed) ++TriedAfterFailure;
+    if (FFailed || Text.size() + text.size() > Capacity) return !(FFailed = true);
+    Text.append(text);
+    return true;
+  }
+  bool Flush() override {
+    if (FFailed) ++TriedAfterFailure;
+    return !FFailed;
+  }
+  std::string Error() const override { return "No space left on device"; }
+
+ private:
+  bool FFailed = false;
+};
+
 TRun RunTool(std::vector<std::string> args) {
-  std::ostringstream out, err;
+  TTestOutput out;
+  std::ostringstream err;
   const int status = RunDealTool(args, out, err);
-  return {status, out.str(), err.str()};
+  return {status, out.Text, err.str()};
 }
 
 const std::string kPuzzle67387906 =
@@ -81,6 +106,29 @@ TEST(DealTool, HelpPrintsUsage) {
   const TRun r = RunTool({"--help"});
   EXPECT_EQ(r.Status, 0);
   EXPECT_EQ(r.Out.rfind("usage: olvane-deal", 0), 0u);
+}
+
+// A full disk is a failure, said once on stderr, and nothing more is dealt or written after it.
+TEST(DealTool, OutputThatCannotBeWrittenEndsTheToolWithAnError) {
+  const struct {
+    std::vector<std::string> Args;
+    size_t Capacity;
+  } cases[] = {
+      {{"--help"}, 0},
+      {{"--count", "3"}, 0},
+      {{"--count", "1000"}, 200},  // the first two lines fit
+      {{"--count", "1000", "--solution"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args.back() + " into " + std::to_string(c.Capacity) + " bytes");
+    TTestOutput out;
+    out.Capacity = c.Capacity;
+    std::ostringstream err;
+    EXPECT_EQ(RunDealTool(c.Args, out, err), 1);
+    EXPECT_EQ(err.str(), "olvane-deal: cannot write output: No space left on device\n");
+    EXPECT_EQ(out.TriedAfterFailure, 0);
+    EXPECT_EQ(out.Text, c.Capacity == 0 ? "" : RunTool({"--count", "2"}).Out) << "the lines that fitted";
+  }
 }
 
 TEST(DealTool, NumberZeroAndTheLargestNumberDeal) {

@@ -1,7 +1,11 @@
 #include "DealTool.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "DifficultyTables.h"
@@ -45,19 +49,51 @@ int Fail(std::ostream& err, const std::string& problem) {
   return 2;
 }
 
+// Output that cannot be written is a failure of the tool, not a quiet success: a full disk or a
+// closed pipe would otherwise pass for puzzles dealt.
+int OutputFailed(std::ostream& err, const TDealOutput& out) {
+  err << "olvane-deal: cannot write output: " << out.Error() << "\n";
+  err.flush();
+  return 1;
+}
+
+constexpr size_t kOutputBuffer = 1 << 16;
+
 }  // namespace
 
-int RunDealTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+bool TFdOutput::Write(std::string_view text) {
+  if (FErrno != 0) return false;
+  FBuffer.append(text);
+  return FBuffer.size() < kOutputBuffer || Flush();
+}
+
+bool TFdOutput::Flush() {
+  size_t done = 0;
+  while (FErrno == 0 && done < FBuffer.size()) {
+    const ssize_t n = ::write(FFd, FBuffer.data() + done, FBuffer.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      FErrno = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  FBuffer.clear();
+  return FErrno == 0;
+}
+
+std::string TFdOutput::Error() const {
+  return std::strerror(FErrno);
+}
+
+int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ostream& err) {
   std::optional<int64_t> number;
   int64_t level = 2, count = 1;
   bool settingsTable = false, withSolution = false;
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      out << kUsage;
-      return 0;
-    }
+    if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
     if (arg == "--solution") {
       withSolution = true;
       continue;
@@ -95,14 +131,15 @@ int RunDealTool(const std::vector<std::string>& args, std::ostream& out, std::os
   engine.FMinHoles = band.Min;
   engine.FMaxHoles = band.Max;
   int32_t next = number ? static_cast<int32_t>(*number) : engine.RandomBelow(2147483646);
+  std::string line;
   for (int64_t k = 0; k < count; ++k) {
     engine.SeedState = static_cast<uint32_t>(next);
     engine.DealPuzzle();
-    out << next << ' ' << engine.FHoleCount << ' ' << Squares(engine.FPuzzle);
-    if (withSolution) out << ' ' << Squares(engine.FSolution);
-    out << '\n';
+    line = std::to_string(next) + ' ' + std::to_string(engine.FHoleCount) + ' ' + Squares(engine.FPuzzle);
+    if (withSolution) line += ' ' + Squares(engine.FSolution);
+    line += '\n';
+    if (!out.Write(line)) return OutputFailed(err, out);  // no more dealing into a full disk
     next = engine.RandomBelow(2147483646);
   }
-  out.flush();
-  return 0;
+  return out.Flush() ? 0 : OutputFailed(err, out);
 }

@@ -1,8 +1,10 @@
+#include <unistd.h>
+
 #include <iostream>
 
 #include "DealTool.h"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  return RunDealTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  TFdOutput out(STDOUT_FILENO);
+  return RunDealTool(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
 }
