@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Olvane 9x9 Puzzle, builds it, then plays or tests.
 #   scripts/olvane.sh play   install, build and start the game
-#   scripts/olvane.sh test   install, build and run every test (ctest's summary line comes last)
+#   scripts/olvane.sh test   install, build and run every test, also in a second build with
+#                            AddressSanitizer and UndefinedBehaviorSanitizer (ctest's summary line
+#                            comes last)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 BUILD_DIR=${OLVANE_BUILD_DIR:-build}
+SANITIZE_DIR=${OLVANE_SANITIZE_DIR:-$BUILD_DIR-sanitize}
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
@@ -35,6 +38,16 @@ build() {
   cmake --build "$BUILD_DIR" -j "$(nproc)"
 }
 
+# The same sources once more with the sanitizers, for the tests alone: no benchmarks, no fuzz
+# targets (they carry their own sanitizers), light optimisation and line tables only, to keep
+# the build short.
+build_sanitized() {
+  cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DOLVANE_SANITIZE=ON -DOLVANE_BUILD_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
+  cmake --build "$SANITIZE_DIR" -j "$(nproc)"
+}
+
 case "${1:-}" in
   play)
     install_packages
@@ -44,7 +57,13 @@ case "${1:-}" in
   test)
     install_packages
     build
-    exec ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+    build_sanitized
+    # One ctest run over both trees, so that its summary line counts every test and ends the output.
+    all="$BUILD_DIR/all-tests"
+    mkdir -p "$all"
+    printf 'subdirs("%s")\nsubdirs("%s")\n' "$(realpath "$BUILD_DIR")" "$(realpath "$SANITIZE_DIR")" \
+      >"$all/CTestTestfile.cmake"
+    exec ctest --test-dir "$all" --output-on-failure -j "$(nproc)"
     ;;
   *)
     echo "usage: $0 play|test" >&2
