@@ -43,7 +43,8 @@ exec_line=$(sed 's/ *%[fFuUik]//g' <<<"$exec_line")
 
 start_x
 
-# Starts the command as the player from the folder $1, with the temporary home.
+# Starts the command as the player from the folder $1, with the temporary home (and the leak checker's
+# options of a sanitizer build).
 start_as_player() {
   local folder=$1
   shift
@@ -52,7 +53,7 @@ start_as_player() {
     exec setpriv --reuid="$player" --regid="$group" --clear-groups \
       env -i DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
       XDG_RUNTIME_DIR="$home/runtime" PATH="$work/fakebin:$bin:/usr/bin:/bin" LANG=C.UTF-8 \
-      sh -c "exec $*"
+      ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} sh -c "exec $*"
   ) >>"$work/app.log" 2>&1 &
   app_pid=$!
 }
