@@ -251,7 +251,7 @@ bool RewriteProfile(TByteSource& source, TByteSink& sink, std::string_view secti
 bool ReadProfileString(const std::string& path, const std::string& section, const std::string& key,
                        std::string& value) {
   TFileSource file;
-  if (file.Open(path) != TOpenStatus::Opened) return false;
+  if (file.Open(path) != TOpenStatus::Opened || file.Size() > kMaxProfileFileSize) return false;
   return FindProfileValue(file, section, key, value);
 }
 
@@ -262,7 +262,7 @@ bool WriteProfileString(const std::string& path, const std::string& section, con
     TFileSource old;
     switch (old.Open(path)) {
       case TOpenStatus::Opened:
-        return RewriteProfile(old, sink, section, key, value);
+        return old.Size() <= kMaxProfileFileSize && RewriteProfile(old, sink, section, key, value);
       case TOpenStatus::Missing: {
         TMemorySource empty({});
         return RewriteProfile(empty, sink, section, key, value);

@@ -8,6 +8,7 @@
 // end with CR LF.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,12 +16,17 @@
 
 #include "FileIo.h"
 
+// No profile of ours comes near this size; a larger file would take long to read or rewrite, so
+// it is neither read nor written here.
+inline constexpr uint64_t kMaxProfileFileSize = 1u << 20;
+
 // True when the key exists; value is written only then. A missing or unreadable file, a
-// directory, pipe or device reads as no key.
+// directory, pipe or device, or a file larger than kMaxProfileFileSize reads as no key.
 bool ReadProfileString(const std::string& path, const std::string& section, const std::string& key,
                        std::string& value);
 
-// False when the file cannot be read or replaced, or when section, key or value cannot be
+// False when the file cannot be read or replaced, or is larger than kMaxProfileFileSize, or
+// when section, key or value cannot be
 // stored as one line (a line break, a "]" in the section, a "=" in the key...). The old file
 // is left as it was on failure.
 bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "IniProfile.h"
 #include "PuzzleEngine.h"
 #include "WriteResult.h"
 
@@ -17,7 +18,7 @@ struct TSettings {
 };
 
 // Far above any settings file we write, far below what would take long to read.
-inline constexpr uint64_t kMaxSettingsFileSize = 1u << 20;
+inline constexpr uint64_t kMaxSettingsFileSize = kMaxProfileFileSize;
 
 // Never fails: a missing file, section or key, or a value that does not convert, gives that
 // key's default. A level outside 1..4 is kept as it stands (and written back so). The file is

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -46,7 +47,7 @@ TEST_F(IniProfileTest, ReadsOneKeyOfTheFirstSectionOfThatName) {
       {"over-long line before the key", "[options]\r\nX=" + std::string(5000, 'a') + "\r\nTimer=3\r\n", "3"},
       {"over-long key line", "[options]\r\nTimer=0" + std::string(4090, ' ') + "\r\n", std::nullopt},
       {"over-long section line", "[options]\r\n[" + std::string(5000, 'x') + "]\r\nTimer=2\r\n", "2"},
-      {"a megabyte without a line end", std::string(1 << 20, 'a') + "\n[options]\nTimer=1", "1"},
+      {"half a megabyte without a line end", std::string(1 << 19, 'a') + "\n[options]\nTimer=1", "1"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -64,6 +65,22 @@ TEST_F(IniProfileTest, NothingToReadWhereThereIsNoFile) {
   std::filesystem::create_directory(FPath);
   EXPECT_FALSE(ReadProfileString(FPath, "options", "Timer", value));
   EXPECT_FALSE(ReadProfileString("/dev/zero", "options", "Timer", value));  // a device is no file
+}
+
+// A file larger than any profile of ours is left alone: reading or rewriting it would take long.
+TEST_F(IniProfileTest, AFileOverTheSizeLimitIsNeitherReadNorWritten) {
+  const std::string head = "[options]\r\nTimer=0\r\n";
+  for (const uint64_t size : {kMaxProfileFileSize, kMaxProfileFileSize + 1}) {
+    SCOPED_TRACE(size);
+    WriteBytes(FPath, head);
+    ASSERT_EQ(truncate(FPath.c_str(), static_cast<off_t>(size)), 0);  // the rest a hole
+    const bool within = size <= kMaxProfileFileSize;
+    std::string value;
+    EXPECT_EQ(ReadProfileString(FPath, "options", "Timer", value), within);
+    EXPECT_EQ(WriteProfileString(FPath, "options", "Timer", "1"), within);
+    EXPECT_EQ(ReadBytes(FPath).substr(0, head.size()), within ? "[options]\r\nTimer=1\r\n" : head);
+    EXPECT_EQ(CountEntries(FFolder.Root()), 1);
+  }
 }
 
 TEST_F(IniProfileTest, WriteChangesOneLineAndKeepsEveryOtherByte) {
