@@ -8,6 +8,7 @@
 #include "DifficultyTables.h"
 #include "FilePaths.h"
 #include "GivensSolver.h"
+#include "NoteRules.h"
 #include "NotesFile.h"
 #include "ParseInteger.h"
 #include "SavedGame.h"

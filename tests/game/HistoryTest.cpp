@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "History.h"
+#include "NoteRules.h"
 
 namespace {
 

@@ -32,16 +32,5 @@ class TNoteGrid {
   TNoteMask FMasks[9][9] = {};  // [Col - 1][Row - 1]
 };
 
-// Notes only belong in empty squares the player may fill: false, with nothing changed, for a
-// square that holds a digit or is given, or a digit outside 1..9.
-bool ToggleNote(const TBoard& play, TNoteGrid& notes, int col, int row, int digit);
-
-// The wheel's centre in notes mode: false when the square had no notes.
-bool ClearNotes(TNoteGrid& notes, int col, int row);
-
-// A digit written at [col, row] answers that square's notes and rules the digit out of its row,
-// column and box, so those notes go. An erase (digit 0) changes no notes.
-void NoteDigitWritten(TNoteGrid& notes, int col, int row, int digit);
-
 // Drops notes standing in squares that hold a digit, which a well-formed game never has.
 void DropNotesOnFilledSquares(const TBoard& play, TNoteGrid& notes);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "NoteGrid.h"
+#include "NoteRules.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TNoteGrid FullGrid() {
   return notes;
 }
 
-TEST(NoteGridTest, ToggleOnlyInEmptySquaresThePlayerMayFill) {
+TEST(NoteRulesTest, ToggleOnlyInEmptySquaresThePlayerMayFill) {
   TBoard play{};
   play.At(2, 1) = {4, false};
   play.At(3, 1) = {6, true};
@@ -39,7 +39,7 @@ TEST(NoteGridTest, ToggleOnlyInEmptySquaresThePlayerMayFill) {
   }
 }
 
-TEST(NoteGridTest, NotesOfOneSquareAreIndependentDigitsAndClearTogether) {
+TEST(NoteRulesTest, NotesOfOneSquareAreIndependentDigitsAndClearTogether) {
   TBoard play{};
   TNoteGrid notes;
   for (int digit : {1, 5, 9}) ASSERT_TRUE(ToggleNote(play, notes, 7, 8, digit));
@@ -56,7 +56,7 @@ TEST(NoteGridTest, NotesOfOneSquareAreIndependentDigitsAndClearTogether) {
   EXPECT_EQ(notes.Mask(1, 1), kAllNotes);
 }
 
-TEST(NoteGridTest, WritingADigitClearsItsSquareAndThatDigitFromRowColumnAndBox) {
+TEST(NoteRulesTest, WritingADigitClearsItsSquareAndThatDigitFromRowColumnAndBox) {
   struct TCase {
     int Col, Row, Digit;
   };
@@ -78,23 +78,12 @@ TEST(NoteGridTest, WritingADigitClearsItsSquareAndThatDigitFromRowColumnAndBox) 
   }
 }
 
-TEST(NoteGridTest, AnEraseOrANonDigitChangesNoNotes) {
+TEST(NoteRulesTest, AnEraseOrANonDigitChangesNoNotes) {
   for (int value : {0, 10, -3}) {
     TNoteGrid notes = FullGrid();
     NoteDigitWritten(notes, 4, 4, value);
     EXPECT_EQ(notes, FullGrid()) << value;
   }
-}
-
-TEST(NoteGridTest, NotesInFilledSquaresAreDropped) {
-  TBoard play{};
-  play.At(1, 2) = {3, false};
-  play.At(9, 8) = {7, true};
-  TNoteGrid notes = FullGrid();
-  DropNotesOnFilledSquares(play, notes);
-  for (int col = 1; col <= 9; ++col)
-    for (int row = 1; row <= 9; ++row)
-      EXPECT_EQ(notes.Mask(col, row), play.At(col, row).Value ? 0 : kAllNotes) << col << "," << row;
 }
 
 }  // namespace

@@ -1,16 +1,4 @@
-#include "NoteGrid.h"
-
-void TNoteGrid::ClearAll() {
-  for (auto& column : FMasks)
-    for (TNoteMask& mask : column) mask = 0;
-}
-
-bool TNoteGrid::IsEmpty() const {
-  for (const auto& column : FMasks)
-    for (const TNoteMask mask : column)
-      if (mask != 0) return false;
-  return true;
-}
+#include "NoteRules.h"
 
 bool ToggleNote(const TBoard& play, TNoteGrid& notes, int col, int row, int digit) {
   const TCell& cell = play.At(col, row);
@@ -37,10 +25,4 @@ void NoteDigitWritten(TNoteGrid& notes, int col, int row, int digit) {
     notes.SetMask(c, r, notes.Mask(c, r) & keep);
   }
   notes.Clear(col, row);
-}
-
-void DropNotesOnFilledSquares(const TBoard& play, TNoteGrid& notes) {
-  for (int col = 1; col <= 9; ++col)
-    for (int row = 1; row <= 9; ++row)
-      if (play.At(col, row).Value != 0) notes.Clear(col, row);
 }
