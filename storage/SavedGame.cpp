@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ParseInteger.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -14,32 +15,23 @@ constexpr size_t kMaxRun = 32;  // a number's text is at most this long
 // first 0x1A, whichever comes first.
 class TGameText {
  public:
-  explicit TGameText(TByteSource& source) : FSource(source) {}
+  explicit TGameText(TByteSource& source) : FBytes(source) {}
 
   // The next byte, or -1 at the end.
   int Peek() {
-    if (FEnded) return -1;
-    if (FPos == FLength) {
-      size_t got = 0;
-      if (!FSource.Read(FBuffer, sizeof FBuffer, got)) FFailed = true;
-      if (got == 0) {
-        FEnded = true;
-        return -1;
-      }
-      FPos = 0;
-      FLength = got;
-    }
-    if (FBuffer[FPos] == kEndMark) {
-      FEnded = true;
+    if (FMarked) return -1;
+    const int c = FBytes.Peek();
+    if (c == kEndMark) {
+      FMarked = true;
       return -1;
     }
-    return FBuffer[FPos];
+    return c;
   }
 
   // Skips bytes up to code 32, across lines; the end yields 0 and is no error.
   bool ReadNumber(int32_t& value) {
     int c;
-    while ((c = Peek()) >= 0 && c <= 32) ++FPos;
+    while ((c = Peek()) >= 0 && c <= 32) FBytes.Skip();
     if (c < 0) {
       value = 0;
       return true;
@@ -48,7 +40,7 @@ class TGameText {
     size_t length = 0;
     while (length < kMaxRun && (c = Peek()) > 32) {
       run[length++] = static_cast<char>(c);
-      ++FPos;
+      FBytes.Skip();
     }
     return ParseInteger(std::string_view(run, length), value);
   }
@@ -57,7 +49,7 @@ class TGameText {
   int ReadChar() {
     const int c = Peek();
     if (c < 0) return kEndMark;
-    ++FPos;
+    FBytes.Skip();
     return c;
   }
 
@@ -65,18 +57,16 @@ class TGameText {
   void SkipLine() {
     int c;
     while ((c = Peek()) >= 0) {
-      ++FPos;
+      FBytes.Skip();
       if (c == '\n') return;
     }
   }
 
-  bool Failed() const { return FFailed; }
+  bool Failed() const { return FBytes.Failed(); }
 
  private:
-  TByteSource& FSource;
-  uint8_t FBuffer[16384];
-  size_t FPos = 0, FLength = 0;
-  bool FEnded = false, FFailed = false;
+  TBufferedBytes<16384> FBytes;
+  bool FMarked = false;  // the end mark was reached
 };
 
 void AppendDecimal(std::string& text, int32_t value) {

@@ -1,26 +1,11 @@
 #include "TextLines.h"
 
-int TTextLines::Get() {
-  if (FEnded) return -1;
-  if (FPos == FLength) {
-    size_t got = 0;
-    if (!FSource.Read(FBuffer, sizeof FBuffer, got)) FFailed = true;
-    if (got == 0) {
-      FEnded = true;
-      return -1;
-    }
-    FPos = 0;
-    FLength = got;
-  }
-  return FBuffer[FPos++];
-}
-
 bool TTextLines::Next(std::string& line) {
   line.clear();
   FCut = false;
-  int c = Get();
+  int c = FBytes.Get();
   if (c < 0) return false;
-  for (; c >= 0 && c != '\n'; c = Get()) {
+  for (; c >= 0 && c != '\n'; c = FBytes.Get()) {
     if (line.size() < kMaxLine + 1)
       line.push_back(char(c));
     else
