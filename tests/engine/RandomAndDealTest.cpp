@@ -92,10 +92,14 @@ TEST(Deal, WorkedExamplesOfBothTables) {
         EXPECT_EQ(p.Given, p.Value != 0);
         EXPECT_EQ(p.Value, e.FPuzzle.At(col, row).Value);
         EXPECT_FALSE(e.FPuzzle.At(col, row).Given);
-        if (p.Value != 0) EXPECT_EQ(p.Value, e.FSolution.At(col, row).Value);
+        if (p.Value != 0) {
+          EXPECT_EQ(p.Value, e.FSolution.At(col, row).Value);
+        }
       }
     EXPECT_EQ(empty, c.Holes);
-    if (c.Number == 67387906) EXPECT_EQ(RowsOf(e.FSolution), RowsOf(BoardFromRows(kGrid67387906)));
+    if (c.Number == 67387906) {
+      EXPECT_EQ(RowsOf(e.FSolution), RowsOf(BoardFromRows(kGrid67387906)));
+    }
     if (c.Number == 39) {
       if (grid39 == TBoard{}) grid39 = e.FSolution;
       EXPECT_EQ(e.FSolution, grid39);  // both bands carve the same answer grid
