@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "Dialogs.h"
+#include "FileIo.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
 #include "GameIcon.h"

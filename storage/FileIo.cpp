@@ -18,12 +18,6 @@ std::atomic<unsigned> gTempCounter{0};
 
 constexpr std::string_view kTempMark = ".tmp";
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -92,6 +86,12 @@ class TDiscardSink final : public TByteSink {
 };
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 // Writes through a fixed buffer; after the first failure it only keeps saying so.
 class TFileReplacement::TSink final : public TByteSink {

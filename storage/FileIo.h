@@ -64,6 +64,9 @@ class TStringSink final : public TByteSink {
 // missing target included. False (errno set) for a loop or an unreadable link.
 bool ResolveLinks(const std::string& path, std::string& target);
 
+// The folder part of a path ("." for a bare name).
+std::string FolderOf(const std::string& path);
+
 enum class TReplaceStep { None, Begin, Write, Rename };
 
 // Replaces one file as a whole. The new bytes go to a temporary file in the target's own folder

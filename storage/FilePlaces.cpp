@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "FileIo.h"
 #include "FilePaths.h"
 
 namespace {
@@ -105,12 +106,6 @@ std::string DocumentsEntry(std::string_view userDirsText, const std::string& hom
 std::string SheetPath(bool workingFolderWritable, const std::string& sheetFolder) {
   if (workingFolderWritable || sheetFolder.empty()) return "Puzzle.pdf";
   return (sheetFolder == "/" ? "" : WithoutTrailingSlashes(sheetFolder)) + "/Puzzle.pdf";
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 TEnvironment CurrentEnvironment() {

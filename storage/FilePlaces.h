@@ -44,9 +44,6 @@ std::string DocumentsEntry(std::string_view userDirsText, const std::string& hom
 // "Puzzle.pdf" in the working folder while it is writable, else in sheetFolder (when there is one).
 std::string SheetPath(bool workingFolderWritable, const std::string& sheetFolder);
 
-// The folder part of a path ("." for a bare name).
-std::string FolderOf(const std::string& path);
-
 // What the running process sees. HOME falls back on the user's entry in the password database.
 TEnvironment CurrentEnvironment();
 // The folder exists and this process may create files in it.

@@ -706,7 +706,7 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
   KeyboardPlay(key, event->modifiers());
 }
 
-bool TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
+void TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
   static const std::pair<int, TCursorKey> moves[] = {
       {Qt::Key_Left, TCursorKey::Left},     {Qt::Key_Right, TCursorKey::Right},
       {Qt::Key_Up, TCursorKey::Up},         {Qt::Key_Down, TCursorKey::Down},
@@ -717,7 +717,7 @@ bool TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
     if (key == code) {
       if (FGame.MoveCursor(move, FPointerOnBoard ? FHoverCol : 0, FPointerOnBoard ? FHoverRow : 0))
         DrawBoard(FGame.FPlay);
-      return true;
+      return;
     }
   if (key == Qt::Key_Escape) {
     RzPanel1->hide();  // the wheel closes without a change
@@ -725,13 +725,13 @@ bool TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
       FGame.FCursor.Hide();
       DrawBoard(FGame.FPlay);
     }
-    return true;
+    return;
   }
-  if (!FGame.FCursor.Visible()) return false;
+  if (!FGame.FCursor.Visible()) return;
   const bool erase =
       key == Qt::Key_0 || key == Qt::Key_X || key == Qt::Key_Delete || key == Qt::Key_Backspace;
   const int digit = erase ? 0 : CursorDigit(key);
-  if (digit < 0) return false;
+  if (digit < 0) return;
   // An entry as by a click: the mark and its marker go.
   BlinkLbl->hide();
   FGame.ClearMark();
@@ -740,7 +740,6 @@ bool TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
                                           : FGame.ToggleNoteAtCursor(digit);
   ShowResult(result);
   if (!result.BoardChanged) DrawBoard(FGame.FPlay);  // the mark is gone all the same
-  return true;
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
@@ -779,10 +778,6 @@ void TMainForm::pbMouseMove(int x, int y) {
     FLastHoverBox = FHoverBox;
   }
   if (repaint) DrawBoard(FGame.FPlay);
-}
-
-void TMainForm::UpdateProgress() {
-  ShowResult(FGame.UpdateProgress());
 }
 
 void TMainForm::BlinkLblMouseDown() {

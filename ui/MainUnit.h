@@ -122,7 +122,8 @@ class TMainForm : public QMainWindow {
   int HintDisplayTime() const;
 
   // Steps the handlers share.
-  void UpdateProgress();
+  // Shows what a command of the game returned.
+  void ShowResult(const TGameResult& result);
   bool SaveGame();
   void LoadGame(bool reportMissing);
   void FormCloseQuery(bool& canClose);
@@ -198,15 +199,13 @@ class TMainForm : public QMainWindow {
                               int disabledPicture);
   QFrame* MakeSpacer(int left);
   void ShowHelp(const QString& text);
-  // Shows what a command of the game returned.
-  void ShowResult(const TGameResult& result);
   void RenderBoard(const TBoard& board);
   void SetClockText(const QString& text);
   // The menu items, the pause panel and the finish line follow the game's state.
   void SyncFeatures();
   void ShowWheel(int x, int y, bool notes);
-  // The keys of keyboard play; false when the key is not one of them.
-  bool KeyboardPlay(int key, Qt::KeyboardModifiers modifiers);
+  // The keys of keyboard play: cursor moves, Escape, and digits and erasing at the cursor.
+  void KeyboardPlay(int key, Qt::KeyboardModifiers modifiers);
   // The digit the same-digit tint follows: at the keyboard cursor, else under the pointer; 0 for none.
   int32_t FocusDigit() const;
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "FileIo.h"
 #include "FilePlaces.h"
 #include "TempFolder.h"
 

@@ -292,7 +292,7 @@ class EntryTest : public QObject {
     f.FGame.FPuzzleNumber = 815;
     // 41 givens, 23 of the 40 open squares filled by the player.
     for (int i = 0; i < 64; ++i) f.FGame.FPlay.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
-    f.UpdateProgress();
+    f.ShowResult(f.FGame.UpdateProgress());
     QCOMPARE(f.RzProgressBar1->percent(), 58);
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 23 so far, 17 to go "));
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 815"));

@@ -363,6 +363,8 @@ class FeaturesTest : public QObject {
 
     f.Btn1MouseDown();
     QVERIFY(f.Timer1->isActive());
+    f.BtnHelpClick();  // a step to undo, so the pause is what greys the item
+    QVERIFY(f.Undo1->isEnabled());
     f.Pause1Click();
     QVERIFY(f.FGame.FPaused);
     QVERIFY(!f.PausePnl->isHidden());
