@@ -18,7 +18,7 @@ namespace {
 // Everything below is in PDF points with y downward from the page's top edge; Put* turn it around.
 constexpr double kMargin = 40;
 constexpr double kFooterSize = 8;
-constexpr double kLabelSize = 10;
+constexpr double kLabelSize = 10, kLargeLabelSize = 12;  // the larger over one or two puzzles a page
 constexpr double kAnswerLabelSize = 7;
 constexpr double kHeadingSize = 14;
 constexpr double kHeadingBlock = 30;  // the heading line over the answer pages and the space below it
@@ -208,7 +208,7 @@ class TBookWriter {
   void PutPuzzle(const TPuzzleOnPaper& puzzle, TSlots slots, int32_t slot) {
     const double areaWidth = FPageWidth - 2 * kMargin, areaHeight = FPageHeight - 2 * kMargin;
     const double slotWidth = areaWidth / slots.Cols, slotHeight = areaHeight / slots.Rows;
-    const double labelBlock = kLabelSize * 2;
+    const double labelSize = FOptions.PerPage <= 2 ? kLargeLabelSize : kLabelSize, labelBlock = labelSize * 2;
     const double side = std::min({slotWidth - 28, slotHeight - labelBlock - 28, kMaxPuzzleSide});
     const double slotLeft = kMargin + (slot % slots.Cols) * slotWidth;
     const double slotTop = kMargin + (slot / slots.Cols) * slotHeight;
@@ -217,8 +217,8 @@ class TBookWriter {
 
     const std::string number = "Puzzle " + std::to_string(puzzle.Number);
     const std::string level = "Level " + std::to_string(FOptions.Level);
-    PutText(FBold, kLabelSize, left, top - labelBlock + 2, number);
-    PutText(FRegular, kLabelSize, left + side - Width(FRegular, kLabelSize, level), top - labelBlock + 2,
+    PutText(FBold, labelSize, left, top - labelBlock + 2, number);
+    PutText(FRegular, labelSize, left + side - Width(FRegular, labelSize, level), top - labelBlock + 2,
             level);
     PutGrid(left, top, side, side / 600, side / 150);
     PutDigits(left, top, side, FRegular, puzzle.Puzzle, nullptr);
