@@ -1,5 +1,6 @@
 // Time to write the puzzle sheet: start, two centred lines, the 399 x 399 board picture, finish (file
 // written, flushed to disk and renamed over the older sheet). Target: well under 50 ms.
+// Time to write a puzzle book of 120 puzzles with their answers, dealing included. Target: well under 1 s.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "PdfEngine.h"
+#include "PuzzleBook.h"
 
 namespace {
 
@@ -69,8 +71,34 @@ void BM_WriteSheet_Noise(benchmark::State& state) {
   WriteSheet(state, NoisePicture());
 }
 
+// The largest book the window offers: 120 puzzles and their answers, at each number a page.
+void BM_WritePuzzleBook_120WithAnswers(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "olvane-print-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TBookOptions options;
+  options.FileName = folder + "/PuzzleBook.pdf";
+  options.FirstNumber = 67387906;
+  options.Level = 4;  // the most holes: the slowest deal
+  options.Count = 120;
+  options.PerPage = static_cast<int32_t>(state.range(0));
+  options.Answers = true;
+  for (auto _ : state) {
+    const TBookResult result = WritePuzzleBook(options);
+    if (!result.Ok) {
+      state.SkipWithError(result.Message.c_str());
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(options.FileName));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(BM_WritePuzzleBook_120WithAnswers)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSheet_Board)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSheet_Noise)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The man page and --help tell the same: the synopsis is the usage line, and every option line of
+# The man page and --help tell the same: the synopsis is the usage lines, and every option line of
 # --help, name, value and text, is an option of the man page, with no option in the page alone.
 # Usage: ManPage.sh PATH_TO_olvane-deal PATH_TO_olvane-deal.6
 set -euo pipefail
@@ -16,9 +16,11 @@ help=$("$tool" --help) || fail "--help failed"
 rendered=$(LC_ALL=C groff -man -Tascii -rLL=2000n -rHY=0 -P-cbou "$page" 2>&1) || fail "groff: $rendered"
 flat=$(tr -s ' \n' '  ' <<<"$rendered")
 
-usage=$(head -n 1 <<<"$help")
+# The usage: its first line and the indented forms after it, up to the option lines.
+usage=$(sed -n '1p; 2,/^  -/{/^  -/!p}' <<<"$help")
 [[ $usage == "usage: "* ]] || fail "--help does not start with the usage line"
-[[ $flat == *" SYNOPSIS ${usage#usage: } DESCRIPTION "* ]] || fail "the synopsis is not '${usage#usage: }'"
+synopsis=$(sed 's/^usage: //; s/^ *//' <<<"$usage" | tr -s ' \n' '  ')
+[[ $flat == *" SYNOPSIS ${synopsis% } DESCRIPTION "* ]] || fail "the synopsis is not '${synopsis% }'"
 
 options=$(grep '^  -' <<<"$help") || fail "--help lists no options"
 while IFS= read -r line; do

@@ -47,8 +47,9 @@ TCommandResult RunCommand(const std::vector<std::string>& argv) {
   return result;
 }
 
-std::vector<TWordBox> ReadWords(const std::string& pdf) {
-  const TCommandResult html = RunCommand({"pdftotext", "-bbox", "-f", "1", "-l", "1", pdf, "-"});
+std::vector<TWordBox> ReadWords(const std::string& pdf, int page) {
+  const std::string number = std::to_string(page);
+  const TCommandResult html = RunCommand({"pdftotext", "-bbox", "-f", number, "-l", number, pdf, "-"});
   static const std::regex word(
       R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
   std::vector<TWordBox> words;

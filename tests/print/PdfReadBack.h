@@ -19,8 +19,8 @@ struct TWordBox {
   std::string Text;
   double XMin = 0, YMin = 0, XMax = 0, YMax = 0;  // points, y downward
 };
-// Words of page 1 as `pdftotext -bbox` reports them.
-std::vector<TWordBox> ReadWords(const std::string& pdf);
+// Words of one page (the first by default) as `pdftotext -bbox` reports them.
+std::vector<TWordBox> ReadWords(const std::string& pdf, int page = 1);
 // The box around the words whose top lies within 1 point of `top`.
 TWordBox LineNear(const std::vector<TWordBox>& words, double top);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "BookCommand.h"
 #include "DifficultyTables.h"
 #include "PuzzleEngine.h"
 
@@ -15,11 +16,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: olvane-deal [--number N] [--level 1..4] [--table button|settings] [--count K] [--solution]\n"
+    "       olvane-deal --pdf FILE [--number N] [--level 1..4] [--table button|settings] [--count K]"
+    " [--per-page 1|2|4|6] [--answers] [--paper a4|letter]\n"
     "  --number N   first puzzle number, 0..2147483647 (default: the first number the game draws, 67387906)\n"
     "  --level L    difficulty level 1..4 (default 2)\n"
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
     "  --count K    puzzles in a row, each next number drawn as the game draws it (default 1)\n"
     "  --solution   append the answer grid to each line\n"
+    "  --pdf FILE   write the puzzles as a PDF book to FILE instead of printing lines\n"
+    "  --per-page P puzzles a page in the book: 1, 2, 4 or 6 (default 1)\n"
+    "  --answers    add the answers at the back of the book, 20 a page\n"
+    "  --paper S    the book's paper: a4 (default) or letter\n"
     "  -h, --help   print this text and exit\n"
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
 
@@ -90,12 +97,17 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   std::optional<int64_t> number;
   int64_t level = 2, count = 1;
   bool settingsTable = false, withSolution = false;
+  TBookCall book;
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
     if (arg == "--solution") {
       withSolution = true;
+      continue;
+    }
+    if (const auto taken = TakeBookOption(args, i, book)) {
+      if (!taken->empty()) return Fail(err, *taken);
       continue;
     }
     if (arg != "--number" && arg != "--level" && arg != "--table" && arg != "--count")
@@ -120,6 +132,9 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
     }
   }
 
+  if (const std::string problem = BookCallProblem(book, count, withSolution); !problem.empty())
+    return Fail(err, problem);
+
   TBand band{};
   if (settingsTable)
     SettingsTableBand(static_cast<int32_t>(level), band);
@@ -131,6 +146,7 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   engine.FMinHoles = band.Min;
   engine.FMaxHoles = band.Max;
   int32_t next = number ? static_cast<int32_t>(*number) : engine.RandomBelow(2147483646);
+  if (book.Pdf) return RunBookCommand(book, next, static_cast<int32_t>(level), settingsTable, count, err);
   std::string line;
   for (int64_t k = 0; k < count; ++k) {
     engine.SeedState = static_cast<uint32_t>(next);
