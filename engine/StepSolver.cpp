@@ -489,14 +489,54 @@ bool TLogicGrid::Solved() const {
   return true;
 }
 
+bool FindStepOf(TTechnique technique, const TLogicGrid& g, TStep& step) {
+  switch (technique) {
+    case TTechnique::NakedSingle:
+      return NakedSingle(g, step);
+    case TTechnique::HiddenSingle:
+      return HiddenSingle(g, step);
+    case TTechnique::Pointing:
+      return Pointing(g, step);
+    case TTechnique::Claiming:
+      return Claiming(g, step);
+    case TTechnique::NakedPair:
+      return NakedSubset(g, step, 2);
+    case TTechnique::HiddenPair:
+      return HiddenSubset(g, step, 2);
+    case TTechnique::NakedTriple:
+      return NakedSubset(g, step, 3);
+    case TTechnique::HiddenTriple:
+      return HiddenSubset(g, step, 3);
+    case TTechnique::NakedQuad:
+      return NakedSubset(g, step, 4);
+    case TTechnique::HiddenQuad:
+      return HiddenSubset(g, step, 4);
+    case TTechnique::XWing:
+      return Fish(g, step, 2);
+    case TTechnique::Swordfish:
+      return Fish(g, step, 3);
+    case TTechnique::Jellyfish:
+      return Fish(g, step, 4);
+    case TTechnique::XYWing:
+      return XYWing(g, step);
+    case TTechnique::XYZWing:
+      return XYZWing(g, step);
+    case TTechnique::WWing:
+      return WWing(g, step);
+    case TTechnique::SimpleColoring:
+      return SimpleColoring(g, step);
+    case TTechnique::XChain:
+      return XChain(g, step);
+  }
+  return false;
+}
+
 bool FindStep(const TLogicGrid& g, TStep& step) {
   for (int q = 0; q < 81; ++q)
     if (!g.FValue[q] && !g.FCand[q]) return false;  // a square nothing fits: no reasoning from here
-  return NakedSingle(g, step) || HiddenSingle(g, step) || Pointing(g, step) || Claiming(g, step) ||
-         NakedSubset(g, step, 2) || HiddenSubset(g, step, 2) || NakedSubset(g, step, 3) ||
-         HiddenSubset(g, step, 3) || NakedSubset(g, step, 4) || HiddenSubset(g, step, 4) ||
-         Fish(g, step, 2) || Fish(g, step, 3) || Fish(g, step, 4) || XYWing(g, step) || XYZWing(g, step) ||
-         WWing(g, step) || SimpleColoring(g, step) || XChain(g, step);
+  for (int t = 0; t < kTechniqueCount; ++t)
+    if (FindStepOf(static_cast<TTechnique>(t), g, step)) return true;
+  return false;
 }
 
 void ApplyStep(TLogicGrid& g, const TStep& step) {

@@ -30,6 +30,7 @@ enum class TTechnique : uint8_t {
   SimpleColoring,
   XChain,
 };
+inline constexpr int kTechniqueCount = 18;
 
 // The hardest family a solve needed; Search when the techniques alone do not finish it.
 enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Wing, Chain, Search };
@@ -70,6 +71,8 @@ struct TLogicGrid {
 
 // The easiest step from this position; false when no technique finds one.
 bool FindStep(const TLogicGrid& grid, TStep& step);
+// The first step of one technique alone, whatever easier steps there are.
+bool FindStepOf(TTechnique technique, const TLogicGrid& grid, TStep& step);
 // Fills the step's square (and takes its digit from the peers' candidates), removes its
 // eliminations.
 void ApplyStep(TLogicGrid& grid, const TStep& step);
