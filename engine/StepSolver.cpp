@@ -1,6 +1,7 @@
 #include "StepSolver.h"
 
 #include <bit>
+#include <initializer_list>
 
 namespace {
 
@@ -45,14 +46,38 @@ bool Removes(const TStep& step) {
   return false;
 }
 
-// Takes bit from every square that sees all of the given squares (and is none of them).
-void RemoveSeenByAll(const TLogicGrid& g, TStep& step, uint16_t bit, const int* squares, int n) {
-  for (int q = 0; q < 81; ++q) {
-    if (!(g.FCand[q] & bit)) continue;
-    bool all = true;
-    for (int i = 0; i < n && all; ++i) all = SeesEachOther(q, squares[i]);
-    if (all) step.FRemoved[q] |= bit;
+struct TPeerSets {
+  uint64_t FBits[81][2];
+};
+
+constexpr TPeerSets MakePeerSets() {
+  TPeerSets t{};
+  for (int s = 0; s < 81; ++s)
+    for (const uint8_t p : kHouses.FPeers[s]) t.FBits[s][p >> 6] |= uint64_t{1} << (p & 63);
+  return t;
+}
+
+constexpr TPeerSets kPeerSets = MakePeerSets();
+
+// The squares holding bit that see all of the given squares (and are none of them).
+TSquareSet SeenByAll(const TLogicGrid& g, uint16_t bit, std::initializer_list<int> squares) {
+  uint64_t words[2] = {~uint64_t{0}, (uint64_t{1} << 17) - 1};
+  for (const int q : squares) {
+    words[0] &= kPeerSets.FBits[q][0];
+    words[1] &= kPeerSets.FBits[q][1];
   }
+  TSquareSet seen;
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t m = words[w]; m; m &= m - 1) {
+      const int q = w * 64 + std::countr_zero(m);
+      if (g.FCand[q] & bit) seen.Add(q);
+    }
+  return seen;
+}
+
+void RemoveFrom(TStep& step, const TSquareSet& squares, uint16_t bit) {
+  for (int q = 0; q < 81; ++q)
+    if (squares.Has(q)) step.FRemoved[q] |= bit;
 }
 
 bool NakedSingle(const TLogicGrid& g, TStep& step) {
@@ -72,16 +97,23 @@ constexpr int kHouseOrder[27] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0,  1,  2, 
                                  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17};
 
 bool HiddenSingle(const TLogicGrid& g, TStep& step) {
-  for (const int h : kHouseOrder)
-    for (int d = 1; d <= 9; ++d) {
-      const uint16_t places = PlacesOf(g, h, Bit(d));
-      if (!std::has_single_bit(places)) continue;
-      Begin(step, TTechnique::HiddenSingle, Bit(d), h);
-      for (const uint8_t q : kHouses.FHouseSquares[h]) step.FLooked.Add(q);
-      step.FPlaceSquare = static_cast<int8_t>(kHouses.FHouseSquares[h][std::countr_zero(places)]);
-      step.FPlaceDigit = static_cast<uint8_t>(d);
-      return true;
+  for (const int h : kHouseOrder) {
+    uint16_t once = 0, twice = 0;
+    for (const uint8_t q : kHouses.FHouseSquares[h]) {
+      twice |= once & g.FCand[q];
+      once |= g.FCand[q];
     }
+    const uint16_t single = once & static_cast<uint16_t>(~twice);
+    if (!single) continue;
+    const uint16_t bit = single & static_cast<uint16_t>(-single);  // the lowest such digit
+    Begin(step, TTechnique::HiddenSingle, bit, h);
+    for (const uint8_t q : kHouses.FHouseSquares[h]) {
+      step.FLooked.Add(q);
+      if (g.FCand[q] & bit) step.FPlaceSquare = static_cast<int8_t>(q);
+    }
+    step.FPlaceDigit = static_cast<uint8_t>(std::countr_zero(bit) + 1);
+    return true;
+  }
   return false;
 }
 
@@ -247,13 +279,12 @@ bool XYWing(const TLogicGrid& g, TStep& step) {
       for (const uint8_t b : kHouses.FPeers[p]) {
         if (b <= a || g.FCand[b] != want) continue;
         const uint16_t z = ac & want;
+        const TSquareSet seen = SeenByAll(g, z, {a, b});
+        if (seen.Empty()) continue;
         Begin(step, TTechnique::XYWing, pc | ac, -1);
-        step.FLooked.Add(p);
-        step.FLooked.Add(a);
-        step.FLooked.Add(b);
-        const int pincers[2] = {a, b};
-        RemoveSeenByAll(g, step, z, pincers, 2);
-        if (Removes(step)) return true;
+        for (const int q : {p, int(a), int(b)}) step.FLooked.Add(q);
+        RemoveFrom(step, seen, z);
+        return true;
       }
     }
   }
@@ -270,13 +301,12 @@ bool XYZWing(const TLogicGrid& g, TStep& step) {
       for (const uint8_t b : kHouses.FPeers[p]) {
         const uint16_t bc = g.FCand[b];
         if (b <= a || std::popcount(bc) != 2 || (bc & ~pc) || (ac | bc) != pc) continue;
+        const TSquareSet seen = SeenByAll(g, ac & bc, {p, a, b});
+        if (seen.Empty()) continue;
         Begin(step, TTechnique::XYZWing, pc, -1);
-        step.FLooked.Add(p);
-        step.FLooked.Add(a);
-        step.FLooked.Add(b);
-        const int all[3] = {p, a, b};
-        RemoveSeenByAll(g, step, ac & bc, all, 3);
-        if (Removes(step)) return true;
+        for (const int q : {p, int(a), int(b)}) step.FLooked.Add(q);
+        RemoveFrom(step, seen, ac & bc);
+        return true;
       }
     }
   }
@@ -304,11 +334,12 @@ bool WWing(const TLogicGrid& g, TStep& step) {
           const bool linked =
               (SeesEachOther(s, a) && SeesEachOther(t, b)) || (SeesEachOther(s, b) && SeesEachOther(t, a));
           if (!linked) continue;
+          const TSquareSet seen = SeenByAll(g, y, {a, b});
+          if (seen.Empty()) continue;
           Begin(step, TTechnique::WWing, pair, h);
           for (const int q : {a, b, s, t}) step.FLooked.Add(q);
-          const int ends[2] = {a, b};
-          RemoveSeenByAll(g, step, y, ends, 2);
-          if (Removes(step)) return true;
+          RemoveFrom(step, seen, y);
+          return true;
         }
       }
     }
@@ -398,11 +429,13 @@ bool XChain(const TLogicGrid& g, TStep& step) {
         const int state = queue[head++], square = state / 2;
         if (state & 1) {
           if (length[state] >= 3 && square != start) {
-            Begin(step, TTechnique::XChain, bit, -1);
-            for (int s = state; s >= 0; s = parent[s]) step.FLooked.Add(s / 2);
-            const int ends[2] = {start, square};
-            RemoveSeenByAll(g, step, bit, ends, 2);
-            if (Removes(step)) return true;
+            const TSquareSet seen = SeenByAll(g, bit, {start, square});
+            if (!seen.Empty()) {
+              Begin(step, TTechnique::XChain, bit, -1);
+              for (int s = state; s >= 0; s = parent[s]) step.FLooked.Add(s / 2);
+              RemoveFrom(step, seen, bit);
+              return true;
+            }
           }
           for (const uint8_t q : kHouses.FPeers[square])
             if ((g.FCand[q] & bit) && parent[2 * q] == -2) {
