@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <iostream>
 #include <optional>
 
 #include "BookCommand.h"
 #include "DifficultyTables.h"
 #include "PuzzleEngine.h"
+#include "SolveCommand.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr const char* kUsage =
     "usage: olvane-deal [--number N] [--level 1..4] [--table button|settings] [--count K] [--solution]\n"
     "       olvane-deal --pdf FILE [--number N] [--level 1..4] [--table button|settings] [--count K]"
     " [--per-page 1|2|4|6] [--answers] [--paper a4|letter]\n"
+    "       olvane-deal --solve [FILE] [--steps]\n"
     "  --number N   first puzzle number, 0..2147483647 (default: the first number the game draws, 67387906)\n"
     "  --level L    difficulty level 1..4 (default 2)\n"
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
@@ -27,6 +30,8 @@ constexpr const char* kUsage =
     "  --per-page P puzzles a page in the book: 1, 2, 4 or 6 (default 1)\n"
     "  --answers    add the answers at the back of the book, 20 a page\n"
     "  --paper S    the book's paper: a4 (default) or letter\n"
+    "  --solve [FILE] answer the puzzles of FILE (default: standard input), one a line: COUNT ANSWER RATING\n"
+    "  --steps      with --solve, list each solve's steps below its line\n"
     "  -h, --help   print this text and exit\n"
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
 
@@ -102,6 +107,7 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
+    if (arg == "--solve" || arg == "--steps") return RunSolveCommand(args, std::cin, out, err, kUsage);
     if (arg == "--solution") {
       withSolution = true;
       continue;

@@ -1,0 +1,85 @@
+// The step-by-step solver: it finds the next step a player could take by reasoning alone,
+// trying the easiest technique first, and says what the step looks at and what it does. A step
+// is plain data, so the same step drives a hint, the command line and the tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Houses.h"
+
+// In order of difficulty; FindStep tries them in this order.
+enum class TTechnique : uint8_t {
+  NakedSingle,
+  HiddenSingle,
+  Pointing,
+  Claiming,
+  NakedPair,
+  HiddenPair,
+  NakedTriple,
+  HiddenTriple,
+  NakedQuad,
+  HiddenQuad,
+  XWing,
+  Swordfish,
+  Jellyfish,
+  XYWing,
+  XYZWing,
+  WWing,
+  SimpleColoring,
+  XChain,
+};
+inline constexpr int kTechniqueCount = 18;
+
+// The hardest family a solve needed; Search when the techniques alone do not finish it.
+enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Wing, Chain, Search };
+
+TRating FamilyOf(TTechnique technique);
+const char* TechniqueName(TTechnique technique);  // "hidden-single", "x-wing", ...
+const char* RatingName(TRating rating);           // "single", ..., "search"
+
+// Up to 81 squares.
+struct TSquareSet {
+  uint64_t FBits[2] = {0, 0};
+
+  void Add(int square) { FBits[square >> 6] |= uint64_t{1} << (square & 63); }
+  bool Has(int square) const { return (FBits[square >> 6] >> (square & 63)) & 1; }
+  bool Empty() const { return (FBits[0] | FBits[1]) == 0; }
+  friend bool operator==(const TSquareSet&, const TSquareSet&) = default;
+};
+
+struct TStep {
+  TTechnique FTechnique = TTechnique::NakedSingle;
+  uint16_t FDigits = 0;      // the digits the reasoning is about
+  int8_t FHouse = -1;        // the house it works in (0..26 as in Houses.h), or -1 for none
+  TSquareSet FLooked;        // the squares the reasoning uses
+  int8_t FPlaceSquare = -1;  // a square it fills, or -1
+  uint8_t FPlaceDigit = 0;
+  uint16_t FRemoved[81] = {};  // candidates it removes, per square
+};
+
+// A position: the digits placed and the candidates left in every empty square.
+struct TLogicGrid {
+  uint8_t FValue[81] = {};
+  uint16_t FCand[81] = {};
+
+  // Every empty square gets the digits its row, column and box allow.
+  static TLogicGrid FromSquares(const uint8_t puzzle[81]);
+  bool Solved() const;
+};
+
+// The easiest step from this position; false when no technique finds one.
+bool FindStep(const TLogicGrid& grid, TStep& step);
+// The first step of one technique alone, whatever easier steps there are.
+bool FindStepOf(TTechnique technique, const TLogicGrid& grid, TStep& step);
+// Fills the step's square (and takes its digit from the peers' candidates), removes its
+// eliminations.
+void ApplyStep(TLogicGrid& grid, const TStep& step);
+
+// Steps until solved or stuck. steps, when given, receives every step taken.
+TRating RateByLogic(const uint8_t puzzle[81], std::vector<TStep>* steps);
+
+// "naked-pair 27 r1c2,r1c5 r1c7-27 r1c9-2": technique, digits, the squares looked at, then each
+// placement (r4c5=7) and elimination (r1c7-27), squares named by row and column from 1.
+std::string DescribeStep(const TStep& step);

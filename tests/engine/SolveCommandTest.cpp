@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "DealTool.h"
+#include "SolveCommand.h"
+
+namespace {
+
+class TTextOutput final : public TDealOutput {
+ public:
+  size_t Capacity = SIZE_MAX;
+  std::string Text;
+  bool Write(std::string_view text) override {
+    if (FFull || Text.size() + text.size() > Capacity) return !(FFull = true);
+    Text.append(text);
+    return true;
+  }
+  bool Flush() override { return !FFull; }
+  std::string Error() const override { return "No space left on device"; }
+
+ private:
+  bool FFull = false;
+};
+
+struct TRun {
+  int Status;
+  std::string Out, Err;
+};
+
+TRun Solve(const std::string& input, std::vector<std::string> args = {"--solve"},
+           size_t capacity = SIZE_MAX) {
+  std::istringstream in(input);
+  TTextOutput out;
+  out.Capacity = capacity;
+  std::ostringstream err;
+  const int status = RunSolveCommand(args, in, out, err, "usage: olvane-deal ...\n");
+  return {status, out.Text, err.str()};
+}
+
+const std::string kPuzzle =
+    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
+const std::string kGrid = "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
+const std::string kHard = "....24....65...3.8..2....4...4..6.5..96.1...2.5134.96...............15...8.5.....";
+const std::string kHardGrid =
+    "938624715465179328712853649374296851896715432251348967547932186629481573183567294";
+
+TEST(SolveCommand, AnswersEachLine) {
+  std::string zeros = kPuzzle;
+  for (char& ch : zeros)
+    if (ch == '.') ch = '0';
+  std::string clash = kPuzzle;
+  clash[1] = '3';
+  struct {
+    std::string line, expected;
+  } cases[] = {
+      {kPuzzle, "1 " + kGrid + " single"},
+      {zeros, "1 " + kGrid + " single"},
+      {"67387906 45 " + kPuzzle + " " + kGrid, "1 " + kGrid + " single"},  // as olvane-deal prints
+      {"  " + kPuzzle + " \r", "1 " + kGrid + " single"},
+      {clash, "0 - -"},
+      {std::string(81, '.'), "2 - -"},
+      {std::string(81, '0'), "2 - -"},
+      {kHard, "1 " + kHardGrid + " search"},
+  };
+  for (const auto& c : cases) {
+    const TRun r = Solve(c.line + "\n");
+    EXPECT_EQ(r.Status, 0) << c.line;
+    EXPECT_EQ(r.Out, c.expected + "\n") << c.line;
+    EXPECT_EQ(r.Err, "");
+  }
+}
+
+TEST(SolveCommand, LinesThatAreNoPuzzleAreToldAndTheRestAnswered) {
+  const std::string bad80 = kPuzzle.substr(0, 80), badChar = "x" + kPuzzle.substr(1);
+  const TRun r =
+      Solve("hello\n" + kPuzzle + "\n\n   \n" + bad80 + "\n" + badChar + "\n" + std::string(81, '.'));
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Out, "1 " + kGrid + " single\n2 - -\n");
+  EXPECT_EQ(r.Err,
+            "olvane-deal: line 1: no puzzle (81 squares of 1-9, '.' or '0')\n"
+            "olvane-deal: line 5: no puzzle (81 squares of 1-9, '.' or '0')\n"
+            "olvane-deal: line 6: no puzzle (81 squares of 1-9, '.' or '0')\n");
+}
+
+// The placements of the listed steps fill exactly the empty squares with the answer.
+void ExpectStepsFillTheAnswer(const std::string& out, const std::string& puzzle, const std::string& answer,
+                              const std::string& lastTechnique) {
+  std::istringstream lines(out);
+  std::string line, last;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "1 " + answer + " " + (lastTechnique == "search" ? "search" : "single"));
+  std::string filled = puzzle;
+  while (std::getline(lines, line)) {
+    ASSERT_EQ(line.substr(0, 2), "  ");
+    std::istringstream words(line);
+    std::string word;
+    words >> last;
+    while (words >> word)
+      if (word.size() == 6 && word[4] == '=') {
+        const int q = (word[1] - '1') * 9 + word[3] - '1';
+        EXPECT_EQ(filled[q], '.') << line;
+        filled[q] = word[5];
+      }
+  }
+  EXPECT_EQ(filled, answer);
+  EXPECT_EQ(last, lastTechnique);
+}
+
+TEST(SolveCommand, StepsFollowTheirPuzzle) {
+  const TRun single = Solve(kPuzzle + "\n", {"--steps", "--solve"});
+  EXPECT_EQ(single.Status, 0);
+  ExpectStepsFillTheAnswer(single.Out, kPuzzle, kGrid, "naked-single");
+  const TRun hard = Solve(kHard + "\n", {"--solve", "-", "--steps"});
+  ExpectStepsFillTheAnswer(hard.Out, kHard, kHardGrid, "search");
+  // No answer, no steps.
+  EXPECT_EQ(Solve(std::string(81, '.') + "\n", {"--solve", "--steps"}).Out, "2 - -\n");
+}
+
+TEST(SolveCommand, BadCallsAndUnreadableFiles) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--steps"},
+                                               {"--solve", "a", "b"},
+                                               {"--solve", "--level", "3"},
+                                               {"--solve", "/nonexistent/puzzles.txt"}}) {
+    const TRun r = Solve(kPuzzle + "\n", args);
+    EXPECT_EQ(r.Status, 2) << args.back();
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find("usage: olvane-deal"), std::string::npos) << r.Err;
+  }
+}
+
+TEST(SolveCommand, TheDealToolHandsOverAndReadsAFile) {
+  char path[] = "/tmp/olvane-solve-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::ofstream(path) << kPuzzle << "\n" << kHard << "\n";
+  TTextOutput out;
+  std::ostringstream err;
+  EXPECT_EQ(RunDealTool({"--solve", path}, out, err), 0);
+  EXPECT_EQ(out.Text, "1 " + kGrid + " single\n1 " + kHardGrid + " search\n");
+  TTextOutput bad;
+  EXPECT_EQ(RunDealTool({"--level", "3", "--solve", path}, bad, err), 2);
+  EXPECT_EQ(bad.Text, "");
+  std::remove(path);
+}
+
+TEST(SolveCommand, OutputThatCannotBeWrittenEndsWithStatus1) {
+  const TRun r = Solve(kPuzzle + "\n" + kPuzzle + "\n", {"--solve"}, 100);
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Err, "olvane-deal: cannot write output: No space left on device\n");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "SolveCommand.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "ExactSolver.h"
+#include "StepSolver.h"
+
+namespace {
+
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+std::string Digits(const uint8_t squares[81]) {
+  std::string s(81, '0');
+  for (int q = 0; q < 81; ++q) s[q] = static_cast<char>('0' + squares[q]);
+  return s;
+}
+
+std::string SquareName(int q) {
+  return {'r', static_cast<char>('1' + q / 9), 'c', static_cast<char>('1' + q % 9)};
+}
+
+// What is left when the techniques stop: the rest of the answer, as one step of the search.
+std::string SearchStep(const std::vector<TStep>& steps, const uint8_t puzzle[81], const uint8_t answer[81]) {
+  TLogicGrid grid = TLogicGrid::FromSquares(puzzle);
+  for (const TStep& step : steps) ApplyStep(grid, step);
+  uint16_t digits = 0;
+  std::string looked, placed;
+  for (int q = 0; q < 81; ++q) {
+    if (grid.FValue[q]) continue;
+    digits |= static_cast<uint16_t>(1u << (answer[q] - 1));
+    looked += (looked.empty() ? "" : ",") + SquareName(q);
+    placed += ' ' + SquareName(q) + '=' + static_cast<char>('0' + answer[q]);
+  }
+  std::string line = "search ";
+  for (int d = 1; d <= 9; ++d)
+    if (digits & (1u << (d - 1))) line += static_cast<char>('0' + d);
+  return line + ' ' + looked + placed;
+}
+
+int BadCall(std::ostream& err, const std::string& problem, const char* usage) {
+  err << "olvane-deal: " << problem << "\n" << usage;
+  return 2;
+}
+
+}  // namespace
+
+bool ParsePuzzleLine(const std::string& line, uint8_t puzzle[81]) {
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    size_t end = i;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    if (end - i == 81) {
+      for (int q = 0; q < 81; ++q) {
+        const char ch = line[i + q];
+        if (ch == '.' || ch == '0')
+          puzzle[q] = 0;
+        else if (ch >= '1' && ch <= '9')
+          puzzle[q] = static_cast<uint8_t>(ch - '0');
+        else
+          return false;
+      }
+      return true;
+    }
+    i = end;
+  }
+  return false;
+}
+
+int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, TDealOutput& out,
+                    std::ostream& err, const char* usage) {
+  bool withSteps = false, solve = false;
+  const std::string* file = nullptr;
+  for (const std::string& arg : args) {
+    if (arg == "--solve")
+      solve = true;
+    else if (arg == "--steps")
+      withSteps = true;
+    else if (arg == "--help" || arg == "-h")
+      return out.Write(usage) && out.Flush()
+                 ? 0
+                 : (err << "olvane-deal: cannot write output: " << out.Error() << "\n", 1);
+    else if (arg.size() > 1 && arg[0] == '-')
+      return BadCall(err, "--solve takes only --steps and a file, not '" + arg + "'", usage);
+    else if (file)
+      return BadCall(err, "--solve reads one file, not also '" + arg + "'", usage);
+    else
+      file = &arg;
+  }
+  if (!solve) return BadCall(err, "--steps goes with --solve", usage);
+
+  std::ifstream opened;
+  if (file && *file != "-") {
+    opened.open(*file, std::ios::binary);
+    if (!opened) return BadCall(err, "cannot read '" + *file + "': " + std::strerror(errno), usage);
+  }
+  std::istream& source = file && *file != "-" ? static_cast<std::istream&>(opened) : in;
+
+  int status = 0;
+  std::string line, text;
+  std::vector<TStep> steps;
+  for (long number = 1; std::getline(source, line); ++number) {
+    bool blank = true;
+    for (const char ch : line) blank = blank && IsBlank(ch);
+    if (blank) continue;
+    uint8_t puzzle[81], answer[81];
+    if (!ParsePuzzleLine(line, puzzle)) {
+      err << "olvane-deal: line " << number << ": no puzzle (81 squares of 1-9, '.' or '0')\n";
+      status = 1;
+      continue;
+    }
+    const int count = CountAnswers(puzzle, answer);
+    steps.clear();
+    TRating rating = TRating::Search;
+    if (count == 1) rating = RateByLogic(puzzle, withSteps ? &steps : nullptr);
+    text = std::to_string(count) + ' ' + (count == 1 ? Digits(answer) : "-") + ' ' +
+           (count == 1 ? RatingName(rating) : "-") + '\n';
+    if (withSteps && count == 1) {
+      for (const TStep& step : steps) text += "  " + DescribeStep(step) + '\n';
+      if (rating == TRating::Search) text += "  " + SearchStep(steps, puzzle, answer) + '\n';
+    }
+    if (!out.Write(text)) break;
+  }
+  if (source.bad()) {
+    err << "olvane-deal: cannot read input: " << std::strerror(errno) << "\n";
+    status = 1;
+  }
+  if (!out.Flush()) {
+    err << "olvane-deal: cannot write output: " << out.Error() << "\n";
+    return 1;
+  }
+  return status;
+}
