@@ -420,7 +420,11 @@ TGameResult TGame::Redo() {
   const THistoryStep& step = *FHistory.Redo(FPlay, FNotes);
   FMarkCol = -1;
   const TClockCommand clock = RestoreState(step.Meta.After).Clock;
-  TGameResult result = Recount();
+  // A hint or restart did not recount, so a hint that filled the last square still leaves the end
+  // to the next entry when it is done again.
+  const bool recounts = step.Meta.Kind == TStepKind::Entry || step.Meta.Kind == TStepKind::Solve;
+  TGameResult result = recounts ? Recount() : TGameResult{};
+  result.BoardChanged = true;
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
   if (!step.Meta.Help.empty()) result.Help = step.Meta.Help;
   if (step.Meta.Kind == TStepKind::Hint) {

@@ -418,6 +418,22 @@ TEST_F(GameFeaturesTest, UndoAndRedoTakeTheGamesEndAndWhatItSaidWithTheSquares) 
   }
 }
 
+TEST_F(GameFeaturesTest, AHintOnTheLastSquareLeavesTheEndToTheNextEntryWhenRedone) {
+  Deal();
+  FillAllBut(2, 1);
+  const TGameResult hint = FGame.Hint();
+  ASSERT_TRUE(IsSolved(FGame.FPlay));
+  ASSERT_TRUE(hint.HintShown);
+  FGame.Undo();
+  const TGameResult redone = FGame.Redo();
+  EXPECT_TRUE(IsSolved(FGame.FPlay));
+  EXPECT_TRUE(FGame.FGameInProgress);
+  EXPECT_TRUE(FGame.FClockRuns);
+  EXPECT_EQ(redone.Help, hint.Help);
+  EXPECT_FALSE(redone.Finish);
+  EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
+}
+
 TEST_F(GameFeaturesTest, ARestartAfterTheEndIsTimedAgain) {
   // The game is over after the first completion and stays so (closing asks nothing), but the
   // restart runs the clock from 0 on the dealt puzzle: a fair time.
