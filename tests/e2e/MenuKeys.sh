@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The keyboard's way into the commands, in the real program under a window manager. After a level-2 deal:
 #   ctrl-s      Ctrl+S saves the game.
-#   f10         F10 opens the first menu, Down Down walks to 保存 and Return saves.
+#   f10         F10 opens the first menu, Down Down walks to 保存 and Return saves; F10 again and Escape, and
+#               the keys are the board's again: Down Right 1 writes at the cursor, Ctrl+S saves.
 #   alt-escape  with the cursor on [2, 1], Alt then Escape hides the cursor (a 1 typed then writes nothing);
 #               the next arrow shows it again and a 1 is written.
 # Each ends with the save question at exit answered Yes.
@@ -32,6 +33,15 @@ case $scenario in
     check_saved_game "$sav" "the game saved from the menu F10 opened"
     poll 50 bash -c '! [[ -n $(DISPLAY='"$display"' xdotool search --onlyvisible --pid '"$app_pid"' | grep -vx '"$win"') ]]' ||
       fail "the menu stayed open after its command"
+    # Closed by Escape, the menu gives the keys back: the arrows move the cursor, the shortcuts work.
+    rm -f "$sav"
+    xdo key F10
+    poll 50 menu_open || fail "F10 opened no menu the second time"
+    xdo key Escape
+    sleep 0.3
+    xdo key Down Right 1 ctrl+s
+    saved "after Escape out of the menu, Down, Right, 1 and Ctrl+S"
+    check_saved_game "$sav" "the game typed after the menu closed" 2 1 1
     ;;
   alt-escape)
     xdo key Down Right # the cursor on [2, 1]
