@@ -24,7 +24,6 @@ class TSilentDialogs : public TDialogs {
   void ExecModal(QDialog*) override {}
   void OpenFile(const QString&) override {}
   void MovePointer(const QPoint&) override {}
-  void Pause(int) override {}
 };
 
 // Notes the first paint event that reaches the board.

@@ -47,6 +47,23 @@ TSquareSet FindConflicts(const TBoard& play) {
   return conflicts;
 }
 
+TSquareSet FindClashPartners(const TBoard& play) {
+  TSquareSet partners;
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row) {
+      const TCell& given = play.At(col, row);
+      if (!given.Given || !IsDigit(given.Value)) continue;
+      for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r) {
+          const TCell& other = play.At(c, r);
+          const bool sharesUnit = c == col || r == row || BoxOf(c, r) == BoxOf(col, row);
+          if (sharesUnit && (c != col || r != row) && !other.Given && other.Value == given.Value)
+            partners.Include(col, row);
+        }
+    }
+  return partners;
+}
+
 TSquareSet SquaresHolding(const TBoard& play, int digit) {
   TSquareSet squares;
   if (!IsDigit(digit)) return squares;

@@ -73,10 +73,21 @@ void TGame::ForgetPlay() {
   FPaused = false;
   FHintsUsed = 0;
   FLastFinish.reset();
+  FSolve.reset();
 }
 
-void TGame::Record(const TMoveStart& start) {
-  FHistory.Record(start.Finish(FPlay, FNotes));
+void TGame::Record(const TMoveStart& start, TStepMeta meta) {
+  meta.After = State();
+  FHistory.Record(start.Finish(FPlay, FNotes), std::move(meta));
+}
+
+TGameResult TGame::RestoreState(const TGameState& state) {
+  FGameInProgress = state.InProgress;
+  FClockRuns = state.ClockRuns;
+  FLastFinish = state.Finish;
+  TGameResult result;
+  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  return result;
 }
 
 void TGame::NoteNewDigits(const TBoard& before) {
@@ -144,12 +155,12 @@ TGameResult TGame::FindPuzzle(const std::string& typed) {
 TGameResult TGame::Restart() {
   // Draws nothing and does not recount: the panes keep their texts until the next entry. The
   // notes go with the player's digits; undo brings both back in one step.
+  FSolve.reset();
   const TMoveStart start(FPlay, FNotes);
+  TStepMeta meta{.Kind = TStepKind::Restart, .Before = State()};
   CopyBoard(FPuzzle, FPlay);
   MarkGivens(FPlay);
   FNotes.ClearAll();
-  Record(start);
-  FRestartDepth = FHistory.Done();
   // The clock starts again from 0, so the time counts the play from here: a game dealt here may
   // record it again. A loaded game still has no level to record under.
   FRecordable = FDealtHere;
@@ -159,6 +170,8 @@ TGameResult TGame::Restart() {
   FMarkCol = -1;
   FElapsed = 0;
   FClockRuns = true;
+  Record(start, std::move(meta));
+  FRestartDepth = FHistory.Done();
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
@@ -168,7 +181,7 @@ TGameResult TGame::Restart() {
 
 TGameResult TGame::Check() {
   TGameResult result;
-  if (FPaused) return result;
+  if (FPaused || Solving()) return result;
   if (!FAnswerKnown) {
     result.Help = kCannotCheck;
     return result;
@@ -187,7 +200,7 @@ TGameResult TGame::Check() {
 
 TGameResult TGame::Hint() {
   TGameResult result;
-  if (FPaused || IsSolved(FPlay)) return result;
+  if (FPaused || Solving() || IsSolved(FPlay)) return result;
   if (!FAnswerKnown) {
     result.Help = kCannotHint;
     return result;
@@ -209,31 +222,44 @@ TGameResult TGame::Hint() {
   FMarkCol = col;
   FMarkRow = row;
   const TMoveStart start(FPlay, FNotes);
+  result.Help = "The only possible number that can go here is " + std::to_string(digit);
+  TStepMeta meta{
+      .Kind = TStepKind::Hint, .Before = State(), .Help = *result.Help, .MarkCol = col, .MarkRow = row};
   FPlay.At(col, row).Value = digit;
   NoteDigitWritten(FNotes, col, row, digit);
-  Record(start);
+  Record(start, std::move(meta));
   ++FHintsUsed;
-  result.Help = "The only possible number that can go here is " + std::to_string(digit);
   result.HintShown = true;
   result.BoardChanged = true;
   return result;
 }
 
-TGameResult TGame::Solve(const std::function<void()>& step) {
-  if (FPaused) return {};
-  // One undo step for the whole solve. Each square it fills takes its notes away at once, so
-  // every step shows a board the player could have made.
-  const TMoveStart start(FPlay, FNotes);
-  TBoard before = FPlay;
-  FEngine.FOnSolveStep = [&] {
-    NoteNewDigits(before);
-    before = FPlay;
-    if (step) step();
-  };
-  FEngine.SolveBySingles(true);
-  FEngine.FOnSolveStep = nullptr;
-  NoteNewDigits(before);
-  Record(start);
+TGameResult TGame::BeginSolve() {
+  if (FPaused || Solving()) return {};
+  FSolve.emplace(TSolveRun{TMoveStart(FPlay, FNotes), State(), FPlay});
+  // The solve's time is not the player's: the clock holds until it ends.
+  FClockRuns = false;
+  TGameResult result;
+  result.Clock = TClockCommand::Stop;
+  return result;
+}
+
+bool TGame::SolveStep() {
+  if (!Solving()) return false;
+  int32_t col = 0, row = 0, digit = 0;
+  if (IsSolved(FPlay) || !FEngine.FindSingle(col, row, digit)) return false;
+  FPlay.At(col, row).Value = digit;
+  // Each square takes its notes away at once, so every step shows a board the player could make.
+  NoteNewDigits(FSolve->LastStep);
+  FSolve->LastStep = FPlay;
+  return true;
+}
+
+TGameResult TGame::EndSolve() {
+  if (!Solving()) return {};
+  const TSolveRun run = std::move(*FSolve);
+  FSolve.reset();
+  NoteNewDigits(run.LastStep);
   FRecordable = false;
   // Ends the game even when a wrong digit stopped the solver short.
   FGameInProgress = false;
@@ -241,7 +267,17 @@ TGameResult TGame::Solve(const std::function<void()>& step) {
   TGameResult result;
   result.Help = "Puzzle Complete";
   result.Clock = TClockCommand::Stop;
+  result.BoardChanged = true;
+  // One undo step for the whole solve.
+  Record(run.Start, {.Kind = TStepKind::Solve, .Before = run.Before, .Help = *result.Help});
   return result;
+}
+
+TGameResult TGame::Solve(const std::function<void()>& step) {
+  if (BeginSolve().Clock != TClockCommand::Stop) return {};
+  while (SolveStep())
+    if (step) step();
+  return EndSolve();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -303,24 +339,28 @@ TGameResult TGame::TogglePause() {
 // Entry and progress
 
 bool TGame::CanEnter(int32_t col, int32_t row) const {
-  return !FPaused && col >= 1 && col <= 9 && row >= 1 && row <= 9 && !FPlay.At(col, row).Given;
+  return !FPaused && !Solving() && col >= 1 && col <= 9 && row >= 1 && row <= 9 && !FPlay.At(col, row).Given;
 }
 
 TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (!CanEnter(col, row) || digit < 0 || digit > 9) return {};
   const TMoveStart start(FPlay, FNotes);
+  TStepMeta meta{.Kind = TStepKind::Entry, .Before = State()};
   TCell& cell = FPlay.At(col, row);
   cell.Value = digit;
   cell.Given = false;
   NoteDigitWritten(FNotes, col, row, digit);
-  Record(start);
-  return Recount();
+  TGameResult result = Recount();
+  // A completion is taken back with its help line; redo shows it again.
+  if (!FGameInProgress && meta.Before.InProgress && result.Help) meta.Help = *result.Help;
+  Record(start, std::move(meta));
+  return result;
 }
 
 TGameResult TGame::Recount() {
   // A completion is a solved board that stops a running clock: a restart after the end runs the
-  // clock again for a game no longer in progress, and the stopped clock keeps undo and redo
-  // through the end from counting twice.
+  // clock again for a game no longer in progress. Undo and redo put the clock back as the step
+  // found or left it, so going through the end again never counts twice.
   const bool clockRan = FClockRuns;
   TGameResult result = UpdateProgress();
   result.BoardChanged = true;
@@ -333,6 +373,8 @@ TGameResult TGame::Recount() {
         RecordBestTime(path, FBestTimes, FDifficulty, {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
     finish.Rank = recorded.Rank;
     if (!recorded.Write.Ok) result.Error = recorded.Write.Message;
+    // One time per play: a completion taken back and made again is the same play.
+    FRecordable = false;
   }
   FLastFinish = finish;
   result.Finish = finish;
@@ -361,18 +403,37 @@ TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
 
 TGameResult TGame::Undo() {
   if (!CanUndo()) return {};
-  FHistory.Undo(FPlay, FNotes);
+  const THistoryStep& step = *FHistory.Undo(FPlay, FNotes);
   // Taken back past the last restart, the board holds play the clock did not count.
   if (FHistory.Done() < FRestartDepth) FRecordable = false;
   FMarkCol = -1;
-  return Recount();
+  // The end, the clock and the finish line as the action found them; what it said goes with it.
+  const TClockCommand clock = RestoreState(step.Meta.Before).Clock;
+  TGameResult result = Recount();
+  if (result.Clock == TClockCommand::Keep) result.Clock = clock;
+  if (!step.Meta.Help.empty()) result.HideHelp = true;
+  return result;
 }
 
 TGameResult TGame::Redo() {
   if (!CanRedo()) return {};
-  FHistory.Redo(FPlay, FNotes);
+  const THistoryStep& step = *FHistory.Redo(FPlay, FNotes);
   FMarkCol = -1;
-  return Recount();
+  const TClockCommand clock = RestoreState(step.Meta.After).Clock;
+  // A hint or restart did not recount, so a hint that filled the last square still leaves the end
+  // to the next entry when it is done again.
+  const bool recounts = step.Meta.Kind == TStepKind::Entry || step.Meta.Kind == TStepKind::Solve;
+  TGameResult result = recounts ? Recount() : TGameResult{};
+  result.BoardChanged = true;
+  if (result.Clock == TClockCommand::Keep) result.Clock = clock;
+  if (!step.Meta.Help.empty()) result.Help = step.Meta.Help;
+  if (step.Meta.Kind == TStepKind::Hint) {
+    FMarkCol = step.Meta.MarkCol;
+    FMarkRow = step.Meta.MarkRow;
+    result.HintShown = true;
+  }
+  if (step.Meta.After.Finish != step.Meta.Before.Finish) result.Finish = step.Meta.After.Finish;
+  return result;
 }
 
 bool TGame::MoveCursor(TCursorKey key, int32_t hoverCol, int32_t hoverRow) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "BestTimes.h"
@@ -98,7 +99,14 @@ class TGame {
   TGameResult Restart();
   TGameResult Check();
   TGameResult Hint();
-  // The on-screen solution; step runs after each square it fills.
+  // The on-screen solution, played one square at a time: BeginSolve holds the clock, each
+  // SolveStep fills the next single (false when none is left or the board is solved), EndSolve
+  // ends the game as one undo step. While it plays nothing else may write into the board.
+  TGameResult BeginSolve();
+  bool SolveStep();
+  TGameResult EndSolve();
+  bool Solving() const { return FSolve.has_value(); }
+  // The whole solve at once; step runs after each square it fills.
   TGameResult Solve(const std::function<void()>& step);
 
   // One second of the clock. The count stops at the largest value rather than wrap.
@@ -119,8 +127,8 @@ class TGame {
 
   TGameResult Undo();
   TGameResult Redo();
-  bool CanUndo() const { return !FPaused && FHistory.CanUndo(); }
-  bool CanRedo() const { return !FPaused && FHistory.CanRedo(); }
+  bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
+  bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
 
   // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
   // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.
@@ -129,7 +137,7 @@ class TGame {
   TGameResult ToggleNoteAtCursor(int32_t digit);
 
   // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
-  bool CanPause() const { return FGameInProgress && !FPaused; }
+  bool CanPause() const { return FGameInProgress && !FPaused && !Solving(); }
   TGameResult Pause();
   TGameResult Resume();
   TGameResult TogglePause();
@@ -155,8 +163,11 @@ class TGame {
   TGameResult StartNewGame();
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
-  // Takes the move since start into the history.
-  void Record(const TMoveStart& start);
+  // Takes the move since start into the history, with the game's state before it and now.
+  void Record(const TMoveStart& start, TStepMeta meta = {});
+  TGameState State() const { return {FGameInProgress, FClockRuns, FLastFinish}; }
+  // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
+  TGameResult RestoreState(const TGameState& state);
   // The notes rule for every square that holds a digit now but was empty in before.
   void NoteNewDigits(const TBoard& before);
   // Recounts after a change of the squares; a completion records its time.
@@ -165,4 +176,12 @@ class TGame {
   size_t FRestartDepth = 0;
   // The game on the board was dealt here (not loaded), so it has a level.
   bool FDealtHere = false;
+  // The on-screen solve while it plays: the board before it, the game's state, and the board
+  // after the last square it filled (the notes rule runs on what changed since).
+  struct TSolveRun {
+    TMoveStart Start;
+    TGameState Before;
+    TBoard LastStep;
+  };
+  std::optional<TSolveRun> FSolve;
 };

@@ -29,28 +29,28 @@ void ApplyAfter(const TMove& move, TBoard& play, TNoteGrid& notes) {
   }
 }
 
-void THistory::Record(TMove move) {
-  if (move.empty()) return;
-  FMoves.resize(FDone);
-  FMoves.push_back(std::move(move));
-  FDone = FMoves.size();
+void THistory::Record(TMove move, TStepMeta meta) {
+  if (move.empty() && meta.Before == meta.After) return;
+  FSteps.resize(FDone);
+  FSteps.push_back({std::move(move), std::move(meta)});
+  FDone = FSteps.size();
 }
 
-const TMove* THistory::Undo(TBoard& play, TNoteGrid& notes) {
+const THistoryStep* THistory::Undo(TBoard& play, TNoteGrid& notes) {
   if (!CanUndo()) return nullptr;
-  const TMove& move = FMoves[--FDone];
-  ApplyBefore(move, play, notes);
-  return &move;
+  const THistoryStep& step = FSteps[--FDone];
+  ApplyBefore(step.Squares, play, notes);
+  return &step;
 }
 
-const TMove* THistory::Redo(TBoard& play, TNoteGrid& notes) {
+const THistoryStep* THistory::Redo(TBoard& play, TNoteGrid& notes) {
   if (!CanRedo()) return nullptr;
-  const TMove& move = FMoves[FDone++];
-  ApplyAfter(move, play, notes);
-  return &move;
+  const THistoryStep& step = FSteps[FDone++];
+  ApplyAfter(step.Squares, play, notes);
+  return &step;
 }
 
 void THistory::Clear() {
-  FMoves.clear();
+  FSteps.clear();
   FDone = 0;
 }

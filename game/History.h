@@ -1,12 +1,17 @@
 // Undo and redo: one group of square changes per player action, so a hint, a whole on-screen
-// solve or a restart goes back in one step. Only the squares and their notes are history; the
-// cursor, the marks, the clock and the options are not.
+// solve or a restart goes back in one step. The squares and their notes are history, and so is
+// what the action did to the game around them (its end, its clock, what it told the player); the
+// cursor, the clock count and the options are not.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Board.h"
+#include "GameResult.h"
 #include "NoteGrid.h"
 
 struct TSquareChange {
@@ -36,22 +41,48 @@ class TMoveStart {
 void ApplyBefore(const TMove& move, TBoard& play, TNoteGrid& notes);
 void ApplyAfter(const TMove& move, TBoard& play, TNoteGrid& notes);
 
+// Whether the game runs, as an action found it and as it left it.
+struct TGameState {
+  bool InProgress = false;
+  bool ClockRuns = false;
+  std::optional<TFinish> Finish;
+
+  friend bool operator==(const TGameState&, const TGameState&) = default;
+};
+
+enum class TStepKind { Entry, Hint, Solve, Restart };
+
+// What an action did beside its squares, so undo and redo can put it back.
+struct TStepMeta {
+  TStepKind Kind = TStepKind::Entry;
+  TGameState Before, After;
+  // The help line the action showed ("" for none), and the square a hint marked.
+  std::string Help;
+  int32_t MarkCol = -1, MarkRow = -1;
+};
+
+struct THistoryStep {
+  TMove Squares;
+  TStepMeta Meta;
+};
+
 class THistory {
  public:
-  // A new action cuts the redo tail. An empty move is no action and leaves the history alone,
-  // so a repeated key or a choice of the digit already there takes no undo step.
-  void Record(TMove move);
+  // A new action cuts the redo tail. An action that changed neither a square nor the game's state
+  // is no action and leaves the history alone, so a repeated key or a choice of the digit already
+  // there takes no undo step.
+  void Record(TMove move, TStepMeta meta = {});
   // Each puts the board and notes back as the step left them and returns the step, whose
   // squares the window redraws; nullptr (nothing changed) when there is no step.
-  const TMove* Undo(TBoard& play, TNoteGrid& notes);
-  const TMove* Redo(TBoard& play, TNoteGrid& notes);
+  const THistoryStep* Undo(TBoard& play, TNoteGrid& notes);
+  const THistoryStep* Redo(TBoard& play, TNoteGrid& notes);
   bool CanUndo() const { return FDone > 0; }
-  bool CanRedo() const { return FDone < FMoves.size(); }
+  bool CanRedo() const { return FDone < FSteps.size(); }
   // How many steps are done (and could be undone).
   size_t Done() const { return FDone; }
   void Clear();
 
  private:
-  std::vector<TMove> FMoves;
-  size_t FDone = 0;  // FMoves[0, FDone) are done; the rest can be redone
+  std::vector<THistoryStep> FSteps;
+  size_t FDone = 0;  // FSteps[0, FDone) are done; the rest can be redone
 };

@@ -1,11 +1,14 @@
 #include "BestTimesUnit.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Fonts.h"
 #include "Game.h"
@@ -15,10 +18,14 @@ QString BestTimeText(int32_t seconds) {
 }
 
 QString BestDateText(const TDate& date) {
-  return QStringLiteral("%1-%2-%3")
-      .arg(date.Year, 4, 10, QLatin1Char('0'))
-      .arg(date.Month, 2, 10, QLatin1Char('0'))
-      .arg(date.Day, 2, 10, QLatin1Char('0'));
+  const QDate day(date.Year, date.Month, date.Day);
+  // A date the file holds damaged still shows as it stands.
+  if (!day.isValid())
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.Year, 4, 10, QLatin1Char('0'))
+        .arg(date.Month, 2, 10, QLatin1Char('0'))
+        .arg(date.Day, 2, 10, QLatin1Char('0'));
+  return QLocale().toString(day, QLocale::ShortFormat);
 }
 
 TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int level) : QDialog(owner) {
@@ -36,8 +43,10 @@ TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int leve
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the width and the rows the height, so the table fills its page; the
+    // box is made wide enough below for every column's contents.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     const auto& list = table.Level(l);
     for (size_t i = 0; i < list.size(); ++i) {
       const TBestTime& entry = list[i];
@@ -58,5 +67,13 @@ TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int leve
   buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(420, 260);
+  int widest = 0;
+  for (const QAbstractItemView* grid : Tables) {
+    for (int c = 0; c < 4; ++c)
+      widest =
+          std::max({widest, grid->sizeHintForColumn(c), Tables[0]->horizontalHeader()->sectionSizeHint(c)});
+  }
+  const int margins = 2 * layout->contentsMargins().left() + Tables[0]->verticalHeader()->sizeHint().width() +
+                      2 * Tables[0]->frameWidth() + 16;
+  resize(std::max(420, 4 * widest + margins), 260);
 }

@@ -19,6 +19,6 @@ class TBestTimesForm : public QDialog {
   QTableWidget* Tables[TBestTimes::kLevels];
 };
 
-// " mm:ss" without its leading blank, the clock's way; "2024-05-01" for a date.
+// " mm:ss" without its leading blank, the clock's way; a date in the locale's short format.
 QString BestTimeText(int32_t seconds);
 QString BestDateText(const TDate& date);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -60,11 +59,4 @@ void TQtDialogs::OpenFile(const QString& path) {
 
 void TQtDialogs::MovePointer(const QPoint& globalPos) {
   QCursor::setPos(globalPos);
-}
-
-void TQtDialogs::Pause(int ms) {
-  // Let the repaint reach the screen, then hold the thread: no other event runs meanwhile,
-  // so the clock stands still during the on-screen solution.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-  QThread::msleep(static_cast<unsigned long>(ms));
 }

@@ -24,11 +24,9 @@ class TDialogs {
   virtual void ExecModal(QDialog* dialog) = 0;
   virtual void OpenFile(const QString& path) = 0;
   virtual void MovePointer(const QPoint& globalPos) = 0;
-  // Holds the thread after a repaint so the player sees each step of the on-screen solution.
-  virtual void Pause(int ms) = 0;
 };
 
-// The real boxes, the desktop's file opener, the real pointer and a real pause.
+// The real boxes, the desktop's file opener and the real pointer.
 class TQtDialogs : public TDialogs {
  public:
   TCloseAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
@@ -39,5 +37,4 @@ class TQtDialogs : public TDialogs {
   void ExecModal(QDialog* dialog) override;
   void OpenFile(const QString& path) override;
   void MovePointer(const QPoint& globalPos) override;
-  void Pause(int ms) override;
 };

@@ -43,9 +43,15 @@ const QColor kMarkRed(255, 0, 0);
 // The marks of the newer features, each apart from the tints above and from one another.
 const QColor kSameDigitTint(204, 229, 255);
 const QColor kConflictRed(200, 0, 0);
+// The digit a wrong one clashes with: a dotted underline, lighter than the wrong digit's.
+const QColor kPartnerRed(240, 128, 128);
 const QColor kCursorBlue(0, 96, 255);
 const QColor kNoteGrey(112, 112, 112);
 const QColor kNotesRing(150, 150, 150);
+// The notes wheel: a plain grey face and grey digits, so it never passes for the number wheel.
+const QColor kNotesFace(236, 236, 236);
+const QColor kNotesCentre(214, 214, 214);
+const QColor kNotesInk(64, 64, 64);
 
 // Notes sit in a 3 x 3 pattern of 12-pixel cells, 4 pixels in from the square's corner.
 constexpr int kNoteCell = 12;
@@ -151,6 +157,10 @@ void TMainForm::CreateControls() {
   TimeoutTimer->setInterval(5000);
   connect(TimeoutTimer, &QTimer::timeout, this, &TMainForm::TimeoutTimerTimer);
   TimeoutTimer->start();
+  SolveTimer = new QTimer(this);
+  SolveTimer->setInterval(200);
+  SolveTimer->setSingleShot(true);
+  connect(SolveTimer, &QTimer::timeout, this, &TMainForm::SolveTimerTimer);
 
   // The window takes every key itself.
   for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
@@ -435,10 +445,29 @@ void TMainForm::CreateMenu() {
                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
   for (QAction* option : {HiliteErrors1, SameDigit1}) option->setCheckable(true);
 
+  // The desktop's usual keys for the first commands; their captions stay as they are.
+  Load1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Gotopuzzle1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  About1->setShortcut(QKeySequence(Qt::Key_F1));
+  MenuKey1 = new QAction(this);
+  MenuKey1->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
+  addAction(MenuKey1);
+
   // Shortcuts work while the menus are closed; the window takes every key itself.
-  for (QAction* action : {Undo1, Redo1, Pause1, New1, Easy1, Normal1, Hard1, Expert1, Restart1, Check1, Hint1,
-                          Finish1, BestTimes1, HiliteErrors1, SameDigit1})
+  for (QAction* action :
+       {Undo1,    Redo1,  Pause1,      New1,    Easy1,      Normal1,       Hard1,      Expert1,
+        Restart1, Check1, Hint1,       Finish1, BestTimes1, HiliteErrors1, SameDigit1, Load1,
+        Save1,    Print1, Gotopuzzle1, Exit1,   About1,     MenuKey1})
     action->setShortcutContext(Qt::WindowShortcut);
+  // Once a menu closes, the keys go to the board again, not to a highlighted menu title.
+  for (QMenu* menu : {File1, Goto1, Options1, Help1})
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &TMainForm::LeaveMenuBar); });
+  bar->installEventFilter(this);
   Check1->setEnabled(false);
   Hint1->setEnabled(false);
   Finish1->setEnabled(false);
@@ -506,6 +535,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // The solve ends where it stands, and the close goes on from the game it leaves.
+  StopSolve();
   bool canClose = true;
   FormCloseQuery(canClose);
   if (!canClose) {
@@ -542,6 +573,12 @@ void TMainForm::RenderBoard(const TBoard& board) {
   const bool tintBox = FGame.FHiliteCell && !FSheetDrawing;
   // The newer marks are the player's working state: none of them goes on the sheet.
   const TSquareSet conflicts = FGame.FHiliteErrors && !FSheetDrawing ? FindConflicts(board) : TSquareSet{};
+  const TSquareSet partners = FGame.FHiliteErrors && !FSheetDrawing ? FindClashPartners(board) : TSquareSet{};
+  // While the keyboard cursor shows, the tints follow it rather than the pointer.
+  const bool cursorShown = FGame.FCursor.Visible() && !FSheetDrawing;
+  const int32_t tintCol = cursorShown ? FGame.FCursor.Col() : FHoverCol;
+  const int32_t tintRow = cursorShown ? FGame.FCursor.Row() : FHoverRow;
+  const int32_t tintBoxNumber = cursorShown ? BoxOf(tintCol, tintRow) : FHoverBox;
   const int32_t sameDigit = FGame.FPlayerOptions.SameDigit && !FSheetDrawing ? FocusDigit() : 0;
   const bool drawNotes = !FSheetDrawing;
 
@@ -549,8 +586,8 @@ void TMainForm::RenderBoard(const TBoard& board) {
   for (int col = 1; col <= 9; ++col) {
     for (int row = 1; row <= 9; ++row) {
       QColor fill = Qt::white;
-      if (tintRowAndColumn && (row == FHoverRow || col == FHoverCol)) fill = kRowColumnTint;
-      if (tintBox && IsInBox(col - 1, row - 1, FHoverBox)) fill = kBoxTint;
+      if (tintRowAndColumn && (row == tintRow || col == tintCol)) fill = kRowColumnTint;
+      if (tintBox && IsInBox(col - 1, row - 1, tintBoxNumber)) fill = kBoxTint;
       const TCell& cell = board.At(col, row);
       if (sameDigit != 0 && cell.Value == sameDigit) fill = kSameDigitTint;
       if (col == FGame.FMarkCol && row == FGame.FMarkRow) {
@@ -573,13 +610,19 @@ void TMainForm::RenderBoard(const TBoard& board) {
         const QFontMetrics metrics(font);
         const QRect textCell(x + 13, y + 9, metrics.horizontalAdvance(digit), metrics.height());
         p.fillRect(textCell, fill);
-        // A conflict reads without colour too: the digit is underlined.
-        const bool conflict = conflicts.Contains(col, row);
-        p.setPen(conflict ? kConflictRed : Qt::black);
+        // A conflict reads without colour too: the digit is underlined, the digit it clashes with
+        // dotted. On the red of a mark a red digit would vanish, so there both stay black.
+        const bool conflict = conflicts.Contains(col, row), partner = partners.Contains(col, row);
+        const bool onMark = fill == kMarkRed;
+        const QColor ink = conflict && !onMark ? kConflictRed : Qt::black;
+        p.setPen(ink);
         p.drawText(textCell.left(), textCell.top() + metrics.ascent(), digit);
-        if (conflict)
-          p.fillRect(QRect(textCell.left(), textCell.top() + metrics.ascent() + 2, textCell.width(), 2),
-                     kConflictRed);
+        const QRect underline(textCell.left(), textCell.top() + metrics.ascent() + 2, textCell.width(), 2);
+        if (conflict) p.fillRect(underline, ink);
+        if (partner)
+          for (int dot = underline.left(); dot <= underline.right(); dot += 4)
+            p.fillRect(QRect(dot, underline.top(), std::min(2, underline.right() - dot + 1), 2),
+                       onMark ? QColor(Qt::black) : kPartnerRed);
       } else if (cell.Value == 0 && drawNotes) {
         const TNoteMask notes = FGame.FNotes.Mask(col, row);
         for (int d = 1; notes != 0 && d <= 9; ++d)
@@ -662,10 +705,19 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
 void TMainForm::ShowWheel(int x, int y, bool notes) {
   RzPanel1->move(pb->x() + x - 50, pb->y() + y - 50);
   RzPanel1->setVisible(RzPanel1->isHidden());
-  // In notes mode the ring is grey, and a digit toggles its note; the centre shows no digit.
+  // In notes mode the wheel is grey and plain, a digit toggles its note and a noted digit looks
+  // pressed; the centre shows no digit.
   FWheelNotes = notes;
   Shape1->setPen(QPen(notes ? kNotesRing : kPurple, notes ? 3 : 2));
+  Shape1->setBrush(notes ? QBrush(kNotesFace) : QBrush(Qt::white, Qt::DiagCrossPattern));
   Shape2->setPen(QPen(notes ? kNotesRing : kPurple, 2));
+  Shape2->setBrush(QBrush(notes ? kNotesCentre : kPaleYellow));
+  const TNoteMask noted = notes ? FGame.FNotes.Mask(FClickCol, FClickRow) : 0;
+  for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8,
+                           RzLabel9, RzLabel10}) {
+    label->setFontColor(WheelInk());
+    label->setPressed(label->Tag != 0 && (noted & NoteBit(label->Tag)) != 0);
+  }
   const int32_t value = FGame.FPlay.At(FClickCol, FClickRow).Value;
   RzLabel11->setText(value != 0 ? QString::number(value) : QString());
 }
@@ -697,7 +749,11 @@ void TMainForm::RzLabel9MouseEnter(TTagLabel* sender) {
 }
 
 void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
-  sender->setFontColor(kNavy);
+  sender->setFontColor(WheelInk());
+}
+
+QColor TMainForm::WheelInk() const {
+  return FWheelNotes ? kNotesInk : kNavy;
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -795,6 +851,13 @@ int TMainForm::HintDisplayTime() const {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // A menu bar that holds the keys after Alt: Escape leaves it and does what it does on the board.
+  if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    LeaveMenuBar();
+    KeyboardPlay(Qt::Key_Escape, Qt::NoModifier);
+    return true;
+  }
   // A quick second press arrives as a double click: it is a mouse down all the same.
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     // The deal runs on mouse down with any button; the group's down state moves with Qt's own click.
@@ -882,19 +945,24 @@ void TMainForm::SyncFeatures() {
 }
 
 void TMainForm::BtnMouseDown() {
+  StopSolve();
   ShowResult(FGame.DealLevel(1));
 }
 void TMainForm::Btn1MouseDown() {
+  StopSolve();
   ShowResult(FGame.DealLevel(2));
 }
 void TMainForm::Btn2MouseDown() {
+  StopSolve();
   ShowResult(FGame.DealLevel(3));
 }
 void TMainForm::Btn3MouseDown() {
+  StopSolve();
   ShowResult(FGame.DealLevel(4));
 }
 
 void TMainForm::BtnNewClick() {
+  StopSolve();
   ShowResult(FGame.NewGame());
 }
 
@@ -904,6 +972,7 @@ void TMainForm::BtnFindClick() {
                           QStringLiteral("Enter a value between 1 and 2147483647"), QStringLiteral("1"),
                           text))
     return;
+  StopSolve();
   ShowResult(FGame.FindPuzzle(text.toStdString()));
 }
 
@@ -912,6 +981,7 @@ void TMainForm::Gotopuzzle1Click() {
 }
 
 void TMainForm::BtnRefreshClick() {
+  StopSolve();
   ShowResult(FGame.Restart());
 }
 
@@ -931,10 +1001,41 @@ void TMainForm::TimeoutTimerTimer() {
 }
 
 void TMainForm::BtnFinishClick() {
-  ShowResult(FGame.Solve([this] {
+  if (FGame.Solving()) return;
+  const TGameResult result = FGame.BeginSolve();
+  if (!FGame.Solving()) return;
+  RzPanel1->hide();
+  ShowResult(result);
+  SolveTimerTimer();
+}
+
+void TMainForm::SolveTimerTimer() {
+  // Each square shows for 200 ms before the next; the one after the last ends the game.
+  if (FGame.SolveStep()) {
     DrawBoard(FGame.FPlay);
-    FDialogs->Pause(200);
-  }));
+    SolveTimer->start();
+  } else {
+    ShowResult(FGame.EndSolve());
+  }
+}
+
+void TMainForm::StopSolve() {
+  if (!FGame.Solving()) return;
+  SolveTimer->stop();
+  ShowResult(FGame.EndSolve());
+}
+
+void TMainForm::MenuKey1Click() {
+  menuBar()->setActiveAction(File1->menuAction());
+}
+
+void TMainForm::LeaveMenuBar() {
+  // Walking from one menu to the next hides one and shows another: only a bar left with no
+  // menu open still holds the keys. Losing the focus ends its keyboard mode.
+  QMenuBar* bar = menuBar();
+  if (QApplication::activePopupWidget() || !bar->hasFocus()) return;
+  bar->clearFocus();
+  bar->setActiveAction(nullptr);
 }
 
 void TMainForm::Timer1Timer() {
@@ -981,6 +1082,7 @@ bool TMainForm::SaveGame() {
 }
 
 void TMainForm::LoadGame(bool reportMissing) {
+  StopSolve();
   TGameResult result = FGame.LoadGame();
   if (!reportMissing) result.Information.clear();
   ShowResult(result);
@@ -1010,6 +1112,7 @@ void TMainForm::PrintCentred(const QString& text, float y) {
 }
 
 void TMainForm::BtnPrintClick() {
+  StopSolve();
   ShowResult(FGame.StopClockForSheet());
   FSheetDrawing = true;
   DrawBoard(FGame.FPlay);

@@ -95,8 +95,12 @@ class TMainForm : public QMainWindow {
           *Expert1 = nullptr, *Restart1 = nullptr, *Check1 = nullptr, *Hint1 = nullptr, *Finish1 = nullptr,
           *BestTimes1 = nullptr;
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
+  // F10 opens the first menu; the action sits on the window, in no menu.
+  QAction* MenuKey1 = nullptr;
 
   QTimer *Timer1 = nullptr, *TimeoutTimer = nullptr;
+  // Plays the on-screen solve, one square every 200 ms.
+  QTimer* SolveTimer = nullptr;
   TBalloonHints* RzBalloonHints1 = nullptr;
   TPdfEngine gtPDFEngine1;
 
@@ -156,6 +160,8 @@ class TMainForm : public QMainWindow {
   void BtnHelpClick();
   void TimeoutTimerTimer();
   void BtnFinishClick();
+  void SolveTimerTimer();
+  void MenuKey1Click();
   void Timer1Timer();
   void TimedGame1Click();
   void HiliteRowandColumn1Click();
@@ -204,8 +210,14 @@ class TMainForm : public QMainWindow {
   // The menu items, the pause panel and the finish line follow the game's state.
   void SyncFeatures();
   void ShowWheel(int x, int y, bool notes);
+  // The colour of the wheel's digits: navy on the number wheel, grey on the notes wheel.
+  QColor WheelInk() const;
   // The keys of keyboard play: cursor moves, Escape, and digits and erasing at the cursor.
   void KeyboardPlay(int key, Qt::KeyboardModifiers modifiers);
+  // A command that replaces the board ends a solve still playing, as the solve itself would end.
+  void StopSolve();
+  // A menu bar left in keyboard mode after its menu closed gives the keys back to the board.
+  void LeaveMenuBar();
   // The digit the same-digit tint follows: at the keyboard cursor, else under the pointer; 0 for none.
   int32_t FocusDigit() const;
 

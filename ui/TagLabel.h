@@ -13,6 +13,9 @@ class TTagLabel : public QLabel {
 
   void setFontColor(const QColor& color);
   QColor fontColor() const;
+  // A pressed label sits in a sunken grey key: a note the square already holds.
+  void setPressed(bool pressed);
+  bool isPressed() const { return FPressed; }
 
  signals:
   void mouseDown(TTagLabel* sender, Qt::MouseButton button);
@@ -20,7 +23,11 @@ class TTagLabel : public QLabel {
   void mouseLeft(TTagLabel* sender);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+
+ private:
+  bool FPressed = false;
 };

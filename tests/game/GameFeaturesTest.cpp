@@ -351,11 +351,87 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
     EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), line);
     EXPECT_EQ(FGame.FBestTimes, LoadBestTimes(FGame.BestTimesPath()));
 
-    // Through the end again by undo and redo: the game is over, nothing more is recorded.
+    // Through the end again by undo and redo, or by another last digit: the same finish, nothing
+    // more is recorded.
     FGame.Undo();
-    EXPECT_FALSE(FGame.Redo().Finish);
+    EXPECT_EQ(FGame.Redo().Finish, last.Finish);
+    FGame.Undo();
+    FGame.Enter(2, 1, 5);
+    FillLast(2, 1);
     EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), line);
   }
+}
+
+// Undo and redo carry what an action did to the game: its end, its clock, its help line and mark.
+TEST_F(GameFeaturesTest, UndoAndRedoTakeTheGamesEndAndWhatItSaidWithTheSquares) {
+  const struct {
+    const char* Name;
+    std::function<TGameResult(GameFeaturesTest&)> Act;
+    bool Ends;
+  } cases[] = {
+      {"completion by entry",
+       [](GameFeaturesTest& t) {
+         t.FillAllBut(2, 1);
+         return t.FillLast(2, 1);
+       },
+       true},
+      {"on-screen solve", [](GameFeaturesTest& t) { return t.FGame.Solve({}); }, true},
+      {"hint", [](GameFeaturesTest& t) { return t.FGame.Hint(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(FGame.BestTimesPath());
+    Deal();
+    for (int i = 0; i < 3; ++i) FGame.Tick();
+    const TGameResult done = c.Act(*this);
+    ASSERT_TRUE(done.Help);
+    const int32_t markCol = FGame.FMarkCol, markRow = FGame.FMarkRow;
+    const std::optional<TFinish> finish = FGame.FLastFinish;
+    const std::string times = ReadBytes(FGame.BestTimesPath());
+    EXPECT_EQ(FGame.FGameInProgress, !c.Ends);
+
+    const TGameResult undone = FGame.Undo();
+    EXPECT_TRUE(undone.HideHelp);
+    EXPECT_FALSE(undone.Help);
+    EXPECT_EQ(FGame.FMarkCol, -1);
+    EXPECT_FALSE(undone.HintShown);
+    // A game in progress again: the clock goes on from where it stood, closing asks again.
+    EXPECT_TRUE(FGame.FGameInProgress);
+    EXPECT_TRUE(FGame.FClockRuns);
+    EXPECT_EQ(undone.Clock, TClockCommand::Start);
+    EXPECT_EQ(FGame.CloseQuery(), TCloseDecision::Ask);
+    EXPECT_FALSE(FGame.FLastFinish);
+    const int32_t stood = FGame.FElapsed;
+    FGame.Tick();
+    EXPECT_EQ(FGame.FElapsed, stood + 1);
+
+    const TGameResult redone = FGame.Redo();
+    EXPECT_EQ(redone.Help, done.Help);
+    EXPECT_EQ(FGame.FGameInProgress, !c.Ends);
+    EXPECT_EQ(FGame.CloseQuery(), c.Ends ? TCloseDecision::Close : TCloseDecision::Ask);
+    EXPECT_EQ(redone.Clock, c.Ends ? TClockCommand::Stop : TClockCommand::Start);
+    EXPECT_EQ(FGame.FLastFinish, finish);
+    EXPECT_EQ(redone.HintShown, !c.Ends);
+    EXPECT_EQ(FGame.FMarkCol, markCol);
+    EXPECT_EQ(FGame.FMarkRow, markRow);
+    EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), times);
+  }
+}
+
+TEST_F(GameFeaturesTest, AHintOnTheLastSquareLeavesTheEndToTheNextEntryWhenRedone) {
+  Deal();
+  FillAllBut(2, 1);
+  const TGameResult hint = FGame.Hint();
+  ASSERT_TRUE(IsSolved(FGame.FPlay));
+  ASSERT_TRUE(hint.HintShown);
+  FGame.Undo();
+  const TGameResult redone = FGame.Redo();
+  EXPECT_TRUE(IsSolved(FGame.FPlay));
+  EXPECT_TRUE(FGame.FGameInProgress);
+  EXPECT_TRUE(FGame.FClockRuns);
+  EXPECT_EQ(redone.Help, hint.Help);
+  EXPECT_FALSE(redone.Finish);
+  EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
 }
 
 TEST_F(GameFeaturesTest, ARestartAfterTheEndIsTimedAgain) {

@@ -262,6 +262,47 @@ TEST_F(GameTest, SolveShowsEverySquareAndEndsTheGame) {
   EXPECT_FALSE(FGame.FGameInProgress);
 }
 
+// The solve played square by square, as the window's timer plays it: the clock holds, nothing
+// else writes into the board meanwhile, and the end is one step that undo takes back.
+TEST_F(GameTest, TheSolvePlaysOneSquareAtATimeAndKeepsTheBoardToItself) {
+  FGame.DealLevel(2);
+  FGame.Tick();
+  EXPECT_EQ(FGame.BeginSolve().Clock, TClockCommand::Stop);
+  EXPECT_TRUE(FGame.Solving());
+  EXPECT_FALSE(FGame.FClockRuns);
+  EXPECT_TRUE(FGame.FGameInProgress);
+  ASSERT_TRUE(FGame.SolveStep());
+  EXPECT_EQ(Holes(FGame.FPlay), 44);
+
+  const TBoard during = FGame.FPlay;
+  const int col = 2, row = 1;  // open in puzzle 67387906 until the solve reaches it
+  ASSERT_EQ(FGame.FPlay.At(col, row).Value, 0);
+  EXPECT_FALSE(FGame.CanEnter(col, row));
+  EXPECT_FALSE(FGame.Enter(col, row, 1).BoardChanged);
+  EXPECT_FALSE(FGame.ToggleNote(col, row, 1).BoardChanged);
+  EXPECT_FALSE(FGame.Hint().Help);
+  EXPECT_FALSE(FGame.Check().Help);
+  EXPECT_FALSE(FGame.CanUndo());
+  EXPECT_FALSE(FGame.CanPause());
+  EXPECT_EQ(FGame.BeginSolve().Clock, TClockCommand::Keep);  // no second solve over the first
+  EXPECT_EQ(FGame.FPlay, during);
+
+  int steps = 1;
+  while (FGame.SolveStep()) ++steps;
+  EXPECT_EQ(steps, 45);
+  EXPECT_TRUE(FGame.Solving());  // the end is the window's to call, after the last pause
+  const TGameResult end = FGame.EndSolve();
+  EXPECT_FALSE(FGame.Solving());
+  EXPECT_EQ(end.Help, "Puzzle Complete");
+  EXPECT_FALSE(FGame.FGameInProgress);
+  EXPECT_FALSE(FGame.SolveStep());
+  EXPECT_EQ(FGame.EndSolve().Help, std::nullopt);
+
+  FGame.Undo();
+  EXPECT_EQ(Holes(FGame.FPlay), 45);
+  EXPECT_FALSE(FGame.CanUndo());
+}
+
 // One entry on boards of each kind: the panes' texts, the help line and the end of the game.
 TEST_F(GameTest, EntryRecountsAndEndsASolvedGame) {
   const TBoard oneShort = [] {

@@ -87,7 +87,7 @@ TEST(HistoryTest, UndoAndRedoWalkThroughEveryStateOfTheActions) {
   for (size_t i = states.size() - 1; i > 0; --i) {
     SCOPED_TRACE(testing::Message() << "undo to state " << i - 1);
     ASSERT_TRUE(history.CanUndo());
-    const TMove* move = history.Undo(s.Play, s.Notes);
+    const THistoryStep* move = history.Undo(s.Play, s.Notes);
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(s, states[i - 1]);
     EXPECT_TRUE(history.CanRedo());

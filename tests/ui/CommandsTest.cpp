@@ -205,7 +205,8 @@ class CommandsTest : public QObject {
     QCOMPARE(progress, QStringLiteral("Progress: 2 so far, 43 to go "));
     f.BtnPostClick();
     QVERIFY(f.FGame.FMarkCol != -1);
-    f.BtnFinishClick();  // ends the game
+    f.BtnFinishClick();
+    PlaySolve(f);  // ends the game
     f.FGame.FElapsed = 99;
     const uint32_t seed = f.FGame.FEngine.SeedState;
 
@@ -357,16 +358,25 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
+    QVERIFY(f.Timer1->isActive());
+    f.BtnFinishClick();
+    // The first square at once, then one each time the 200 ms timer fires; the clock holds.
+    QCOMPARE(CountFilled(f.FGame.FPlay), 37);
+    QVERIFY(f.SolveTimer->isActive());
+    QVERIFY(f.SolveTimer->isSingleShot());
+    QCOMPARE(f.SolveTimer->interval(), 200);
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(f.FGame.FGameInProgress);
     std::vector<int> filled;
     std::vector<QImage> pictures;
-    h.Dialogs.OnPause = [&] {
+    while (f.SolveTimer->isActive()) {
       filled.push_back(CountFilled(f.FGame.FPlay));
       pictures.push_back(f.FBoardBitmap);
-    };
-    f.BtnFinishClick();
-    QCOMPARE(h.Dialogs.Pauses.size(), size_t(45));
+      f.SolveTimer->stop();
+      f.SolveTimerTimer();
+    }
+    QCOMPARE(filled.size(), size_t(45));
     for (size_t i = 0; i < filled.size(); ++i) {
-      QCOMPARE(h.Dialogs.Pauses[i], 200);
       QCOMPARE(filled[i], 37 + int(i));  // one more square each step, already painted
       if (i > 0) QVERIFY(pictures[i] != pictures[i - 1]);
     }
@@ -380,9 +390,69 @@ class CommandsTest : public QObject {
     f.Btn1MouseDown();
     f.FGame.FPlay.At(2, 1) = {4, false};
     f.BtnFinishClick();
+    PlaySolve(f);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(!f.Timer1->isActive());
     QVERIFY(!f.FGame.FGameInProgress);
+  }
+
+  void theSolvePlaysOnItsOwnWhileTheBoardTakesNoInput() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.show();
+    f.Btn1MouseDown();
+    f.FGame.FHiliteRowAndColumn = false;
+    f.BtnFinishClick();
+    const int open = 81 - CountFilled(f.FGame.FPlay);
+    QVERIFY(open > 0);
+    // A click with a held digit, a click for the wheel, a key at the cursor, undo and a hint: none
+    // of them writes now, and none of them waits to act at the end.
+    f.FormKeyDown(Qt::Key_9, Qt::NoModifier);
+    f.pbMouseDown(Qt::LeftButton, 50, 10);  // [2, 1], open in this puzzle
+    f.FormKeyUp(Qt::Key_9);
+    f.pbMouseDown(Qt::LeftButton, 50, 10);
+    QVERIFY(f.RzPanel1->isHidden());
+    QTest::keyClick(&f, Qt::Key_Down);
+    QTest::keyClick(&f, Qt::Key_9);
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    f.Undo1Click();
+    f.BtnHelpClick();
+    f.BtnPostClick();
+    QCOMPARE(81 - CountFilled(f.FGame.FPlay), open);
+    // The timer plays it out while events run.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.FGame.Solving(), 45 * 200 + 5000);
+    QVERIFY(IsSolved(f.FGame.FPlay));
+    QCOMPARE(f.FGame.FPlay.At(2, 1), (TCell{1, false}));  // the answer, not the 9
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
+    QVERIFY(f.Undo1->isEnabled());
+    f.Undo1Click();  // the whole solve, and nothing the player pressed meanwhile
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    f.FGame.FGameInProgress = false;
+  }
+
+  void closingDuringTheSolveEndsItFirst() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.BtnFinishClick();
+    QVERIFY(f.FGame.Solving());
+    QVERIFY(f.close());  // the solve ended the game where it stood: nothing to ask
+    QVERIFY(h.Dialogs.Questions.empty());
+    QVERIFY(!f.FGame.Solving());
+    QVERIFY(!f.SolveTimer->isActive());
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
+
+    // A new game meanwhile: the solve stops, and the new board is the player's.
+    TFormHarness again;
+    TMainForm& g = again.Open();
+    g.Btn1MouseDown();
+    g.BtnFinishClick();
+    g.BtnNewClick();
+    QVERIFY(!g.FGame.Solving() && !g.SolveTimer->isActive());
+    QVERIFY(g.FGame.FGameInProgress);
+    QVERIFY(g.FGame.CanEnter(2, 1) || g.FGame.FPlay.At(2, 1).Given);
+    QVERIFY(!g.FGame.CanUndo());
+    g.FGame.FGameInProgress = false;
   }
 
   void clockTexts() {

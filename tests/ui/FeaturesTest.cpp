@@ -3,11 +3,16 @@
 // and their shortcuts; and the files a player who never uses any of it is left with.
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 #include "BestTimesUnit.h"
 #include "BlinkLabel.h"
@@ -54,6 +59,38 @@ void Key(TMainForm& f, int key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(&f, Qt::Key(key), modifiers);
 }
 
+// A key where the platform would send it: an open menu, else the widget with the focus (a menu
+// bar in keyboard mode), else the window.
+void KeyToFocus(TMainForm& f, int key, Qt::KeyboardModifiers modifiers = {}) {
+  QWidget* target = QApplication::activePopupWidget();
+  if (!target) target = QApplication::focusWidget();
+  if (!target) target = &f;
+  QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb rgb) {
+  auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// The best contrast any pixel of the square's digit area reaches against the square's ground:
+// the core of the strokes, where anti-aliasing does not blend them.
+double DigitContrast(const QImage& image, int col, int row) {
+  const QRgb ground = Inside(image, col, row);
+  double best = 1;
+  for (int y = 9; y < 38; ++y)
+    for (int x = 13; x < 30; ++x)
+      best = std::max(best, Contrast(Pixel(image, (col - 1) * 44 + x, (row - 1) * 44 + y), ground));
+  return best;
+}
+
 // A shown, active window, so its shortcuts reach their menu items.
 void Activate(TMainForm& f) {
   f.show();
@@ -66,7 +103,10 @@ void Activate(TMainForm& f) {
 class FeaturesTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
+  void initTestCase() {
+    InstallFontSubstitutions();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
 
   void shortcutsRunTheirCommands() {
     TFormHarness h;
@@ -117,6 +157,7 @@ class FeaturesTest : public QObject {
     QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("最佳成绩")});
 
     Key(f, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    PlaySolve(f);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(!f.FGame.FGameInProgress);
     QVERIFY(!f.Pause1->isEnabled());
@@ -432,6 +473,7 @@ class FeaturesTest : public QObject {
   }
 
   void bestTimesBoxListsEachLevel() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TBestTimes table;
     table.Insert(2, {83, {2024, 5, 1}, 67387906, 2});
     table.Insert(2, {65, {2025, 12, 31}, 39, 0});
@@ -449,11 +491,338 @@ class FeaturesTest : public QObject {
       }
       return texts;
     };
-    QCOMPARE(row(2, 0), (QStringList{"01:05", "2025-12-31", "39", "0"}));
-    QCOMPARE(row(2, 1), (QStringList{"01:23", "2024-05-01", "67387906", "2"}));
+    QCOMPARE(row(2, 0), (QStringList{"01:05", "12/31/25", "39", "0"}));
+    QCOMPARE(row(2, 1), (QStringList{"01:23", "5/1/24", "67387906", "2"}));
     QCOMPARE(row(2, 2), (QStringList{"", "", "", ""}));
-    QCOMPARE(row(4, 0), (QStringList{"60:00", "2024-01-09", "7", "1"}));
+    QCOMPARE(row(4, 0), (QStringList{"60:00", "1/9/24", "7", "1"}));
     QCOMPARE(row(1, 0), (QStringList{"", "", "", ""}));
+    // Dates in the player's locale, short; one the file holds damaged shows as it stands.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(BestDateText({2025, 12, 31}), QStringLiteral("31.12.25"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(BestDateText({2025, 2, 30}), QStringLiteral("2025-02-30"));
+  }
+
+  void undoTakesBackTheEndAndWhatItSaid() {
+    const struct {
+      const char* Name;
+      std::function<void(TMainForm&)> Act;
+      bool Ends;
+    } cases[] = {
+        {"completion by entry",
+         [](TMainForm& f) {
+           for (int c = 1; c <= 9; ++c)
+             for (int r = 1; r <= 9; ++r)
+               if (f.FGame.FPlay.At(c, r).Value == 0 && !(c == 2 && r == 1))
+                 f.FGame.Enter(c, r, f.FGame.FSolution.At(c, r).Value);
+           f.FormKeyDown(Qt::Key_1, Qt::NoModifier);
+           Click(f, 2, 1);
+           f.FormKeyUp(Qt::Key_1);
+         },
+         true},
+        {"on-screen solve",
+         [](TMainForm& f) {
+           f.BtnFinishClick();
+           PlaySolve(f);
+         },
+         true},
+        {"hint", [](TMainForm& f) { f.BtnHelpClick(); }, false},
+    };
+    for (const auto& c : cases) {
+      TFormHarness h;
+      TMainForm& f = h.Open();
+      f.show();
+      f.Btn1MouseDown();
+      c.Act(f);
+      const QString said = f.HelpLbl->text();
+      QVERIFY2(!f.HelpLbl->isHidden(), c.Name);
+      QCOMPARE(f.Timer1->isActive(), !c.Ends);
+      const bool finishShown = !f.FinishLbl->isHidden();
+      QCOMPARE(finishShown, std::string(c.Name) == "completion by entry");
+      QCOMPARE(!f.BlinkLbl->isHidden(), !c.Ends);
+
+      f.Undo1Click();
+      QVERIFY2(f.HelpLbl->isHidden(), c.Name);
+      QVERIFY(f.BlinkLbl->isHidden());
+      QVERIFY(f.FinishLbl->isHidden());
+      QCOMPARE(CountPixels(f.FBoardBitmap, Rgb(255, 0, 0)), 0);  // no mark left behind
+      QVERIFY(f.Timer1->isActive());
+      QVERIFY(f.Pause1->isEnabled());
+      QVERIFY(!f.close());  // a game in progress again: closing asks, and Cancel keeps it
+      QCOMPARE(h.Dialogs.Questions.size(), size_t(1));
+
+      f.Redo1Click();
+      QVERIFY(!f.HelpLbl->isHidden());
+      QCOMPARE(f.HelpLbl->text(), said);
+      QCOMPARE(f.Timer1->isActive(), !c.Ends);
+      QCOMPARE(!f.FinishLbl->isHidden(), finishShown);
+      QCOMPARE(!f.BlinkLbl->isHidden(), !c.Ends);
+      f.FGame.FGameInProgress = false;
+    }
+  }
+
+  void desktopKeysReachTheFirstCommandsAndKeepTheCaptions() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(h.Dir.path());  // the sheet goes to the working folder
+    auto captions = [&] {
+      QStringList all;
+      for (QMenu* menu : {f.File1, f.Goto1, f.Options1, f.Help1}) {
+        all << menu->title();
+        for (QAction* action : menu->actions()) all << action->text();
+      }
+      return all;
+    };
+    const QStringList before = captions();
+    Activate(f);
+    f.Btn1MouseDown();
+
+    Key(f, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(h.SavPath()));
+    f.FGame.Enter(2, 1, 1);
+    Key(f, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);  // the saved board is back
+    Key(f, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(h.Dialogs.OpenedFiles.size(), size_t(1));
+    Key(f, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(h.Dialogs.InputBoxes.size(), size_t(1));
+    Key(f, Qt::Key_F1);
+    QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("关于")});
+    QCOMPARE(captions(), before);
+
+    Key(f, Qt::Key_F10);  // the first menu, where the arrows walk on
+    QTRY_VERIFY(f.File1->isVisible());
+    KeyToFocus(f, Qt::Key_Down);
+    QCOMPARE(f.File1->activeAction(), f.Load1);
+    KeyToFocus(f, Qt::Key_Right);
+    QTRY_VERIFY(f.Goto1->isVisible());
+    KeyToFocus(f, Qt::Key_Escape);
+    QTRY_VERIFY(!f.Goto1->isVisible());
+    // Closed, the menu gives the keys back: an arrow shows the cursor, Escape hides it.
+    QTRY_VERIFY(!f.menuBar()->hasFocus());
+    KeyToFocus(f, Qt::Key_Down);
+    QVERIFY(f.FGame.FCursor.Visible());
+    KeyToFocus(f, Qt::Key_Escape);
+    QVERIFY(!f.FGame.FCursor.Visible());
+
+    h.Dialogs.CloseAnswers.push_back(TCloseAnswer::No);
+    QApplication::setActiveWindow(
+        &f);  // offscreen, the closed menu stays the active window; on X it does not
+    Key(f, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(h.Dialogs.Questions.size(), size_t(1));
+    QTRY_VERIFY(!f.isVisible());
+    QDir::setCurrent(old);
+  }
+
+  void escapeWorksAfterTheMenuBarTookTheKeys() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    Activate(f);
+    f.Btn1MouseDown();
+    // However the bar came to hold the keys (Alt, or a menu closed by Escape), Escape reaches the
+    // board: it hides the cursor, and closes the wheel.
+    const std::function<void()> ways[] = {
+        [&] { KeyToFocus(f, Qt::Key_Alt); },
+        [&] {
+          Key(f, Qt::Key_F10);
+          QTRY_VERIFY(f.File1->isVisible());
+          KeyToFocus(f, Qt::Key_Escape);
+          QTRY_VERIFY(!f.File1->isVisible());
+        },
+    };
+    for (const auto& way : ways) {
+      KeyToFocus(f, Qt::Key_Down);
+      QVERIFY(f.FGame.FCursor.Visible());
+      way();
+      KeyToFocus(f, Qt::Key_Escape);
+      QVERIFY(!f.FGame.FCursor.Visible());
+      QVERIFY(!f.menuBar()->hasFocus());
+      KeyToFocus(f, Qt::Key_Down);  // not swallowed
+      QVERIFY(f.FGame.FCursor.Visible());
+      KeyToFocus(f, Qt::Key_Escape);
+
+      Click(f, 2, 1, Qt::RightButton);
+      QVERIFY(!f.RzPanel1->isHidden());
+      way();
+      KeyToFocus(f, Qt::Key_Escape);
+      QVERIFY(f.RzPanel1->isHidden());
+    }
+    f.FGame.FGameInProgress = false;
+  }
+
+  void marksKeepEveryDigitReadable() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();  // row 1: 3.7.69.25; [3, 1] is a given 7
+    f.HiliteErrors1Click();
+    f.FGame.Enter(2, 1, 7);  // wrong, and clashes with the 7 beside it
+    const QImage& b = f.FBoardBitmap;
+    const struct {
+      const char* Name;
+      std::function<void()> Set;
+    } grounds[] = {
+        {"white",
+         [&] {
+           f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
+           f.DrawBoard(f.FGame.FPlay);
+         }},
+        {"row and column tint",
+         [&] {
+           f.FGame.FHiliteRowAndColumn = true;
+           f.pbMouseMove(Mid(5, 1).x(), Mid(5, 1).y());
+         }},
+        {"box tint",
+         [&] {
+           f.FGame.FHiliteCell = true;
+           f.pbMouseMove(Mid(1, 2).x(), Mid(1, 2).y());
+         }},
+        {"same-digit tint",
+         [&] {
+           f.SameDigit1Click();
+           f.pbMouseMove(Mid(3, 1).x(), Mid(3, 1).y());
+         }},
+        {"red mark of a check",
+         [&] {
+           f.BtnPostClick();
+           QCOMPARE(f.FGame.FMarkCol, 2);
+           f.TimeoutTimerTimer();
+           QCOMPARE(Inside(b, 2, 1), Rgb(255, 0, 0));
+         }},
+    };
+    for (const auto& ground : grounds) {
+      ground.Set();
+      for (int col : {2, 3}) {
+        const QString where = QStringLiteral("%1, square %2").arg(QLatin1String(ground.Name)).arg(col);
+        QVERIFY2(DigitContrast(b, col, 1) >= 4.5, qPrintable(where));
+      }
+    }
+  }
+
+  void theDigitAWrongOneClashesWithIsMarkedLighter() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
+    f.FGame.Enter(2, 1, 7);  // clashes with the given 7 at [3, 1]
+    f.DrawBoard(f.FGame.FPlay);
+    const QImage plain = SquareImage(f.FBoardBitmap, 3, 1);
+    f.HiliteErrors1Click();
+    const QImage wrong = SquareImage(f.FBoardBitmap, 2, 1), partner = SquareImage(f.FBoardBitmap, 3, 1);
+    QVERIFY(partner != plain);
+    // Its digit stays black; the mark below it is lighter than the wrong digit's, and dotted.
+    QCOMPARE(CountPixels(partner, kConflictRed), 0);
+    int markRow = -1;
+    for (int y = 0; y < 40 && markRow < 0; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (Pixel(partner, x, y) != Pixel(plain, x, y) && Pixel(plain, x, y) == kWhite) markRow = y;
+    QVERIFY(markRow >= 0);
+    QList<bool> marked;
+    double lightest = 1;
+    for (int x = 0; x < 40; ++x) {
+      const bool changed = Pixel(partner, x, markRow) != Pixel(plain, x, markRow);
+      marked << changed;
+      if (changed) lightest = std::min(lightest, Luminance(Pixel(partner, x, markRow)));
+    }
+    QVERIFY(lightest > Luminance(kConflictRed));
+    const int first = marked.indexOf(true), last = marked.lastIndexOf(true);
+    QVERIFY(last - first >= 8);
+    QVERIFY(marked.mid(first, last - first + 1).contains(false));  // gaps: dotted, not solid
+    QVERIFY(CountPixels(wrong, kConflictRed) >= 20);
+
+    f.FGame.Enter(2, 1, 1);  // no clash left: no mark
+    f.DrawBoard(f.FGame.FPlay);
+    QCOMPARE(SquareImage(f.FBoardBitmap, 3, 1), plain);
+    f.FGame.FGameInProgress = false;
+  }
+
+  void tintsFollowTheCursorWhileItShows() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FHiliteRowAndColumn = true;
+    f.FGame.FHiliteCell = true;
+    const QImage& b = f.FBoardBitmap;
+    const QRgb boxTint = Rgb(250, 250, 200);
+    f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());
+    QCOMPARE(Inside(b, 2, 8), kRowColumn);
+    QTest::keyClick(&f, Qt::Key_Down);      // on [2, 2], under the pointer
+    QTest::keyClick(&f, Qt::Key_End);       // [9, 2]
+    QTest::keyClick(&f, Qt::Key_PageDown);  // [9, 9]
+    QCOMPARE(Inside(b, 9, 1), kRowColumn);
+    QCOMPARE(Inside(b, 1, 9), kRowColumn);
+    QCOMPARE(Inside(b, 7, 7), boxTint);
+    QCOMPARE(Inside(b, 2, 8), kWhite);
+    QCOMPARE(Inside(b, 1, 1), kWhite);
+    f.pbMouseMove(Mid(4, 4).x(), Mid(4, 4).y());  // the pointer moves, the tints stay with the cursor
+    QCOMPARE(Inside(b, 4, 1), kWhite);
+    QCOMPARE(Inside(b, 9, 1), kRowColumn);
+    QTest::keyClick(&f, Qt::Key_Escape);  // hidden: back to the pointer
+    QCOMPARE(Inside(b, 4, 1), kRowColumn);
+    QCOMPARE(Inside(b, 5, 5), boxTint);
+    QCOMPARE(Inside(b, 9, 1), kWhite);
+  }
+
+  void notesWheelShowsTheSquaresNotesPressed() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.show();
+    f.Btn1MouseDown();  // [2, 1] and [4, 1] are open
+    for (int digit : {2, 5}) f.FGame.ToggleNote(2, 1, digit);
+    const std::vector<TTagLabel*> labels = {f.RzLabel1, f.RzLabel2, f.RzLabel3, f.RzLabel4, f.RzLabel5,
+                                            f.RzLabel6, f.RzLabel7, f.RzLabel8, f.RzLabel9, f.RzLabel10};
+    auto pressed = [&] {
+      std::vector<int> tags;
+      for (TTagLabel* label : labels)
+        if (label->isPressed()) tags.push_back(label->Tag);
+      std::sort(tags.begin(), tags.end());
+      return tags;
+    };
+    Click(f, 4, 1);  // the number wheel first
+    const QImage numberWheel = f.RzPanel1->grab().toImage();
+    f.Shape2MouseDown();
+    Click(f, 2, 1, Qt::RightButton);
+    QCOMPARE(pressed(), (std::vector<int>{2, 5}));
+    const QImage notesWheel = f.RzPanel1->grab().toImage();
+    // Apart at a glance: most of the wheel's face differs, not just the ring.
+    int differ = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) differ += Pixel(numberWheel, x, y) != Pixel(notesWheel, x, y);
+    QVERIFY2(differ > 2000, qPrintable(QString::number(differ)));
+    // A pressed key looks unlike the one beside it.
+    const QImage two = f.RzLabel2->grab().toImage(), three = f.RzLabel4->grab().toImage();
+    QCOMPARE(f.RzLabel2->Tag, 2);
+    QVERIFY(Pixel(two, 1, 1) != Pixel(three, 1, 1));
+    f.Shape1MouseDown(f.RzLabel2);  // the note goes, and so does its key's press next time
+    Click(f, 2, 1, Qt::RightButton);
+    QCOMPARE(pressed(), (std::vector<int>{5}));
+    f.Shape2MouseDown();
+
+    Click(f, 4, 1);  // the number wheel again, as it always was
+    QVERIFY(pressed().empty());
+    QCOMPARE(f.RzPanel1->grab().toImage(), numberWheel);
+    f.FGame.FGameInProgress = false;
+  }
+
+  void bestTimesTableFillsItsBox() {
+    TBestTimes table;
+    table.Insert(2, {83, {2024, 5, 1}, 67387906, 2});
+    table.Insert(2, {65, {2025, 12, 31}, 2147483647, 0});
+    TBestTimesForm box(nullptr, table, 2);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTableWidget* grid = box.Tables[1];
+    const QAbstractItemView* view = grid;
+    const QHeaderView* columns = grid->horizontalHeader();
+    int width = 0;
+    for (int c = 0; c < 4; ++c) {
+      QVERIFY2(columns->sectionSize(c) >= view->sizeHintForColumn(c), qPrintable(QString::number(c)));
+      width += columns->sectionSize(c);
+    }
+    QVERIFY(columns->sectionSize(3) <= columns->sectionSize(1));  // hints need no more room than a date
+    QVERIFY(std::abs(width - grid->viewport()->width()) <= 4);
+    int height = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) height += grid->verticalHeader()->sectionSize(r);
+    QVERIFY(std::abs(height - grid->viewport()->height()) <= 5);  // no empty strip below
   }
 
   void aPlayerWhoUsesNoneOfItKeepsTodaysFiles() {

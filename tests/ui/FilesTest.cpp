@@ -80,7 +80,8 @@ class FilesTest : public QObject {
     f.TimedGame1Click();
     f.HiliteCell1Click();
     f.Btn3MouseDown();
-    f.BtnFinishClick();  // game over: no question
+    f.BtnFinishClick();
+    PlaySolve(f);  // game over: no question
     QVERIFY(f.close());
     QCOMPARE(h.ReadFile(h.IniPath()), QByteArray("[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=0\r\n"
                                                  "HiliteErrors=0\r\nUserFont=1\r\nTimer=0\r\nDifficulty=4\r\n"

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -30,8 +31,6 @@ struct TFakeDialogs : TDialogs {
   std::vector<QString> Modals;          // window titles of the dialogs shown
   std::vector<QString> OpenedFiles;
   std::vector<QPoint> PointerMoves;
-  std::vector<int> Pauses;
-  std::function<void()> OnPause;
 
   TCloseAnswer AskYesNoCancel(QWidget*, const QString& text) override {
     Questions.push_back(text);
@@ -60,10 +59,6 @@ struct TFakeDialogs : TDialogs {
   void ExecModal(QDialog* dialog) override { Modals.push_back(dialog->windowTitle()); }
   void OpenFile(const QString& path) override { OpenedFiles.push_back(path); }
   void MovePointer(const QPoint& globalPos) override { PointerMoves.push_back(globalPos); }
-  void Pause(int ms) override {
-    Pauses.push_back(ms);
-    if (OnPause) OnPause();
-  }
 };
 
 // A window over a temporary folder, as if the executable lay there.
@@ -89,6 +84,14 @@ struct TFormHarness {
     return *Form;
   }
 };
+
+// Plays a started on-screen solve to its end at once, as its timer would.
+inline void PlaySolve(TMainForm& f) {
+  while (f.SolveTimer->isActive()) {
+    f.SolveTimer->stop();
+    f.SolveTimerTimer();
+  }
+}
 
 // Rows top to bottom, '.' for an empty square; every digit marked given.
 inline TBoard BoardFromRows(const std::string& rows, bool given = true) {
