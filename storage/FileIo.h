@@ -2,6 +2,8 @@
 // settings, the saved game and the puzzle sheet all go through TFileReplacement.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -68,6 +70,16 @@ bool ResolveLinks(const std::string& path, std::string& target);
 std::string FolderOf(const std::string& path);
 
 enum class TReplaceStep { None, Begin, Write, Rename };
+
+// The system calls that finish a replacement. Tests swap them to see their order or to make one
+// fail; everyone else leaves them as they are.
+struct TFileCalls {
+  ssize_t (*Write)(int fd, const void* data, size_t size);
+  int (*Fsync)(int fd);
+  int (*Close)(int fd);
+  int (*Rename)(const char* from, const char* to);
+};
+TFileCalls& FileCalls();
 
 // Replaces one file as a whole. The new bytes go to a temporary file in the target's own folder
 // (after its symbolic links), every write is checked, the file is flushed to disk and renamed

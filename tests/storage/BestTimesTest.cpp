@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BestTimes.h"
+#include "RunAsNobody.h"
 #include "TempFolder.h"
 
 void PrintTo(const TBestTimes& table, std::ostream* out) {
@@ -195,6 +196,23 @@ TEST_F(BestTimesFileTest, AFailedWriteIsReportedAndTheTimeStillCounts) {
     EXPECT_EQ(SecondsOf(table.Level(1)), (std::vector<int32_t>{60, 90}));
   }
   EXPECT_TRUE(std::filesystem::is_directory(FFolder.Path("folder.times")));
+}
+
+// A file the player cannot read still holds records: a new one must not replace it with a table
+// that lacks them. Run as an ordinary user, so that the mode binds.
+TEST_F(BestTimesFileTest, AFileThatCannotBeReadIsNotOverwritten) {
+  const std::string records = "1 100 2024-05-01 7 0\r\n3 200 2024-05-02 8 1\r\n";
+  RunAsNobody(FFolder.Root(), [&] {
+    WriteBytes(FPath, records);
+    chmod(FPath.c_str(), 0200);
+    TBestTimes table;
+    const TRecordResult result = RecordBestTime(FPath, table, 1, Time(50));
+    EXPECT_EQ(result.Rank, 1);
+    EXPECT_FALSE(result.Write.Ok);
+    EXPECT_EQ(result.Write.Message, "Unable to write to " + FPath);
+    chmod(FPath.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(FPath), records);
+  });
 }
 
 }  // namespace
