@@ -148,6 +148,22 @@ bool TMemorySource::Read(uint8_t* buffer, size_t capacity, size_t& got) {
   return true;
 }
 
+bool TBoundedSource::Read(uint8_t* buffer, size_t capacity, size_t& got) {
+  got = 0;
+  if (FLeft == 0) {
+    // One byte more than the limit tells a file that is too large from one that ends there.
+    if (FExceeded) return true;
+    uint8_t probe;
+    if (!FInner.Read(&probe, 1, got)) return false;
+    FExceeded = got > 0;
+    got = 0;
+    return true;
+  }
+  if (!FInner.Read(buffer, static_cast<size_t>(std::min<uint64_t>(capacity, FLeft)), got)) return false;
+  FLeft -= got;
+  return true;
+}
+
 TFileSource::~TFileSource() {
   if (FFd >= 0) ::close(FFd);
 }
@@ -209,6 +225,12 @@ bool ResolveLinks(const std::string& path, std::string& target) {
   }
   errno = ELOOP;
   return false;
+}
+
+bool SetAsideAsDamaged(const std::string& path) {
+  std::string target;
+  if (!ResolveLinks(path, target)) return false;
+  return ::rename(target.c_str(), (target + ".damaged").c_str()) == 0;
 }
 
 TFileReplacement::TFileReplacement() = default;

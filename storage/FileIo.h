@@ -29,6 +29,20 @@ class TMemorySource final : public TByteSource {
   size_t FPos = 0;
 };
 
+// At most Limit bytes of another source. A source that holds more is cut there and marked
+// Exceeded, so a reader never scans further than a file of ours can reach.
+class TBoundedSource final : public TByteSource {
+ public:
+  TBoundedSource(TByteSource& inner, uint64_t limit) : FInner(inner), FLeft(limit) {}
+  bool Read(uint8_t* buffer, size_t capacity, size_t& got) override;
+  bool Exceeded() const { return FExceeded; }
+
+ private:
+  TByteSource& FInner;
+  uint64_t FLeft;
+  bool FExceeded = false;
+};
+
 enum class TOpenStatus { Opened, Missing, Directory, NotRegular, Failed };
 
 // A regular file opened for reading. Pipes and devices are refused at the door, so a reader
@@ -68,6 +82,10 @@ bool ResolveLinks(const std::string& path, std::string& target);
 
 // The folder part of a path ("." for a bare name).
 std::string FolderOf(const std::string& path);
+
+// Moves a damaged file (the file a link names) to "<file>.damaged", replacing an older one, so
+// it is kept for whoever wants to look and the next write starts afresh. False when it cannot.
+bool SetAsideAsDamaged(const std::string& path);
 
 enum class TReplaceStep { None, Begin, Write, Rename };
 
