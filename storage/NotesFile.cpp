@@ -24,8 +24,10 @@ bool ParseEntry(TTextLines& lines, const TSavedGame& game, TNoteGrid& notes, boo
   std::string line;
   if (!lines.Next(line) || lines.Cut()) return false;
   const auto header = SplitFields(line);
-  int32_t number, elapsed;
-  if (header.size() != 2 || !ParseInteger(header[0], number) || !ParseInteger(header[1], elapsed))
+  int32_t number, elapsed = game.Elapsed;
+  // A file of the earlier form names no time: it was written just after its saved game.
+  if (header.empty() || header.size() > 2 || !ParseInteger(header[0], number) ||
+      (header.size() == 2 && !ParseInteger(header[1], elapsed)))
     return false;
   matches = number == game.PuzzleNumber && elapsed == game.Elapsed;
   for (int col = 1; col <= 9; ++col)

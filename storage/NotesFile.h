@@ -8,7 +8,8 @@
 //
 // An entry: a line with the puzzle number and the elapsed seconds; then one line per square,
 // column by column: its value, "Y" or "N" for a given, and its notes as a decimal mask (bit d - 1
-// for digit d), separated by blanks. Lines end with CR LF.
+// for digit d), separated by blanks. Lines end with CR LF. An entry whose first line holds the
+// number alone, as the first notes files did, stands for any time.
 #pragma once
 
 #include <cstdint>

@@ -100,7 +100,6 @@ TEST_F(NotesFileTest, NotesOfAnotherGameOrADamagedFileAreIgnored) {
       {"cut short", good.substr(0, good.size() / 2)},
       {"a line more", good + "0 N 0\r\n"},
       {"a third entry", good + good + good},
-      {"the old header alone", "815" + good.substr(good.find("\r\n"))},
       {"a mask beyond nine digits", WithLine(good, lineOf17, "0 N 512")},
       {"a negative mask", WithLine(good, lineOf17, "0 N -1")},
       {"a flag in lower case", WithLine(good, lineOf11, "4 n 0")},
@@ -185,6 +184,26 @@ TEST_F(NotesFileTest, AFileTooLargeForNotesIsNotReadOnAndIsReplaced) {
   EXPECT_FALSE(ReadNotesFile(FPath, FGame, notes));
   ASSERT_TRUE(SaveGameWithNotes(FSav, FPath, FGame, FNotes).Game.Ok);
   EXPECT_EQ(ReadBytes(FPath), good);
+}
+
+// A notes file of the first form, the puzzle number alone on its first line, still reads for
+// its board, whatever the time.
+TEST_F(NotesFileTest, AFileOfTheFirstFormStillReads) {
+  const std::string good = FormatNotesFile(FGame, FNotes);
+  const std::string first = "815" + good.substr(good.find("\r\n"));
+  for (int32_t elapsed : {75, 0, 4000}) {
+    TSavedGame game = FGame;
+    game.Elapsed = elapsed;
+    TMemorySource source(first);
+    TNoteGrid read;
+    ASSERT_TRUE(ParseNotesFile(source, game, read)) << elapsed;
+    EXPECT_EQ(read, FNotes);
+  }
+  TSavedGame other = FGame;
+  other.PuzzleNumber = 816;
+  TMemorySource source(first);
+  TNoteGrid read;
+  EXPECT_FALSE(ParseNotesFile(source, other, read));
 }
 
 // Two entries: the one of the saved game counts, whichever place it has.
