@@ -22,14 +22,15 @@ TPlayerOptions LoadPlayerOptions(const std::string& path) {
   return options;
 }
 
+std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, const TPlayerOptions& asLoaded) {
+  if (options == asLoaded) return {};
+  return {{kPlayerOptionsSection, "SameDigit", options.SameDigit ? "1" : "0"}};
+}
+
 TWriteResult SavePlayerOptions(const std::string& path, const TPlayerOptions& options,
                                const TPlayerOptions& asLoaded) {
-  if (options == asLoaded) return {};
-  const std::pair<const char*, const char*> entries[] = {
-      {"SameDigit", options.SameDigit ? "1" : "0"},
-  };
-  for (const auto& [key, value] : entries)
-    if (!WriteProfileString(path, kPlayerOptionsSection, key, value))
-      return {false, "Unable to write to " + path};
+  const std::vector<TProfileWrite> writes = PlayerOptionWrites(options, asLoaded);
+  if (writes.empty()) return {};
+  if (!WriteProfileStrings(path, writes)) return {false, "Unable to write to " + path};
   return {};
 }
