@@ -57,10 +57,7 @@ std::string Reason(const TFileReplacement& replacement, const std::string& path)
   return reason;
 }
 
-// The saved game on disk, when it is small enough to be one.
 bool ReadSmallSavedGame(const std::string& path, TSavedGame& game) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > 65536) return false;
   return ReadSavedGame(path, game) == TLoadStatus::Loaded;
 }
 

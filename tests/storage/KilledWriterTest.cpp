@@ -31,21 +31,36 @@ std::string FastFolder() {
   return fs::is_directory("/dev/shm") && access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
 }
 
-// Runs write in a child, over and over, and kills it after a random wait of up to maxWaitUs;
-// check then looks at what it left. Returns after kKills kills or the first failed check.
+// Runs write in a child, over and over, and kills it after a random number (0..3) of whole rounds,
+// which the child reports through a pipe, and then a random wait of up to maxWaitUs: so every stage
+// is reached however slow a loaded or instrumented machine is. check then looks at what it left.
+// Returns after kKills kills or the first failed check.
 void KillWhileWriting(const std::function<void(int round)>& write, const std::function<void()>& check,
                       int maxWaitUs) {
   std::mt19937 random(20240501);
   for (int kill = 0; kill < kKills && !testing::Test::HasFailure(); ++kill) {
+    int done[2];
+    ASSERT_EQ(pipe(done), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int round = 0;; ++round) write(round);
+      ::close(done[0]);
+      for (int round = 0;; ++round) {
+        write(round);
+        const char byte = 1;
+        if (::write(done[1], &byte, 1) != 1) _exit(1);
+      }
+    }
+    ::close(done[1]);
+    const int rounds = std::uniform_int_distribution<int>(0, 3)(random);
+    char byte;
+    for (int i = 0; i < rounds && ::read(done[0], &byte, 1) == 1; ++i) {
     }
     usleep(std::uniform_int_distribution<int>(0, maxWaitUs)(random));
     ::kill(child, SIGKILL);
     int status;
     waitpid(child, &status, 0);
+    ::close(done[0]);
     SCOPED_TRACE("kill " + std::to_string(kill));
     check();
   }
@@ -76,8 +91,8 @@ TEST(KilledWriterTest, SettingsAreTheOldFileOrTheNewOneAndTheFirstIsWholeOrAbsen
   // The first write: whole or absent.
   KillWhileWriting(
       [&](int round) {
-        if (round == 0) save(0);
-        _exit(0);
+        if (round > 0) _exit(0);
+        save(0);
       },
       [&] {
         if (fs::exists(path)) {
