@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cpack -G DEB from the build folder: the package's name, version and architecture, its dependencies
-# (the libraries found in the binaries, then the fonts and the file opener), and its files under /usr.
+# (the libraries found in the binaries, then the fonts and the file opener), its files under /usr, and
+# programs built hardened and without the compilers' notes.
 # Usage: DebPackage.sh BUILD_DIR VERSION
 set -euo pipefail
 
@@ -35,16 +36,30 @@ done
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort >"$work/files"
 id=org.olvane.Olvane9x9
-for f in ./usr/bin/olvane9x9 ./usr/bin/olvane-deal "./usr/share/applications/$id.desktop" \
+for f in ./usr/games/olvane9x9 ./usr/games/olvane-deal "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-  "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/olvane-deal.6.gz; do
+  "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/olvane-deal.6.gz \
+  ./usr/share/man/man6/olvane9x9.6.gz ./usr/share/doc/olvane9x9/copyright \
+  ./usr/share/doc/olvane9x9/changelog.Debian.gz; do
   grep -qxF "$f" "$work/files" || fail "the package lacks $f"
 done
-stray=$(grep -v '^\./usr/\(bin\|share\)/' "$work/files" || true)
-[[ -z $stray ]] || fail "files outside /usr/bin and /usr/share: $stray"
+stray=$(grep -v '^\./usr/\(games\|share\)/' "$work/files" || true)
+[[ -z $stray ]] || fail "files outside /usr/games and /usr/share: $stray"
 
 dpkg-deb -x "$deb" "$work/x"
-info=$(file -b "$work/x/usr/bin/olvane9x9")
-[[ $info == *", stripped"* ]] || fail "the game is not stripped: $info"
+zcat "$work/x/usr/share/doc/olvane9x9/changelog.Debian.gz" | head -n 1 |
+  grep -qx "olvane9x9 ($version-1) unstable; urgency=medium" || fail "the Debian change log does not start with $version-1"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer is no name and address: $(field Maintainer)"
+for program in olvane9x9 olvane-deal; do
+  exe=$work/x/usr/games/$program
+  info=$(file -b "$exe")
+  [[ $info == *", stripped"* ]] || fail "$program is not stripped: $info"
+  ! readelf -S -W "$exe" | grep -q ' \.comment ' || fail "$program keeps a .comment section"
+  readelf -d -W "$exe" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not linked with -z now"
+  readelf -l -W "$exe" | grep -q GNU_RELRO || fail "$program is not linked with -z relro"
+  symbols=$(readelf --dyn-syms -W "$exe")
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+  grep -Eq ' __[a-z_]+_chk(@| )' <<<"$symbols" || fail "$program calls no fortified function"
+done
 
 echo "PASS: $(basename "$deb") depends on $depends"
