@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "BlinkLabel.h"
 #include "FileSizeLimit.h"
@@ -172,7 +174,10 @@ class PrintCommandTest : public QObject {
       f.BtnPrintClick();
     }
     QCOMPARE(h.Dialogs.Errors.size(), size_t{1});
-    QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("File could not be written: File too large."));
+    // The system's reason comes in the player's language, as the C library words it.
+    QCOMPARE(
+        h.Dialogs.Errors[0].Text,
+        QStringLiteral("File could not be written: %1.").arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
     QVERIFY(h.Dialogs.OpenedFiles.empty());
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), QByteArray("older sheet"));
