@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # cpack -G DEB from the build folder: the package's name, version and architecture, its dependencies
 # (the libraries found in the binaries, then the fonts and the file opener), its files under /usr, and
-# programs built hardened (stack protector, relro, bind now) and without the compilers' notes.
-# Usage: DebPackage.sh BUILD_DIR VERSION
+# programs without the compilers' notes, and hardened (stack protector, relro, bind now) unless the
+# build is the sanitizers' one, which goes without.
+# Usage: DebPackage.sh BUILD_DIR VERSION [hardened|sanitized]
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_DIR VERSION}
-version=${2:?usage: $0 BUILD_DIR VERSION}
+build=${1:?usage: $0 BUILD_DIR VERSION [hardened|sanitized]}
+version=${2:?usage: $0 BUILD_DIR VERSION [hardened|sanitized]}
+kind=${3:-hardened}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -58,6 +60,7 @@ for program in olvane9x9 olvane-deal; do
   sections=$(readelf -S -W "$exe") dynamic=$(readelf -d -W "$exe") headers=$(readelf -l -W "$exe")
   symbols=$(readelf --dyn-syms -W "$exe")
   ! grep -q ' \.comment ' <<<"$sections" || fail "$program keeps a .comment section"
+  [[ $kind == hardened ]] || continue
   grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
   grep -q GNU_RELRO <<<"$headers" || fail "$program is not linked with -z relro"
   grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
