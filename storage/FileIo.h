@@ -22,6 +22,8 @@ class TByteSource {
 class TMemorySource final : public TByteSource {
  public:
   explicit TMemorySource(std::string_view bytes) : FBytes(bytes) {}
+  // It only looks at the bytes: a temporary would be gone before the first read.
+  explicit TMemorySource(std::string&&) = delete;
   bool Read(uint8_t* buffer, size_t capacity, size_t& got) override;
 
  private:

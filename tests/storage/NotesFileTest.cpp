@@ -175,7 +175,8 @@ TEST_F(NotesFileTest, AFileTooLargeForNotesIsNotReadOnAndIsReplaced) {
 
   // Good entries padded past the limit are damaged too.
   const std::string good = FormatNotesFile(FGame, FNotes);
-  TMemorySource padded(good + std::string(kMaxNotesFileSize, '\n'));
+  const std::string paddedBytes = good + std::string(kMaxNotesFileSize, '\n');
+  TMemorySource padded(paddedBytes);
   EXPECT_FALSE(ParseNotesFile(padded, FGame, notes));
 
   WriteBytes(FSav, FormatSavedGame(FGame));
