@@ -299,7 +299,7 @@ bool WriteProfileString(const std::string& path, const std::string& section, con
       case TOpenStatus::Opened:
         return old.Size() <= kMaxProfileFileSize && RewriteProfile(old, sink, section, key, value);
       case TOpenStatus::Missing: {
-        TMemorySource empty({});
+        TMemorySource empty{std::string_view()};
         return RewriteProfile(empty, sink, section, key, value);
       }
       default:
