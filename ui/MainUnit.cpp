@@ -483,7 +483,8 @@ int TMainForm::Zoomed(int length) const {
 
 QSize TMainForm::WindowSizeFor(int square) const {
   const double scale = static_cast<double>(square) / kDefaultSquare;
-  return {1 + static_cast<int>(std::lround(554 * scale)), 56 + static_cast<int>(std::lround(498 * scale))};
+  // Rounded up, so the panel holds the whole square it was sized for.
+  return {1 + static_cast<int>(std::ceil(554 * scale)), 56 + static_cast<int>(std::ceil(498 * scale))};
 }
 
 void TMainForm::LayoutPanel() {
