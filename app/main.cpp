@@ -1,5 +1,9 @@
 // Olvane 9x9 Puzzle: the application object, its title, the one window and the message loop.
+#include <langinfo.h>
+
 #include <QApplication>
+#include <clocale>
+#include <cstring>
 
 #include "Dialogs.h"
 #include "FileIo.h"
@@ -10,6 +14,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Old-style window titles are written in the character type of the C library's locale; with none
+  // set (the C locale) a title that is not ASCII would reach them as Latin-1 garbage.
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral(OLVANE_APP_ID));
   QApplication::setWindowIcon(GameIcon());

@@ -1,5 +1,5 @@
-// Loading saved games of any size, working out a loaded game's answer, and the settings file at
-// start-up and exit whatever it holds.
+// Loading saved games of any size, working out a loaded game's answer, the settings file at
+// start-up and exit whatever it holds, and the other player's files beside a huge stray file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,7 +9,9 @@
 #include <random>
 #include <string>
 
+#include "BestTimes.h"
 #include "GivensSolver.h"
+#include "NotesFile.h"
 #include "PuzzleEngine.h"
 #include "SavedGame.h"
 #include "Settings.h"
@@ -139,8 +141,52 @@ void BM_HugeSettingsFile(benchmark::State& state) {
   fs::remove(path + ".damaged");
 }
 
+// What start, Load and a completion read beside the game when a 2 GB file (a hole on disk) lies
+// there: the best times at start, the saved game's notes at Load, the best times again at a
+// completion (one that is no record, so nothing is written and the file stays).
+void BM_HugePlayerFile(benchmark::State& state) {
+  const int moment = static_cast<int>(state.range(0));
+  const fs::path dir = fs::temp_directory_path() / "olvane-storage-bench";
+  fs::create_directories(dir);
+  const std::string times = (dir / "huge.times").string(), notes = (dir / "huge.notes").string(),
+                    sav = (dir / "huge-notes.sav").string();
+  const std::string path = moment == 1 ? notes : times;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "1 10 2024-05-01 7 0\r\n";
+  if (truncate(path.c_str(), off_t{2} << 30) != 0) state.SkipWithError("cannot make the sparse file");
+  TSavedGame game;
+  game.PuzzleNumber = 815;
+  if (moment == 1 && !WriteSavedGame(sav, game).Ok) state.SkipWithError("cannot write the saved game");
+  TBestTimes fast;
+  for (int i = 0; i < 5; ++i) fast.Insert(1, {10 + i, {2024, 5, 1}, 7, 0});
+  for (auto _ : state) {
+    switch (moment) {
+      case 0:
+        benchmark::DoNotOptimize(LoadBestTimes(times));
+        break;
+      case 1: {
+        TSavedGame loaded;
+        TNoteGrid grid;
+        benchmark::DoNotOptimize(ReadSavedGame(sav, loaded));
+        benchmark::DoNotOptimize(ReadNotesFile(notes, loaded, grid));
+        break;
+      }
+      default: {
+        TBestTimes table = fast;
+        if (RecordBestTime(times, table, 1, {500, {2024, 5, 1}, 8, 0}).Rank != 0)
+          state.SkipWithError("the completion was a record");
+        break;
+      }
+    }
+  }
+  const char* labels[] = {"start: best times", "Load: saved game and notes", "completion: best times"};
+  state.SetLabel(std::string(labels[moment]) + " beside a 2 GB sparse file");
+  fs::remove(path);
+  fs::remove(sav);
+}
+
 }  // namespace
 
+BENCHMARK(BM_HugePlayerFile)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLargeFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildFromGivens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSavedGame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -22,7 +22,7 @@ class TSilentDialogs : public TDialogs {
   void Error(QWidget*, const QString&, const QString&) override {}
   bool InputBox(QWidget*, const QString&, const QString&, const QString&, QString&) override { return false; }
   void ExecModal(QDialog*) override {}
-  void OpenFile(const QString&) override {}
+  void OpenFile(const QString&, std::function<void()>) override {}
   void MovePointer(const QPoint&) override {}
 };
 

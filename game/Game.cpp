@@ -491,11 +491,14 @@ TGameResult TGame::SaveGame() {
   game.Play = FPlay;
   // The player's folders are only made when a file is first written there.
   if (FPlaces.CreateFolders) CreateFolderOf(FPlaces.SavedGamePath);
-  TWriteResult written = WriteSavedGame(FPlaces.SavedGamePath, game);
-  // The notes follow a saved game only: old notes must not come back with another one.
-  if (written.Ok) written = WriteNotesFile(NotesPath(), FPuzzleNumber, FPlay, FNotes);
+  const TSaveResult saved = SaveGameWithNotes(FPlaces.SavedGamePath, NotesPath(), game, FNotes);
   TGameResult result;
-  if (!written.Ok) result.Error = written.Message;
+  if (!saved.Game.Ok) {
+    result.Error = saved.Game.Message;
+    result.KeepOpen = true;  // for the close prompt: the game would be lost
+  } else if (!saved.NotesFailure.empty()) {
+    result.Error = "The game was saved, but its notes could not be written: " + saved.NotesFailure + ".";
+  }
   return result;
 }
 
@@ -519,7 +522,7 @@ TGameResult TGame::LoadGame() {
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
   ForgetPlay();
-  ReadNotesFile(NotesPath(), FPuzzleNumber, FPlay, FNotes);  // notes of another game stay away
+  ReadNotesFile(NotesPath(), game, FNotes);  // notes of another save stay away
   // The saved game holds no level, so its time has no table to go in.
   FDealtHere = FRecordable = false;
   FGameInProgress = true;
@@ -541,8 +544,7 @@ TGameResult TGame::AnswerClose(TCloseAnswer answer) {
       result.KeepOpen = true;
       break;
     case TCloseAnswer::Yes:
-      result = SaveGame();
-      result.KeepOpen = !result.Error.empty();  // the game is not lost
+      result = SaveGame();  // keeps the window open when the game could not be saved
       break;
     case TCloseAnswer::No:
       break;
@@ -580,9 +582,10 @@ TGameResult TGame::SaveSettings() {
   settings.Difficulty = FDifficulty;
   settings.PuzzleNumber = FPuzzleNumber;
   if (FPlaces.CreateFolders) CreateFolderOf(FPlaces.SettingsPath);
-  TWriteResult written = ::SaveSettings(FPlaces.SettingsPath, settings);
-  // After the options, so a new file begins with them; only once the player changed one.
-  if (written.Ok) written = SavePlayerOptions(FPlaces.SettingsPath, FPlayerOptions, FPlayerOptionsAsLoaded);
+  // The newer options after the others, so a new file begins with "options"; only once the
+  // player changed one. One write for all, so the file is never half old, half new.
+  const TWriteResult written = ::SaveSettings(FPlaces.SettingsPath, settings,
+                                              PlayerOptionWrites(FPlayerOptions, FPlayerOptionsAsLoaded));
   if (written.Ok) FPlayerOptionsAsLoaded = FPlayerOptions;
   TGameResult result;
   if (!written.Ok) result.Error = written.Message;

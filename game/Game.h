@@ -152,7 +152,8 @@ class TGame {
 
   // Ask: put kCloseQuestion to the player and hand the answer to AnswerClose.
   TCloseDecision CloseQuery() const;
-  // Yes saves first, and a save that fails keeps the window open.
+  // Yes saves first, and a save that fails keeps the window open; notes that could not be
+  // written beside a saved game are told but do not.
   TGameResult AnswerClose(TCloseAnswer answer);
 
   void LoadSettings();

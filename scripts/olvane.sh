@@ -14,7 +14,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei xdg-utils
-  poppler-utils xvfb xauth xdotool x11-utils x11-xkb-utils openbox
+  poppler-utils xvfb xauth xdotool x11-utils x11-xkb-utils openbox lintian
   librsvg2-bin desktop-file-utils appstream dpkg-dev file groff-base libqqwing-dev
 )
 

@@ -121,13 +121,21 @@ bool ParseBestTimes(TByteSource& source, TBestTimes& table) {
 
 namespace {
 
-enum class TTableRead { Read, Missing, Failed };
+enum class TTableRead { Read, Missing, Failed, TooLarge };
 
 TTableRead ReadTable(const std::string& path, TBestTimes& table) {
   TFileSource file;
   switch (file.Open(path)) {
-    case TOpenStatus::Opened:
-      return ParseBestTimes(file, table) ? TTableRead::Read : TTableRead::Failed;
+    case TOpenStatus::Opened: {
+      if (file.Size() > kMaxBestTimesFileSize) return TTableRead::TooLarge;
+      // Bounded as well: the size may change while we read.
+      TBoundedSource bounded(file, kMaxBestTimesFileSize);
+      TBestTimes parsed;
+      if (!ParseBestTimes(bounded, parsed)) return TTableRead::Failed;
+      if (bounded.Exceeded()) return TTableRead::TooLarge;
+      table = std::move(parsed);
+      return TTableRead::Read;
+    }
     case TOpenStatus::Missing:
       return TTableRead::Missing;
     default:
@@ -150,10 +158,12 @@ TRecordResult RecordBestTime(const std::string& path, TBestTimes& table, int lev
   // The file is the truth when it reads: another run may have added to it. Without it, this
   // run's table carries on, so records whose write failed are not forgotten by the next one.
   TBestTimes merged;
-  const TTableRead read = ReadTable(path, merged);
+  TTableRead read = ReadTable(path, merged);
   if (read != TTableRead::Read) merged = table;
   result.Rank = merged.Insert(level, entry);
   if (result.Rank > 0) {
+    // Too large to be ours: kept aside for whoever wants to look; one that cannot be moved stays.
+    if (read == TTableRead::TooLarge && !SetAsideAsDamaged(path)) read = TTableRead::Failed;
     const std::string text = FormatBestTimes(merged);
     // A file that is there but cannot be read is not replaced by a table that lacks its records.
     const bool written = read != TTableRead::Failed && ReplaceFile(path, [&](TByteSink& sink) {

@@ -46,9 +46,12 @@ class TBestTimes {
 };
 
 std::string FormatBestTimes(const TBestTimes& table);
+// Five records a level take under 1 KiB; a larger file is no table of ours and is not read.
+inline constexpr uint64_t kMaxBestTimesFileSize = 8192;
+
 // The records of every line that reads as one; false only on a read error.
 bool ParseBestTimes(TByteSource& source, TBestTimes& table);
-// A missing or unreadable file gives an empty table.
+// A missing, unreadable or too large file gives an empty table.
 TBestTimes LoadBestTimes(const std::string& path);
 
 struct TRecordResult {
@@ -60,6 +63,7 @@ struct TRecordResult {
 // added records; without a file, table is the base), the entry is placed, and a placed entry is
 // written to disk before table takes the new state, so what the player is told is what the file
 // holds. A failed write, or a file that is there but cannot be read (and so is left alone),
-// still updates table (the time was made) and says so in Write. An entry with a negative count
-// or an impossible date is refused.
+// still updates table (the time was made) and says so in Write. A file too large to be a table
+// is set aside as "<file>.damaged" before this run's table is written in its place. An entry
+// with a negative count or an impossible date is refused.
 TRecordResult RecordBestTime(const std::string& path, TBestTimes& table, int level, const TBestTime& entry);

@@ -87,6 +87,11 @@ class TDiscardSink final : public TByteSink {
 
 }  // namespace
 
+TFileCalls& FileCalls() {
+  static TFileCalls calls{::write, ::fsync, ::close, ::rename};
+  return calls;
+}
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -118,7 +123,7 @@ class TFileReplacement::TSink final : public TByteSink {
   void Drain() {
     size_t done = 0;
     while (FError == 0 && done < FUsed) {
-      const ssize_t n = ::write(FFd, FBuffer + done, FUsed - done);
+      const ssize_t n = FileCalls().Write(FFd, FBuffer + done, FUsed - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         FError = n < 0 ? errno : EIO;
@@ -140,6 +145,22 @@ bool TMemorySource::Read(uint8_t* buffer, size_t capacity, size_t& got) {
   if (got == 0) return true;  // an empty view may have no data pointer at all
   std::memcpy(buffer, FBytes.data() + FPos, got);
   FPos += got;
+  return true;
+}
+
+bool TBoundedSource::Read(uint8_t* buffer, size_t capacity, size_t& got) {
+  got = 0;
+  if (FLeft == 0) {
+    // One byte more than the limit tells a file that is too large from one that ends there.
+    if (FExceeded) return true;
+    uint8_t probe;
+    if (!FInner.Read(&probe, 1, got)) return false;
+    FExceeded = got > 0;
+    got = 0;
+    return true;
+  }
+  if (!FInner.Read(buffer, static_cast<size_t>(std::min<uint64_t>(capacity, FLeft)), got)) return false;
+  FLeft -= got;
   return true;
 }
 
@@ -206,6 +227,12 @@ bool ResolveLinks(const std::string& path, std::string& target) {
   return false;
 }
 
+bool SetAsideAsDamaged(const std::string& path) {
+  std::string target;
+  if (!ResolveLinks(path, target)) return false;
+  return ::rename(target.c_str(), (target + ".damaged").c_str()) == 0;
+}
+
 TFileReplacement::TFileReplacement() = default;
 
 TFileReplacement::~TFileReplacement() {
@@ -269,11 +296,11 @@ TByteSink& TFileReplacement::Sink() {
 bool TFileReplacement::Commit() {
   if (FFd < 0 || !FSink) return Fail(TReplaceStep::Begin, EBADF);
   if (const int error = FSink->Flush()) return Fail(TReplaceStep::Write, error);
-  if (::fsync(FFd) != 0) return Fail(TReplaceStep::Write, errno);
+  if (FileCalls().Fsync(FFd) != 0) return Fail(TReplaceStep::Write, errno);
   const int fd = FFd;
   FFd = -1;
-  if (::close(fd) != 0) return Fail(TReplaceStep::Write, errno);
-  if (::rename(FTempPath.c_str(), FTarget.c_str()) != 0) return Fail(TReplaceStep::Rename, errno);
+  if (FileCalls().Close(fd) != 0) return Fail(TReplaceStep::Write, errno);
+  if (FileCalls().Rename(FTempPath.c_str(), FTarget.c_str()) != 0) return Fail(TReplaceStep::Rename, errno);
   FTempPath.clear();
   FSink.reset();
   SyncFolderOf(FTarget);

@@ -2,6 +2,8 @@
 // settings, the saved game and the puzzle sheet all go through TFileReplacement.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,20 @@ class TMemorySource final : public TByteSource {
  private:
   std::string_view FBytes;
   size_t FPos = 0;
+};
+
+// At most Limit bytes of another source. A source that holds more is cut there and marked
+// Exceeded, so a reader never scans further than a file of ours can reach.
+class TBoundedSource final : public TByteSource {
+ public:
+  TBoundedSource(TByteSource& inner, uint64_t limit) : FInner(inner), FLeft(limit) {}
+  bool Read(uint8_t* buffer, size_t capacity, size_t& got) override;
+  bool Exceeded() const { return FExceeded; }
+
+ private:
+  TByteSource& FInner;
+  uint64_t FLeft;
+  bool FExceeded = false;
 };
 
 enum class TOpenStatus { Opened, Missing, Directory, NotRegular, Failed };
@@ -67,7 +83,21 @@ bool ResolveLinks(const std::string& path, std::string& target);
 // The folder part of a path ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
+// Moves a damaged file (the file a link names) to "<file>.damaged", replacing an older one, so
+// it is kept for whoever wants to look and the next write starts afresh. False when it cannot.
+bool SetAsideAsDamaged(const std::string& path);
+
 enum class TReplaceStep { None, Begin, Write, Rename };
+
+// The system calls that finish a replacement. Tests swap them to see their order or to make one
+// fail; everyone else leaves them as they are.
+struct TFileCalls {
+  ssize_t (*Write)(int fd, const void* data, size_t size);
+  int (*Fsync)(int fd);
+  int (*Close)(int fd);
+  int (*Rename)(const char* from, const char* to);
+};
+TFileCalls& FileCalls();
 
 // Replaces one file as a whole. The new bytes go to a temporary file in the target's own folder
 // (after its symbolic links), every write is checked, the file is flushed to disk and renamed

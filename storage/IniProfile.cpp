@@ -255,6 +255,41 @@ bool ReadProfileString(const std::string& path, const std::string& section, cons
   return FindProfileValue(file, section, key, value);
 }
 
+bool WriteProfileStrings(const std::string& path, std::span<const TProfileWrite> writes) {
+  for (const TProfileWrite& write : writes)
+    if (!IsStorableProfileEntry(write.Section, write.Key, write.Value)) return false;
+  return ReplaceFile(path, [&](TByteSink& sink) {
+    TFileSource old;
+    std::string text;
+    switch (old.Open(path)) {
+      case TOpenStatus::Opened: {
+        if (old.Size() > kMaxProfileFileSize) return false;
+        // The whole file in memory (a megabyte at most); every key is then set there.
+        TBoundedSource bounded(old, kMaxProfileFileSize);
+        uint8_t buffer[16384];
+        for (size_t got = 1; got > 0;) {
+          if (!bounded.Read(buffer, sizeof buffer, got)) return false;
+          text.append(reinterpret_cast<const char*>(buffer), got);
+        }
+        if (bounded.Exceeded()) return false;
+        break;
+      }
+      case TOpenStatus::Missing:
+        break;
+      default:
+        return false;
+    }
+    for (const TProfileWrite& write : writes) {
+      TMemorySource source(text);
+      TStringSink next;
+      if (!RewriteProfile(source, next, write.Section, write.Key, write.Value)) return false;
+      text = std::move(next.Text);
+    }
+    sink.Write(text);
+    return true;
+  });
+}
+
 bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
   if (!IsStorableProfileEntry(section, key, value)) return false;

@@ -32,6 +32,17 @@ bool ReadProfileString(const std::string& path, const std::string& section, cons
 bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value);
 
+// One key to write, for WriteProfileStrings.
+struct TProfileWrite {
+  std::string_view Section, Key;
+  std::string Value;
+};
+
+// All the writes, in order, in one replacement of the file: the bytes are those that one
+// WriteProfileString per key would leave, but a crash leaves the old file or the new one, never
+// a mix. False, with the file as it was, when any of them cannot be written.
+bool WriteProfileStrings(const std::string& path, std::span<const TProfileWrite> writes);
+
 // The same rules over any bytes, for the file functions above and for fuzzing.
 bool FindProfileValue(TByteSource& source, std::string_view section, std::string_view key,
                       std::string& value);

@@ -1,9 +1,12 @@
 #include "NotesFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <optional>
 
 #include "ParseInteger.h"
 #include "TextLines.h"
@@ -16,47 +19,17 @@ void AppendDecimal(std::string& text, int32_t value) {
   text.append(buffer, end);
 }
 
-}  // namespace
-
-std::string FormatNotesFile(int32_t puzzleNumber, const TBoard& play, const TNoteGrid& notes) {
-  std::string text;
-  AppendDecimal(text, puzzleNumber);
-  text.append("\r\n");
-  for (int col = 1; col <= 9; ++col)
-    for (int row = 1; row <= 9; ++row) {
-      const TCell& cell = play.At(col, row);
-      AppendDecimal(text, cell.Value);
-      text.append(cell.Given ? " Y " : " N ");
-      AppendDecimal(text, cell.Value == 0 ? notes.Mask(col, row) : 0);
-      text.append("\r\n");
-    }
-  return text;
-}
-
-TWriteResult WriteNotesFile(const std::string& path, int32_t puzzleNumber, const TBoard& play,
-                            const TNoteGrid& notes) {
-  TNoteGrid kept = notes;
-  DropNotesOnFilledSquares(play, kept);
-  if (kept.IsEmpty()) {
-    // unlink, not remove: a folder of that name is not ours to delete.
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return {};
-    return {false, "Unable to write to " + path};
-  }
-  const std::string text = FormatNotesFile(puzzleNumber, play, kept);
-  const bool ok = ReplaceFile(path, [&](TByteSink& sink) {
-    sink.Write(text);
-    return true;
-  });
-  if (ok) return {};
-  return {false, "Unable to write to " + path};
-}
-
-bool ParseNotesFile(TByteSource& source, int32_t puzzleNumber, const TBoard& play, TNoteGrid& notes) {
-  TTextLines lines(source);
+// One entry's lines; false when they are not an entry. matches tells whether it is game's.
+bool ParseEntry(TTextLines& lines, const TSavedGame& game, TNoteGrid& notes, bool& matches) {
   std::string line;
-  int32_t number;
-  if (!lines.Next(line) || lines.Cut() || !ParseInteger(line, number) || number != puzzleNumber) return false;
-  TNoteGrid parsed;
+  if (!lines.Next(line) || lines.Cut()) return false;
+  const auto header = SplitFields(line);
+  int32_t number, elapsed = game.Elapsed;
+  // A file of the earlier form names no time: it was written just after its saved game.
+  if (header.empty() || header.size() > 2 || !ParseInteger(header[0], number) ||
+      (header.size() == 2 && !ParseInteger(header[1], elapsed)))
+    return false;
+  matches = number == game.PuzzleNumber && elapsed == game.Elapsed;
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row) {
       if (!lines.Next(line) || lines.Cut()) return false;
@@ -65,19 +38,112 @@ bool ParseNotesFile(TByteSource& source, int32_t puzzleNumber, const TBoard& pla
       if (fields.size() != 3 || !ParseInteger(fields[0], value) || !ParseInteger(fields[2], mask))
         return false;
       if (fields[1] != "Y" && fields[1] != "N") return false;
-      const TCell& cell = play.At(col, row);
-      if (value != cell.Value || (fields[1] == "Y") != cell.Given) return false;
       if (mask < 0 || mask > kAllNotes) return false;
-      parsed.SetMask(col, row, TNoteMask(mask));
+      const TCell& cell = game.Play.At(col, row);
+      if (value != cell.Value || (fields[1] == "Y") != cell.Given) matches = false;
+      notes.SetMask(col, row, TNoteMask(mask));
     }
-  if (lines.Next(line) || lines.Failed()) return false;
-  DropNotesOnFilledSquares(play, parsed);
-  notes = parsed;
   return true;
 }
 
-bool ReadNotesFile(const std::string& path, int32_t puzzleNumber, const TBoard& play, TNoteGrid& notes) {
+// Why a write failed, for the player.
+std::string Reason(const TFileReplacement& replacement, const std::string& path) {
+  struct stat info;
+  if (replacement.FailedStep() == TReplaceStep::Begin && ::stat(path.c_str(), &info) == 0 &&
+      !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+    return "something that is not a file has its name";
+  std::string reason = std::strerror(replacement.Error() != 0 ? replacement.Error() : EIO);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = char(reason[0] - 'A' + 'a');
+  return reason;
+}
+
+bool ReadSmallSavedGame(const std::string& path, TSavedGame& game) {
+  return ReadSavedGame(path, game) == TLoadStatus::Loaded;
+}
+
+}  // namespace
+
+std::string FormatNotesFile(const TSavedGame& game, const TNoteGrid& notes) {
+  std::string text;
+  AppendDecimal(text, game.PuzzleNumber);
+  text.push_back(' ');
+  AppendDecimal(text, game.Elapsed);
+  text.append("\r\n");
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row) {
+      const TCell& cell = game.Play.At(col, row);
+      AppendDecimal(text, cell.Value);
+      text.append(cell.Given ? " Y " : " N ");
+      AppendDecimal(text, cell.Value == 0 ? notes.Mask(col, row) : 0);
+      text.append("\r\n");
+    }
+  return text;
+}
+
+bool ParseNotesFile(TByteSource& source, const TSavedGame& game, TNoteGrid& notes) {
+  TBoundedSource bounded(source, kMaxNotesFileSize);
+  TTextLines lines(bounded);
+  std::optional<TNoteGrid> found;
+  for (int entry = 0; entry < 2; ++entry) {
+    TNoteGrid parsed;
+    bool matches = false;
+    if (!ParseEntry(lines, game, parsed, matches)) return false;
+    if (matches && !found) found = parsed;
+    if (lines.AtEnd()) break;  // else a second entry follows
+  }
+  std::string line;
+  if (lines.Next(line) || lines.Failed() || bounded.Exceeded() || !found) return false;
+  DropNotesOnFilledSquares(game.Play, *found);
+  notes = *found;
+  return true;
+}
+
+bool ReadNotesFile(const std::string& path, const TSavedGame& game, TNoteGrid& notes) {
   TFileSource file;
-  if (file.Open(path) != TOpenStatus::Opened) return false;
-  return ParseNotesFile(file, puzzleNumber, play, notes);
+  if (file.Open(path) != TOpenStatus::Opened || file.Size() > kMaxNotesFileSize) return false;
+  return ParseNotesFile(file, game, notes);
+}
+
+TSaveResult SaveGameWithNotes(const std::string& savedGamePath, const std::string& notesPath,
+                              const TSavedGame& game, const TNoteGrid& notes) {
+  TSaveResult result;
+  TNoteGrid kept = notes;
+  DropNotesOnFilledSquares(game.Play, kept);
+  // The older saved game keeps its notes in the file until the new one has taken its place.
+  TSavedGame onDisk;
+  TNoteGrid onDiskNotes;
+  const bool older = ReadSmallSavedGame(savedGamePath, onDisk) && !(onDisk == game) &&
+                     ReadNotesFile(notesPath, onDisk, onDiskNotes) && !onDiskNotes.IsEmpty();
+  // A saved game that cannot even be begun (a folder in its place, no right to write) stops the
+  // save before the notes file changes.
+  const TWriteResult failed{false, "Unable to write to " + savedGamePath};
+  TFileReplacement savedGame;
+  if (!savedGame.Begin(savedGamePath)) {
+    result.Game = failed;
+    return result;
+  }
+  if (!kept.IsEmpty() || older) {
+    std::string text = FormatNotesFile(game, kept);
+    if (older) text += FormatNotesFile(onDisk, onDiskNotes);
+    TFileReplacement replacement;
+    bool written = replacement.Begin(notesPath);
+    if (written) {
+      replacement.Sink().Write(text);
+      written = replacement.Commit();
+    }
+    if (!written && !kept.IsEmpty()) result.NotesFailure = Reason(replacement, notesPath);
+  }
+  savedGame.Sink().Write(FormatSavedGame(game));
+  if (!savedGame.Commit()) {
+    // The notes file may hold the new entry already; the older one still matches the saved game.
+    result.Game = failed;
+    result.NotesFailure.clear();
+    return result;
+  }
+  struct stat info;
+  // No notes, no file; but only a file (or a link) of ours goes, never a folder or a pipe.
+  if (kept.IsEmpty() && ::lstat(notesPath.c_str(), &info) == 0 &&
+      (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+    ::unlink(notesPath.c_str());
+  return result;
 }

@@ -31,21 +31,22 @@ TPlayerOptions LoadPlayerOptions(const std::string& path) {
   return options;
 }
 
+std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, const TPlayerOptions& asLoaded) {
+  if (options == asLoaded) return {};
+  std::vector<TProfileWrite> writes = {{kPlayerOptionsSection, "SameDigit", options.SameDigit ? "1" : "0"}};
+  // The size keys appear once the window has had another size, so other options write as before.
+  if (options.WindowWidth != 0 || asLoaded.WindowWidth != 0 || options.WindowHeight != 0 ||
+      asLoaded.WindowHeight != 0) {
+    writes.push_back({kPlayerOptionsSection, "WindowWidth", std::to_string(options.WindowWidth)});
+    writes.push_back({kPlayerOptionsSection, "WindowHeight", std::to_string(options.WindowHeight)});
+  }
+  return writes;
+}
+
 TWriteResult SavePlayerOptions(const std::string& path, const TPlayerOptions& options,
                                const TPlayerOptions& asLoaded) {
-  if (options == asLoaded) return {};
-  // The size keys appear once the window has had another size, so other options write as before.
-  const bool sized = options.WindowWidth != 0 || asLoaded.WindowWidth != 0 || options.WindowHeight != 0 ||
-                     asLoaded.WindowHeight != 0;
-  const std::string width = std::to_string(options.WindowWidth),
-                    height = std::to_string(options.WindowHeight);
-  const std::pair<const char*, const char*> entries[] = {
-      {"SameDigit", options.SameDigit ? "1" : "0"},
-      {"WindowWidth", sized ? width.c_str() : nullptr},
-      {"WindowHeight", sized ? height.c_str() : nullptr},
-  };
-  for (const auto& [key, value] : entries)
-    if (value && !WriteProfileString(path, kPlayerOptionsSection, key, value))
-      return {false, "Unable to write to " + path};
+  const std::vector<TProfileWrite> writes = PlayerOptionWrites(options, asLoaded);
+  if (writes.empty()) return {};
+  if (!WriteProfileStrings(path, writes)) return {false, "Unable to write to " + path};
   return {};
 }

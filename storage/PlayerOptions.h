@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "IniProfile.h"
 #include "WriteResult.h"
 
 inline constexpr const char* kPlayerOptionsSection = "player";
@@ -21,6 +23,9 @@ struct TPlayerOptions {
 
 // Read like the "options" keys: a missing key or a value that does not convert gives the default.
 TPlayerOptions LoadPlayerOptions(const std::string& path);
+
+// The section's keys, for SaveSettings to write with the rest; none when options equal asLoaded.
+std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, const TPlayerOptions& asLoaded);
 
 // Writes the section's keys when options differ from asLoaded (what LoadPlayerOptions gave at
 // start), else nothing. Call after SaveSettings, so a new file begins with "options".

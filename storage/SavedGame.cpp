@@ -128,8 +128,13 @@ bool ParseSavedGame(TByteSource& source, TSavedGame& game) {
 TLoadStatus ReadSavedGame(const std::string& path, TSavedGame& game) {
   TFileSource file;
   switch (file.Open(path)) {
-    case TOpenStatus::Opened:
-      return ParseSavedGame(file, game) ? TLoadStatus::Loaded : TLoadStatus::Failed;
+    case TOpenStatus::Opened: {
+      TBoundedSource bounded(file, kMaxSavedGameFileSize);
+      TSavedGame loaded;
+      if (!ParseSavedGame(bounded, loaded) || bounded.Exceeded()) return TLoadStatus::Failed;
+      game = loaded;
+      return TLoadStatus::Loaded;
+    }
     case TOpenStatus::Missing:
     case TOpenStatus::Directory:
       return TLoadStatus::Missing;

@@ -28,9 +28,14 @@ TWriteResult WriteSavedGame(const std::string& path, const TSavedGame& game);
 
 enum class TLoadStatus { Loaded, Missing, Failed };
 
+// A saved game is about 600 bytes; blanks between its numbers may stretch it, but a reader that
+// needs more than this to reach its last square is looking at something else.
+inline constexpr uint64_t kMaxSavedGameFileSize = 64 * 1024;
+
 // Missing when no file of that name exists (a folder of that name included). Failed when the
-// file cannot be read, a number does not convert or a square's value lies outside 0..9. The
-// file is read through a small buffer, never whole. game is written only when Loaded.
+// file cannot be read, a number does not convert, a square's value lies outside 0..9 or the
+// squares are not all read within kMaxSavedGameFileSize bytes. The file is read through a small
+// buffer, never whole. game is written only when Loaded.
 TLoadStatus ReadSavedGame(const std::string& path, TSavedGame& game);
 
 // The reader's rules over any bytes: true and game written when they make a game.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "DifficultyTables.h"
 #include "IniProfile.h"
@@ -38,9 +39,7 @@ std::string Decimal(int32_t value) {
 }  // namespace
 
 bool SetAsideDamagedSettings(const std::string& path) {
-  std::string target;
-  if (!ResolveLinks(path, target)) return false;
-  return ::rename(target.c_str(), (target + ".damaged").c_str()) == 0;
+  return SetAsideAsDamaged(path);
 }
 
 TSettings LoadSettings(const std::string& path) {
@@ -71,7 +70,8 @@ TBand SettingsBand(int32_t difficulty) {
   return SettingsTableBand(difficulty, band) ? band : FallbackBand;
 }
 
-TWriteResult SaveSettings(const std::string& path, const TSettings& settings) {
+TWriteResult SaveSettings(const std::string& path, const TSettings& settings,
+                          std::span<const TProfileWrite> more) {
   const std::pair<const char*, std::string> entries[] = {
       {"HiliteRowAndColumn", settings.HiliteRowAndColumn ? "1" : "0"},
       {"HiliteCell", settings.HiliteCell ? "1" : "0"},
@@ -84,7 +84,9 @@ TWriteResult SaveSettings(const std::string& path, const TSettings& settings) {
   const TWriteResult failed{false, "Unable to write to " + path};
   // Grown too large since the start: rewriting it key by key would take minutes.
   if (SizeOf(path) > kMaxSettingsFileSize && !SetAsideDamagedSettings(path)) return failed;
-  for (const auto& [key, value] : entries)
-    if (!WriteProfileString(path, kSection, key, value)) return failed;
+  std::vector<TProfileWrite> writes;
+  for (const auto& [key, value] : entries) writes.push_back({kSection, key, value});
+  writes.insert(writes.end(), more.begin(), more.end());
+  if (!WriteProfileStrings(path, writes)) return failed;
   return {};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "IniProfile.h"
@@ -33,7 +34,9 @@ bool SetAsideDamagedSettings(const std::string& path);
 // band of the level-2 button that the window shows pressed.
 TBand SettingsBand(int32_t difficulty);
 
-// Writes the seven keys in order, keeping every other line of the file. Stops at the first
-// key that cannot be written; Message then reads "Unable to write to <path>". A file that has
+// Writes the seven keys in order, then the keys of more (other sections), keeping every other
+// line of the file, in one replacement: the old file or the new one, never a mix. When any key
+// cannot be written, nothing is, and Message reads "Unable to write to <path>". A file that has
 // grown beyond kMaxSettingsFileSize is set aside first, as at loading.
-TWriteResult SaveSettings(const std::string& path, const TSettings& settings);
+TWriteResult SaveSettings(const std::string& path, const TSettings& settings,
+                          std::span<const TProfileWrite> more = {});

@@ -58,6 +58,8 @@ class TTextLines {
   // than kMaxLine comes back cut to kMaxLine bytes, with Cut() true: no line of ours is so long.
   bool Next(std::string& line);
   bool Cut() const { return FCut; }
+  // No byte is left to read.
+  bool AtEnd() { return FBytes.Peek() < 0; }
   bool Failed() const { return FBytes.Failed(); }
 
   static constexpr size_t kMaxLine = 256;

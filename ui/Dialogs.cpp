@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
 
 namespace {
 
@@ -53,8 +52,26 @@ void TQtDialogs::ExecModal(QDialog* dialog) {
   dialog->exec();
 }
 
-void TQtDialogs::OpenFile(const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+void TQtDialogs::OpenFile(const QString& path, std::function<void()> noViewer) {
+  // xdg-open itself, not a detached start, so its answer is heard: 3 is "no method available", 4 an
+  // opener that failed (the desktop knows no viewer for PDF).
+  auto* opener = new QProcess(QCoreApplication::instance());
+  opener->setProgram(QStringLiteral("xdg-open"));
+  opener->setArguments({QFileInfo(path).absoluteFilePath()});
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, noViewer](int code, QProcess::ExitStatus how) {
+                     if (how == QProcess::NormalExit && (code == 3 || code == 4) && noViewer) noViewer();
+                     opener->deleteLater();
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, noViewer](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;
+                     if (noViewer) noViewer();
+                     opener->deleteLater();
+                   });
+  opener->start();
 }
 
 void TQtDialogs::MovePointer(const QPoint& globalPos) {

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "CloseAnswer.h"
 
@@ -22,7 +23,9 @@ class TDialogs {
   virtual bool InputBox(QWidget* parent, const QString& caption, const QString& prompt,
                         const QString& initial, QString& text) = 0;
   virtual void ExecModal(QDialog* dialog) = 0;
-  virtual void OpenFile(const QString& path) = 0;
+  // Hands the file to the desktop's opener; noViewer runs later, from the event loop, when nothing
+  // could open it.
+  virtual void OpenFile(const QString& path, std::function<void()> noViewer) = 0;
   virtual void MovePointer(const QPoint& globalPos) = 0;
 };
 
@@ -35,6 +38,6 @@ class TQtDialogs : public TDialogs {
   bool InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& initial,
                 QString& text) override;
   void ExecModal(QDialog* dialog) override;
-  void OpenFile(const QString& path) override;
+  void OpenFile(const QString& path, std::function<void()> noViewer) override;
   void MovePointer(const QPoint& globalPos) override;
 };

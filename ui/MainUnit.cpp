@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -93,7 +94,15 @@ TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* pare
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
   gtPDFEngine1.FOpenFile = [this](const std::string& path) {
-    FDialogs->OpenFile(QString::fromStdString(path));
+    const QString sheet = QString::fromStdString(path);
+    // The answer may come after the window is gone.
+    QPointer<TMainForm> window(this);
+    FDialogs->OpenFile(sheet, [window, sheet] {
+      if (window)
+        window->FDialogs->Information(
+            window, QStringLiteral("Information"),
+            QStringLiteral("No PDF viewer was found to open the sheet.\r\nIt is saved as %1").arg(sheet));
+    });
   };
 
   FormCreate();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed game as a player without root meets it, in a private X server. The files are
-# installed into a temporary root whose bin folder the player cannot write; the game is started by
-# running the Exec line of the installed menu entry, from a read-only working folder, with HOME and
-# XDG_* in a temporary home. It deals, prints, saves and exits with Yes; started again, it loads.
+# installed under a temporary prefix whose games folder the player cannot write; the game is started
+# by running the Exec line of the installed menu entry (with that folder off PATH), from a read-only
+# working folder, with HOME and XDG_* in a temporary home. Run as root, the player is the nobody
+# account; run as anyone else, it is that user, and read-only folders are enough. It deals, prints, saves and exits with Yes; started again, it loads.
 # The settings and the saved game must be in the XDG folders, the sheet in the documents folder, and
 # nothing beside the binary. A writable copy of the same binary keeps its files beside itself.
 # Usage: InstalledGame.sh BUILD_DIR
@@ -11,18 +12,19 @@ set -euo pipefail
 build=${1:?usage: $0 BUILD_DIR}
 source "$(dirname "$0")/Session.sh"
 
-# Only root can start the game as the player; anyone else skips.
-if (($(id -u) != 0)); then
-  echo "SKIP: needs root to run the game as another user"
-  exit 77
+# Root ignores file modes, so as root the game runs as nobody; anyone else plays as themselves.
+as_player=()
+if (($(id -u) == 0)); then
+  as_player=(setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups)
 fi
-player=nobody
-group=$(id -gn "$player")
+give_to_player() { if ((${#as_player[@]})); then chown -R nobody:"$(id -gn nobody)" "$@"; fi; }
 
 root=$work/root
-DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.out" 2>&1 || fail "cmake --install failed"
-bin=$root/usr/bin
+cmake --install "$build" --prefix "$root/usr" >"$work/install.out" 2>&1 || fail "cmake --install failed"
+bin=$root/usr/games
 chmod -R a-w "$bin"
+readonly_folder=$work/readonly
+mkdir -m 555 "$readonly_folder"
 chmod 755 "$work"
 
 # The player's home, with a documents folder named the way xdg-user-dirs names it.
@@ -33,7 +35,7 @@ printf '# xdg-user-dirs\nXDG_DOCUMENTS_DIR="$HOME/Docs"\n' >"$home/config/user-d
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"$HOME/opened.txt"\n' >"$work/fakebin/xdg-open"
 chmod 755 "$work/fakebin/xdg-open"
 mkdir -p -m 700 "$home/runtime"
-chown -R "$player:$group" "$home"
+give_to_player "$home"
 
 desktop=$root/usr/share/applications/org.olvane.Olvane9x9.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -50,9 +52,9 @@ start_as_player() {
   shift
   (
     cd "$folder"
-    exec setpriv --reuid="$player" --regid="$group" --clear-groups \
+    exec "${as_player[@]}" \
       env -i DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-      XDG_RUNTIME_DIR="$home/runtime" PATH="$work/fakebin:$bin:/usr/bin:/bin" LANG=C.UTF-8 \
+      XDG_RUNTIME_DIR="$home/runtime" PATH="$work/fakebin:/usr/bin:/bin" LANG=C.UTF-8 \
       ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} sh -c "exec $*"
   ) >>"$work/app.log" 2>&1 &
   app_pid=$!
@@ -65,7 +67,6 @@ no_stray_files() {
 }
 
 # 1. From the menu entry, in a folder the player cannot write.
-readonly_folder=$root/usr/share
 start_as_player "$readonly_folder" "$exec_line"
 find_game_window
 # The window carries the game's icon at the desktop's sizes.
@@ -113,7 +114,7 @@ no_stray_files "second run"
 portable=$work/portable
 mkdir "$portable"
 cp "$bin/olvane9x9" "$portable/"
-chown -R "$player:$group" "$portable"
+give_to_player "$portable"
 rm -rf "$home/config/olvane9x9" "$home/data"
 start_as_player "$portable" ./olvane9x9
 find_game_window

@@ -15,6 +15,8 @@ e2e_cleanup() {
   if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
   if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
+  # A test may have made folders read-only; as an ordinary user they must be writable to go.
+  chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap e2e_cleanup EXIT
@@ -66,8 +68,11 @@ start_x() {
 # Finds the game's window and sets win, menu (the menu bar's height: there is no window manager, so the
 # window is its client area, the menu bar above the 555 x 554 central part) and button_y (the middle of the
 # tool buttons).
+# The window is found by its process, not by its title: how an X client writes a title that is not
+# ASCII depends on its locale, and these tests run in any.
 find_game_window() {
-  win=$(xdo search --sync --onlyvisible --name "数独" | head -n 1) || fail "the window never appeared"
+  [[ -n $app_pid ]] || fail "find_game_window needs app_pid"
+  win=$(xdo search --sync --onlyvisible --pid "$app_pid" | head -n 1) || fail "the window never appeared"
   [[ -n $win ]] || fail "the window never appeared"
   local WIDTH HEIGHT X Y SCREEN WINDOW
   eval "$(xdo getwindowgeometry --shell "$win")"

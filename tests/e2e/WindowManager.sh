@@ -22,14 +22,7 @@ wm_start() {
   DISPLAY=$display openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   poll 100 wm_running || fail "openbox did not take the screen"
-  cp "$exe" "$work/olvane9x9"
-  (
-    cd "$work"
-    unset QT_QPA_PLATFORM
-    exec env DISPLAY="$display" ./olvane9x9
-  ) >"$work/app.log" 2>&1 &
-  app_pid=$!
-  find_game_window
+  start_program
   # The manager frames the window: its parent is no longer the root.
   wm_framed || fail "openbox did not frame the window"
   xdo windowactivate --sync "$win" || fail "the window could not be activated"

@@ -52,9 +52,20 @@ TEST(Board, IsSolvedChecksLinesAndEmptiesButNotBoxes) {
   oneHole.At(5, 5).Value = 0;
   EXPECT_FALSE(IsSolved(oneHole));
 
-  TBoard swapped = grid;  // two squares of a row swapped: the row holds, both columns break
-  std::swap(swapped.At(1, 1).Value, swapped.At(2, 1).Value);
-  EXPECT_FALSE(IsSolved(swapped));
+  // Two squares swapped within one line and one box: only the crossing lines can tell.
+  struct TSwap {
+    const char* Name;
+    int Col1, Row1, Col2, Row2;
+  };
+  const TSwap swaps[] = {
+      {"in a row: the columns repeat", 1, 1, 2, 1},
+      {"in a column: the rows repeat", 1, 1, 1, 2},
+  };
+  for (const TSwap& s : swaps) {
+    TBoard swapped = grid;
+    std::swap(swapped.At(s.Col1, s.Row1).Value, swapped.At(s.Col2, s.Row2).Value);
+    EXPECT_FALSE(IsSolved(swapped)) << s.Name;
+  }
 
   // A Latin square (rows are shifts of 1..9) is valid in every line but repeats digits in boxes.
   TBoard latin{};

@@ -40,18 +40,19 @@ void CheckBestTimes(std::string_view bytes) {
 }
 
 void CheckNotes(std::string_view bytes) {
-  static const TBoard play = FuzzBoard();
+  static const TSavedGame game{kFuzzPuzzle, 75, FuzzBoard()};
+  const TBoard& play = game.Play;
   TMemorySource source(bytes);
   TNoteGrid notes;
-  if (!ParseNotesFile(source, kFuzzPuzzle, play, notes)) return;
+  if (!ParseNotesFile(source, game, notes)) return;
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row)
       if ((play.At(col, row).Value != 0 && notes.Mask(col, row) != 0) || notes.Mask(col, row) > kAllNotes)
         std::abort();
-  const std::string written = FormatNotesFile(kFuzzPuzzle, play, notes);
+  const std::string written = FormatNotesFile(game, notes);
   TMemorySource again(written);
   TNoteGrid reread;
-  if (!ParseNotesFile(again, kFuzzPuzzle, play, reread) || !(reread == notes)) std::abort();
+  if (!ParseNotesFile(again, game, reread) || !(reread == notes)) std::abort();
 }
 
 }  // namespace

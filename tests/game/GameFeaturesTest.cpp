@@ -502,7 +502,7 @@ TEST_F(GameFeaturesTest, NotesTravelWithTheSavedGameWhichStaysAsItWas) {
   // Notes of another game beside a saved game are ignored.
   Deal();
   FGame.ToggleNote(2, 1, 7);
-  WriteBytes(savedNotes, FormatNotesFile(FGame.FPuzzleNumber, FGame.FPlay, FGame.FNotes));
+  WriteBytes(savedNotes, FormatNotesFile({FGame.FPuzzleNumber, FGame.FElapsed, FGame.FPlay}, FGame.FNotes));
   FGame.FNotes.ClearAll();
   FGame.LoadGame();  // puzzle 67387906 with [2, 1] filled: the notes file's board differs
   EXPECT_TRUE(FGame.FNotes.IsEmpty());

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # cpack -G DEB from the build folder: the package's name, version and architecture, its dependencies
-# (the libraries found in the binaries, then the fonts and the file opener), and its files under /usr.
-# Usage: DebPackage.sh BUILD_DIR VERSION
+# (the libraries found in the binaries, then the fonts and the file opener), its files under /usr, and
+# programs without the compilers' notes, and hardened (stack protector, relro, bind now) unless the
+# build is the sanitizers' one, which goes without.
+# Usage: DebPackage.sh BUILD_DIR VERSION [hardened|sanitized]
 set -euo pipefail
 
-build=${1:?usage: $0 BUILD_DIR VERSION}
-version=${2:?usage: $0 BUILD_DIR VERSION}
+build=${1:?usage: $0 BUILD_DIR VERSION [hardened|sanitized]}
+version=${2:?usage: $0 BUILD_DIR VERSION [hardened|sanitized]}
+kind=${3:-hardened}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -35,16 +38,32 @@ done
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort >"$work/files"
 id=org.olvane.Olvane9x9
-for f in ./usr/bin/olvane9x9 ./usr/bin/olvane-deal "./usr/share/applications/$id.desktop" \
+for f in ./usr/games/olvane9x9 ./usr/games/olvane-deal "./usr/share/applications/$id.desktop" \
   "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-  "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/olvane-deal.6.gz; do
+  "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/olvane-deal.6.gz \
+  ./usr/share/man/man6/olvane9x9.6.gz ./usr/share/doc/olvane9x9/copyright \
+  ./usr/share/doc/olvane9x9/changelog.Debian.gz; do
   grep -qxF "$f" "$work/files" || fail "the package lacks $f"
 done
-stray=$(grep -v '^\./usr/\(bin\|share\)/' "$work/files" || true)
-[[ -z $stray ]] || fail "files outside /usr/bin and /usr/share: $stray"
+stray=$(grep -v '^\./usr/\(games\|share\)/' "$work/files" || true)
+[[ -z $stray ]] || fail "files outside /usr/games and /usr/share: $stray"
 
 dpkg-deb -x "$deb" "$work/x"
-info=$(file -b "$work/x/usr/bin/olvane9x9")
-[[ $info == *", stripped"* ]] || fail "the game is not stripped: $info"
+zcat "$work/x/usr/share/doc/olvane9x9/changelog.Debian.gz" | head -n 1 |
+  grep -qx "olvane9x9 ($version-1) unstable; urgency=medium" || fail "the Debian change log does not start with $version-1"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer is no name and address: $(field Maintainer)"
+for program in olvane9x9 olvane-deal; do
+  exe=$work/x/usr/games/$program
+  info=$(file -b "$exe")
+  [[ $info == *", stripped"* ]] || fail "$program is not stripped: $info"
+  # Read whole first: grep -q leaving early would fail the pipe.
+  sections=$(readelf -S -W "$exe") dynamic=$(readelf -d -W "$exe") headers=$(readelf -l -W "$exe")
+  symbols=$(readelf --dyn-syms -W "$exe")
+  ! grep -q ' \.comment ' <<<"$sections" || fail "$program keeps a .comment section"
+  [[ $kind == hardened ]] || continue
+  grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program is not linked with -z now"
+  grep -q GNU_RELRO <<<"$headers" || fail "$program is not linked with -z relro"
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+done
 
 echo "PASS: $(basename "$deb") depends on $depends"

@@ -19,19 +19,21 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.out" 2>&1 |
 
 sizes=(16 22 24 32 48 64 128 256)
 {
-  echo usr/bin/olvane-deal
-  echo usr/bin/olvane9x9
+  echo usr/games/olvane-deal
+  echo usr/games/olvane9x9
   echo "usr/share/applications/$id.desktop"
   for s in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${s}x${s}/apps/$id.png"; done
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo usr/share/man/man6/olvane-deal.6.gz
+  echo usr/share/man/man6/olvane9x9.6.gz
+  echo usr/share/doc/olvane9x9/copyright
   echo "usr/share/metainfo/$id.metainfo.xml"
 } | LC_ALL=C sort >"$work/expected"
 (cd "$root" && find . -mindepth 1 ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$work/actual"
 diff "$work/expected" "$work/actual" >&2 || fail "the installed files differ from the expected list (- expected, + found)"
 
-[[ -x $root/usr/bin/olvane9x9 ]] || fail "olvane9x9 is not executable"
-out=$("$root/usr/bin/olvane-deal" --number 39) || fail "the installed olvane-deal did not run"
+[[ -x $root/usr/games/olvane9x9 ]] || fail "olvane9x9 is not executable"
+out=$("$root/usr/games/olvane-deal" --number 39) || fail "the installed olvane-deal did not run"
 [[ $out =~ ^39\ 36\ [.1-9]{81}$ ]] || fail "the installed olvane-deal printed '$out'"
 
 for s in "${sizes[@]}"; do
@@ -47,7 +49,9 @@ grep -qx 'Name=Olvane 9x9 Puzzle' "$desktop" || fail "the menu entry's name"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the menu entry's categories"
 grep -q '^Name\[zh_CN\]=' "$desktop" || fail "the menu entry has no Chinese name"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the installed icon"
-grep -qx 'Exec=olvane9x9' "$desktop" || fail "the menu entry does not start olvane9x9"
+# By its full path: /usr/games is not on every PATH, and other prefixes' games folders are on none.
+grep -qx 'Exec=/usr/games/olvane9x9' "$desktop" || fail "the menu entry does not start /usr/games/olvane9x9"
+grep -qx 'TryExec=/usr/games/olvane9x9' "$desktop" || fail "the menu entry does not try /usr/games/olvane9x9"
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$work/validate.out" 2>&1 ||
@@ -57,6 +61,21 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -Eq '<release version="[0-9.]+" date="[0-9]{4}-[0-9]{2}-[0-9]{2}"' "$metainfo" || fail "the metainfo has no release"
 grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
 
-zcat "$root/usr/share/man/man6/olvane-deal.6.gz" | grep -q '^\.TH OLVANE-DEAL 6 ' || fail "the man page is not olvane-deal(6)"
+grep -qx '  <project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT license"
+
+for page in olvane-deal olvane9x9; do
+  zcat "$root/usr/share/man/man6/$page.6.gz" | grep -q "^\.TH ${page^^} 6 " || fail "the man page is not $page(6)"
+done
+
+# The license in Debian's machine-readable form carries LICENSE's holder and every line of its text.
+copyright=$root/usr/share/doc/olvane9x9/copyright
+license=$(dirname "$0")/../../LICENSE
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'Copyright: 2026 the Olvane 9x9 Puzzle developers' "$copyright" || fail "the copyright file names no holder"
+grep -qx 'License: MIT' "$copyright" || fail "the copyright file names no MIT license"
+diff <(sed '1,/^Copyright (c)/d' "$license" | sed '1{/^$/d}') \
+  <(sed '1,/^License: MIT$/d' "$copyright" | sed 's/^ //; s/^\.$//') >&2 ||
+  fail "the copyright file's license text differs from LICENSE"
 
 echo "PASS: $(wc -l <"$work/expected") files in place; desktop entry and metainfo validate"

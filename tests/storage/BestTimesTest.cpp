@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "BestTimes.h"
+#include "RunAsNobody.h"
 #include "TempFolder.h"
 
 void PrintTo(const TBestTimes& table, std::ostream* out) {
@@ -195,6 +197,60 @@ TEST_F(BestTimesFileTest, AFailedWriteIsReportedAndTheTimeStillCounts) {
     EXPECT_EQ(SecondsOf(table.Level(1)), (std::vector<int32_t>{60, 90}));
   }
   EXPECT_TRUE(std::filesystem::is_directory(FFolder.Path("folder.times")));
+}
+
+// A file the player cannot read still holds records: a new one must not replace it with a table
+// that lacks them. Run as an ordinary user, so that the mode binds.
+TEST_F(BestTimesFileTest, AFileThatCannotBeReadIsNotOverwritten) {
+  const std::string records = "1 100 2024-05-01 7 0\r\n3 200 2024-05-02 8 1\r\n";
+  RunAsNobody(FFolder.Root(), [&] {
+    WriteBytes(FPath, records);
+    chmod(FPath.c_str(), 0200);
+    TBestTimes table;
+    const TRecordResult result = RecordBestTime(FPath, table, 1, Time(50));
+    EXPECT_EQ(result.Rank, 1);
+    EXPECT_FALSE(result.Write.Ok);
+    EXPECT_EQ(result.Write.Message, "Unable to write to " + FPath);
+    chmod(FPath.c_str(), 0600);
+    EXPECT_EQ(ReadBytes(FPath), records);
+  });
+}
+
+// A file far larger than any table (a stray 2 GB file) is neither read at start nor at a
+// completion: it is set aside as damaged and the new record starts a fresh file. Up to the
+// limit, records are read as ever.
+TEST_F(BestTimesFileTest, AFileTooLargeToBeATableIsSetAsideUnread) {
+  const std::string record = "2 300 2024-05-01 9 0\r\n";
+  struct TCase {
+    const char* Name;
+    uint64_t Size;  // the records padded with blank lines up to this size
+    bool Read;
+  };
+  const TCase cases[] = {
+      {"at the limit", kMaxBestTimesFileSize, true},
+      {"a byte over", kMaxBestTimesFileSize + 1, false},
+      {"2 GB, sparse", 2ull << 30, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder folder;
+    const std::string path = folder.Path("olvane9x9.times");
+    const size_t padded = size_t(std::min<uint64_t>(c.Size, 1u << 20));
+    WriteBytes(path, record + std::string(padded - record.size(), '\n'));
+    std::filesystem::resize_file(path, c.Size);
+    TBestTimes table = LoadBestTimes(path);
+    EXPECT_EQ(table.Level(2).size(), c.Read ? 1u : 0u);
+    const TRecordResult result = RecordBestTime(path, table, 1, Time(50));
+    EXPECT_EQ(result.Rank, 1);
+    EXPECT_TRUE(result.Write.Ok) << result.Write.Message;
+    if (c.Read) {
+      EXPECT_EQ(ReadBytes(path), "1 50 2024-05-01 1 0\r\n" + record);
+      EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    } else {
+      EXPECT_EQ(ReadBytes(path), "1 50 2024-05-01 1 0\r\n");
+      EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), c.Size);
+    }
+  }
 }
 
 }  // namespace

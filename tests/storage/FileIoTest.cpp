@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "FileIo.h"
 #include "FileSizeLimit.h"
@@ -215,6 +218,83 @@ TEST(FileIoTest, TemporariesOfWritersThatNoLongerRunAreRemovedOnTheNextWrite) {
   expected.insert("olvane9x9.ini.tmp-" + gone + "-1");
   EXPECT_EQ(Names(folder.Root()), expected);
   EXPECT_EQ(ReadBytes(folder.Path("olvane9x9.ini")), "new");
+}
+
+// The calls a replacement makes, each noted with what the target held at that moment; one of
+// them may be told to fail.
+struct TCallLog {
+  std::string Target;
+  std::vector<std::pair<std::string, std::string>> Calls;  // name, target's bytes
+  std::string FailCall;
+  int FailError = 0;
+
+  bool Note(const char* name) {
+    Calls.emplace_back(name, ReadBytes(Target));
+    if (FailCall != name) return true;
+    errno = FailError;
+    return false;
+  }
+};
+TCallLog* gLog = nullptr;
+
+// Puts the real calls back when the test ends, whatever happened.
+class TLoggedCalls {
+ public:
+  explicit TLoggedCalls(TCallLog& log) : FSaved(FileCalls()) {
+    gLog = &log;
+    FileCalls() = {
+        [](int fd, const void* data, size_t size) -> ssize_t {
+          return gLog->Note("write") ? ::write(fd, data, size) : -1;
+        },
+        [](int fd) { return gLog->Note("fsync") ? ::fsync(fd) : -1; },
+        [](int fd) {
+          const bool ok = gLog->Note("close");
+          ::close(fd);
+          return ok ? 0 : -1;
+        },
+        [](const char* from, const char* to) { return gLog->Note("rename") ? ::rename(from, to) : -1; },
+    };
+  }
+  ~TLoggedCalls() {
+    FileCalls() = FSaved;
+    gLog = nullptr;
+  }
+
+ private:
+  TFileCalls FSaved;
+};
+
+// A crash just after the rename must find the new file whole on disk: it is written, flushed to
+// disk and closed first. Until the rename, and after any failure before it, the old file stands.
+TEST(FileIoTest, TheNewFileIsOnDiskAndClosedBeforeItTakesTheName) {
+  struct TCase {
+    const char* FailCall;
+    int Error;
+  };
+  const TCase cases[] = {{"", 0}, {"write", ENOSPC}, {"fsync", EIO}, {"close", EIO}, {"rename", EXDEV}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(*c.FailCall ? c.FailCall : "no failure");
+    TTempFolder folder;
+    TCallLog log{folder.Path("olvane9x9.sav"), {}, c.FailCall, c.Error};
+    WriteBytes(log.Target, "old");
+    bool ok;
+    {
+      TLoggedCalls calls(log);
+      ok = WriteText(log.Target, "new");
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, held] : log.Calls) {
+      names.push_back(name);
+      EXPECT_EQ(held, "old") << "the target changed before " << name;
+    }
+    const std::vector<std::string> all = {"write", "fsync", "close", "rename"};
+    std::vector<std::string> expected = all;
+    if (*c.FailCall) expected.resize(size_t(std::find(all.begin(), all.end(), c.FailCall) - all.begin()) + 1);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(ok, !*c.FailCall);
+    EXPECT_EQ(ReadBytes(log.Target), *c.FailCall ? "old" : "new");
+    EXPECT_EQ(CountEntries(folder.Root()), 1);
+  }
 }
 
 TEST(FileIoTest, ProducerThatGivesUpLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -305,19 +306,44 @@ TEST(SavedGameTest, FiftyMegabytesOfAnythingLoadOrFailWithoutHarm) {
   for (const auto& column : game.Play.Cells)
     for (const TCell& cell : column) EXPECT_TRUE(cell.Value >= 0 && cell.Value <= 9);
 
-  // Blanks to the end: every number reads as 0 at the end of the file.
+  // Blanks to the end, or one endless first line: the squares lie beyond what a saved game can
+  // stretch to, so the reader stops there and calls it damaged instead of scanning on.
   WriteLargeFile(path, "", kSize, [](std::string& chunk) { chunk.assign(chunk.size(), ' '); });
   game = Sentinel();
-  EXPECT_EQ(ReadSavedGame(path, game), TLoadStatus::Loaded);
-  EXPECT_EQ(game, TSavedGame{});
-
-  // One endless first line: skipping its rest runs to the end of the file.
+  EXPECT_EQ(ReadSavedGame(path, game), TLoadStatus::Failed);
+  EXPECT_EQ(game, Sentinel());
   WriteLargeFile(path, "815 ", kSize, [](std::string& chunk) { chunk.assign(chunk.size(), 'a'); });
-  game = Sentinel();
-  EXPECT_EQ(ReadSavedGame(path, game), TLoadStatus::Loaded);
-  TSavedGame expected;
-  expected.PuzzleNumber = 815;
-  EXPECT_EQ(game, expected);
+  EXPECT_EQ(ReadSavedGame(path, game), TLoadStatus::Failed);
+  EXPECT_EQ(game, Sentinel());
+}
+
+TEST(SavedGameTest, OnlyTheBytesASaveCanReachAreRead) {
+  TTempFolder folder;
+  const std::string path = folder.Path("olvane9x9.sav");
+  const std::string text = FormatSavedGame(SampleGame());
+  const std::string padding(kMaxSavedGameFileSize - text.size(), ' ');
+  struct TCase {
+    std::string Bytes;
+    uint64_t SparseTail;  // zero bytes after Bytes, as a hole in the file
+    TLoadStatus Expected;
+  };
+  const TCase cases[] = {
+      {text, 0, TLoadStatus::Loaded},
+      // A whole save, then a huge hole: the reader stops after the last square.
+      {text, 2ull << 30, TLoadStatus::Loaded},
+      // Blanks before the first number up to the bound still read; one byte more does not.
+      {padding + text.substr(0, text.size() - 2), 0, TLoadStatus::Loaded},
+      {" " + padding + text, 0, TLoadStatus::Failed},
+      // 2 GB of nothing but zero bytes, which read as blanks.
+      {"", 2ull << 30, TLoadStatus::Failed},
+  };
+  for (const TCase& c : cases) {
+    WriteBytes(path, c.Bytes);
+    if (c.SparseTail > 0) ASSERT_EQ(::truncate(path.c_str(), c.Bytes.size() + c.SparseTail), 0);
+    TSavedGame game = Sentinel();
+    EXPECT_EQ(ReadSavedGame(path, game), c.Expected) << c.Bytes.size() << " + " << c.SparseTail;
+    EXPECT_EQ(game, c.Expected == TLoadStatus::Loaded ? SampleGame() : Sentinel());
+  }
 }
 
 }  // namespace

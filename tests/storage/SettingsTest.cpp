@@ -150,14 +150,14 @@ TEST_F(SettingsTest, ChangedSettingsRoundTrip) {
   EXPECT_NE(ReadBytes(FPath).find("Current=-2147483648\r\n"), std::string::npos);
 }
 
-TEST_F(SettingsTest, FailedWriteStopsAtThatKeyAndNamesTheFile) {
+TEST_F(SettingsTest, FailedWriteChangesNothingAndNamesTheFile) {
   const std::string nowhere = FFolder.Path("missing/olvane9x9.ini");
   const TWriteResult missingFolder = SaveSettings(nowhere, TSettings{});
   EXPECT_FALSE(missingFolder.Ok);
   EXPECT_EQ(missingFolder.Message, "Unable to write to " + nowhere);
 
-  // The first key must be added and the file may not grow: that write fails. Were the save
-  // to go on, "Timer" (same length) would still be rewritten to 1.
+  // The keys must be added and the file may not grow: the write fails, and no key reaches the
+  // file, not even "Timer", whose new line is as long as its old one.
   const std::string before = "[options]\r\nTimer=0\r\n";
   WriteBytes(FPath, before);
   TWriteResult result;

@@ -11,8 +11,12 @@
 
 class TTempFolder {
  public:
-  TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "olvane-storage-XXXXXX").string();
+  // In base when given (a memory file system, say), else in the system's temporary folder.
+  explicit TTempFolder(const std::string& base = {}) {
+    std::string pattern =
+        ((base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base)) /
+         "olvane-storage-XXXXXX")
+            .string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     FPath = pattern;
   }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
 #include <algorithm>
@@ -311,6 +312,46 @@ class TControlsTest : public QObject {
     QCoreApplication::sendEvent(&target, &enter);
     QTRY_VERIFY_WITH_TIMEOUT(hints.balloon()->isVisible(), 3000);
     QTest::mousePress(&target, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!hints.balloon()->isVisible());
+  }
+
+  // A button or a key going down, or the wheel, sends a showing balloon away at once.
+  void BalloonGoesAtAPressOrTheWheel_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("key press") << int(QEvent::KeyPress);
+    QTest::newRow("mouse press") << int(QEvent::MouseButtonPress);
+    QTest::newRow("wheel") << int(QEvent::Wheel);
+  }
+
+  void BalloonGoesAtAPressOrTheWheel() {
+    QFETCH(int, kind);
+    TBalloonHints hints;
+    hints.install(*qApp);
+    hints.setDisplayTime(5000);
+    QWidget target;
+    target.setToolTip(QStringLiteral("检查错误"));
+    target.setGeometry(200, 150, 25, 25);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    const QPoint inside = target.mapToGlobal(QPoint(12, 12));
+    QCursor::setPos(inside);
+    QEnterEvent enter(QPointF(12, 12), QPointF(12, 12), QPointF(inside));
+    QCoreApplication::sendEvent(&target, &enter);
+    QTRY_VERIFY_WITH_TIMEOUT(hints.balloon() && hints.balloon()->isVisible(), 3000);
+
+    switch (QEvent::Type(kind)) {
+      case QEvent::KeyPress:
+        QTest::keyPress(&target, Qt::Key_A);
+        break;
+      case QEvent::MouseButtonPress:
+        QTest::mousePress(&target, Qt::LeftButton, {}, QPoint(12, 12));
+        break;
+      default: {
+        QWheelEvent wheel(QPointF(12, 12), QPointF(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&target, &wheel);
+      }
+    }
     QVERIFY(!hints.balloon()->isVisible());
   }
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "BlinkLabel.h"
+#include "KeyMap.h"
 #include "PaintBox.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
@@ -246,6 +247,51 @@ class EntryTest : public QObject {
     QCoreApplication::sendEvent(&f, &up);
     QCOMPARE(f.FPendingDigit, -1);
     QVERIFY(f.Label1->isHidden());
+  }
+
+  // With the keyboard cursor shown, the key in the 0 place of the digit row erases, whatever it types.
+  void digitRowZeroErasesAtTheCursor_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("US 0") << int(Qt::Key_0) << QStringLiteral("0");
+    QTest::newRow("AZERTY à") << int(Qt::Key_Agrave) << QStringLiteral("à");
+  }
+
+  void digitRowZeroErasesAtTheCursor() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FPlay.At(1, 1) = {5, false};
+    QTest::keyClick(&f, Qt::Key_Down);  // the pointer is off the board: the cursor shows on [1, 1]
+    QVERIFY(f.FGame.FCursor.Visible());
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, kDigitRowScanCode0, 0, 0, text);
+    QCoreApplication::sendEvent(&f, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, kDigitRowScanCode0, 0, 0, text);
+    QCoreApplication::sendEvent(&f, &up);
+    QCOMPARE(f.FGame.FPlay.At(1, 1), (TCell{0, false}));
+  }
+
+  // Escape closes either wheel and leaves the square, its notes and the undo history as they were.
+  void escapeClosesTheWheelWithoutAChange_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("number wheel") << int(Qt::LeftButton);
+    QTest::newRow("notes wheel") << int(Qt::RightButton);
+  }
+
+  void escapeClosesTheWheelWithoutAChange() {
+    QFETCH(int, button);
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.FPlay.At(3, 3) = {};
+    f.FGame.FNotes.SetMask(3, 3, NoteBit(4));
+    f.pbMouseDown(Qt::MouseButton(button), 2 * 44 + 22, 2 * 44 + 22);
+    QVERIFY(!f.RzPanel1->isHidden());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(f.RzPanel1->isHidden());
+    QCOMPARE(f.FGame.FPlay.At(3, 3), TCell{});
+    QCOMPARE(f.FGame.FNotes.Mask(3, 3), NoteBit(4));
+    QVERIFY(!f.FGame.CanUndo());
   }
 
   void wheelLabelsLightUpUnderThePointer() {

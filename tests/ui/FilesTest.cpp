@@ -2,6 +2,7 @@
 // files each answer writes, save and load, and the failures that must not lose a game.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -106,6 +107,27 @@ class FilesTest : public QObject {
     QCOMPARE(h.Dialogs.Errors.size(), size_t(2));
     QVERIFY(!QFile::exists(h.IniPath()));  // the close did not go ahead
     QVERIFY(f.FGame.FGameInProgress);
+  }
+
+  // Notes that cannot be written beside a saved game are told, but the game is saved: Yes closes.
+  void notesThatCannotBeWrittenStillLetTheWindowClose() {
+    TFormHarness h;
+    const QString notes = h.Dir.filePath(QStringLiteral("olvane9x9.notes"));
+    QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.notes")));
+    TMainForm& f = h.Open();
+    f.show();
+    f.Btn1MouseDown();
+    f.FGame.ToggleNote(2, 1, 4);
+    h.Dialogs.CloseAnswers = {TCloseAnswer::Yes};
+    QVERIFY(f.close());
+    QVERIFY(!f.isVisible());
+    QCOMPARE(h.Dialogs.Errors.size(), size_t(1));
+    QCOMPARE(h.Dialogs.Errors[0].Caption, QStringLiteral("Olvane 9x9 Puzzle"));
+    QCOMPARE(h.Dialogs.Errors[0].Text,
+             QStringLiteral("The game was saved, but its notes could not be written: is a directory."));
+    QVERIFY(h.ReadFile(h.SavPath()).startsWith("67387906\r\n"));
+    QVERIFY(QFileInfo(notes).isDir());
+    QVERIFY(QFile::exists(h.IniPath()));
   }
 
   void failedSettingsWriteIsReported() {

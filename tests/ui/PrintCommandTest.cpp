@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "BlinkLabel.h"
 #include "FileSizeLimit.h"
@@ -64,6 +66,13 @@ struct TWorkingFolder {
   ~TWorkingFolder() { QDir::setCurrent(Old); }
   QString Sheet() const { return Dir.filePath(QStringLiteral("Puzzle.pdf")); }
 };
+
+void WriteExecutable(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(text);
+  f.close();
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 }  // namespace
 
@@ -165,7 +174,10 @@ class PrintCommandTest : public QObject {
       f.BtnPrintClick();
     }
     QCOMPARE(h.Dialogs.Errors.size(), size_t{1});
-    QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("File could not be written: File too large."));
+    // The system's reason comes in the player's language, as the C library words it.
+    QCOMPARE(
+        h.Dialogs.Errors[0].Text,
+        QStringLiteral("File could not be written: %1.").arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
     QVERIFY(h.Dialogs.OpenedFiles.empty());
     QVERIFY(older.open(QIODevice::ReadOnly));
     QCOMPARE(older.readAll(), QByteArray("older sheet"));
@@ -231,6 +243,61 @@ class PrintCommandTest : public QObject {
       QCOMPARE(dialogs.OpenedFiles, std::vector<QString>{sheet});
       QCOMPARE(LineAt(sheet, 56.25).Text, QStringLiteral("Puzzle number 67387906"));
       QCOMPARE(QFile::exists(documents.filePath(QStringLiteral("Puzzle.pdf"))), removed);
+    }
+  }
+
+  // When nothing opens the sheet the player learns where it is; the sheet stays. The answer may come
+  // after the window has closed, and then nothing is shown.
+  void noViewerTellsWhereTheSheetIs() {
+    TWorkingFolder folder;
+    TFormHarness h;
+    h.Open().Btn1MouseDown();
+    h.Form->BtnPrintClick();
+    QCOMPARE(h.Dialogs.NoViewerCallbacks.size(), size_t{1});
+    QVERIFY(h.Dialogs.Informations.empty());
+    h.Dialogs.NoViewerCallbacks[0]();
+    QCOMPARE(h.Dialogs.Informations.size(), size_t{1});
+    QCOMPARE(h.Dialogs.Informations[0].Caption, QStringLiteral("Information"));
+    QCOMPARE(
+        h.Dialogs.Informations[0].Text,
+        QStringLiteral("No PDF viewer was found to open the sheet.\r\nIt is saved as ") + folder.Sheet());
+    QCOMPARE(LineAt(folder.Sheet(), 56.25).Text, QStringLiteral("Puzzle number 67387906"));
+
+    h.Form->BtnPrintClick();
+    h.Form.reset();
+    h.Dialogs.NoViewerCallbacks[1]();
+    QCOMPARE(h.Dialogs.Informations.size(), size_t{1});
+  }
+
+  // The real opener hears xdg-open's answer: a missing xdg-open, "no method" (3) and a failed
+  // opener (4) mean no viewer; a viewer that opened (0) and a bad call (1) do not.
+  void openerReportsNoViewerFromXdgOpensAnswer() {
+    const QByteArray oldPath = qgetenv("PATH");
+    const struct {
+      const char* Script;  // nullptr: no xdg-open on PATH at all
+      bool NoViewer;
+    } cases[] = {{nullptr, true}, {"exit 3", true}, {"exit 4", true}, {"exit 0", false}, {"exit 1", false}};
+    for (const auto& c : cases) {
+      const QString trace = QString::fromUtf8(c.Script ? c.Script : "none");
+      QTemporaryDir bin;
+      const QString sheet = bin.filePath(QStringLiteral("Puzzle.pdf"));
+      if (c.Script) {
+        WriteExecutable(bin.filePath(QStringLiteral("xdg-open")),
+                        QByteArray("#!/bin/sh\nprintf '%s' \"$1\" >\"${0%/*}/arg\"\n") + c.Script + "\n");
+      }
+      qputenv("PATH", bin.path().toUtf8());
+      TQtDialogs dialogs;
+      bool told = false;
+      dialogs.OpenFile(sheet, [&] { told = true; });
+      qputenv("PATH", oldPath);
+      // The opener's process object goes once its answer is in.
+      QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(), 20000);
+      QVERIFY2(told == c.NoViewer, qPrintable(trace));
+      if (c.Script) {
+        QFile arg(bin.filePath(QStringLiteral("arg")));
+        QVERIFY2(arg.open(QIODevice::ReadOnly), qPrintable(trace));
+        QCOMPARE(QString::fromUtf8(arg.readAll()), sheet);
+      }
     }
   }
 };

@@ -30,6 +30,7 @@ struct TFakeDialogs : TDialogs {
   std::vector<QStringList> InputBoxes;  // caption, prompt, initial text
   std::vector<QString> Modals;          // window titles of the dialogs shown
   std::vector<QString> OpenedFiles;
+  std::vector<std::function<void()>> NoViewerCallbacks;  // one per opened file, for the test to run
   std::vector<QPoint> PointerMoves;
 
   TCloseAnswer AskYesNoCancel(QWidget*, const QString& text) override {
@@ -57,7 +58,10 @@ struct TFakeDialogs : TDialogs {
     return true;
   }
   void ExecModal(QDialog* dialog) override { Modals.push_back(dialog->windowTitle()); }
-  void OpenFile(const QString& path) override { OpenedFiles.push_back(path); }
+  void OpenFile(const QString& path, std::function<void()> noViewer) override {
+    OpenedFiles.push_back(path);
+    NoViewerCallbacks.push_back(std::move(noViewer));
+  }
   void MovePointer(const QPoint& globalPos) override { PointerMoves.push_back(globalPos); }
 };
 
