@@ -87,15 +87,30 @@ void BM_DrawBoard(benchmark::State& state) {
   form.FHoverRow = 4;
   form.FHoverBox = 5;
   for (auto _ : state) {
-    form.DrawBoard(form.FGame.FPlay);  // the bitmap, then a synchronous repaint of the board
+    form.DrawBoard(form.FGame.FPlay);  // the picture; the board's paint event shows it later
     benchmark::DoNotOptimize(form.FBoardBitmap.constBits());
   }
   form.FGame.FGameInProgress = false;  // no save question on the way out
 }
+// The goal: at most 150 us of CPU.
 BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
 
+// The paint event on its own: the picture put on screen, nothing rendered again.
+void BM_PaintBoard(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSilentDialogs dialogs;
+  TMainForm form(ExePath(dir), &dialogs);
+  form.show();
+  QCoreApplication::processEvents();
+  form.Btn1MouseDown();  // deals puzzle 67387906
+  form.DrawBoard(form.FGame.FPlay);
+  for (auto _ : state) form.pb->repaint();
+  form.FGame.FGameInProgress = false;
+}
+BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
+
 // Every mark at once: all nine notes in every open square, conflicts shown, the same-digit tint and
-// the keyboard cursor. The goal is under 1 ms.
+// the keyboard cursor. The goal: at most 200 us of CPU.
 void BM_DrawBoardWithEveryMark(benchmark::State& state) {
   QTemporaryDir dir;
   TSilentDialogs dialogs;

@@ -14,17 +14,33 @@ bool ReadBoolean(const std::string& path, const char* key, bool fallback) {
   return ParseInteger(text, value) ? value != 0 : fallback;
 }
 
+int32_t ReadSize(const std::string& path, const char* key) {
+  std::string text;
+  ReadProfileString(path, kPlayerOptionsSection, key, text);
+  int32_t value;
+  return ParseInteger(text, value) && value > 0 && value <= 100000 ? value : 0;
+}
+
 }  // namespace
 
 TPlayerOptions LoadPlayerOptions(const std::string& path) {
   TPlayerOptions options;
   options.SameDigit = ReadBoolean(path, "SameDigit", options.SameDigit);
+  options.WindowWidth = ReadSize(path, "WindowWidth");
+  options.WindowHeight = ReadSize(path, "WindowHeight");
   return options;
 }
 
 std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, const TPlayerOptions& asLoaded) {
   if (options == asLoaded) return {};
-  return {{kPlayerOptionsSection, "SameDigit", options.SameDigit ? "1" : "0"}};
+  std::vector<TProfileWrite> writes = {{kPlayerOptionsSection, "SameDigit", options.SameDigit ? "1" : "0"}};
+  // The size keys appear once the window has had another size, so other options write as before.
+  if (options.WindowWidth != 0 || asLoaded.WindowWidth != 0 || options.WindowHeight != 0 ||
+      asLoaded.WindowHeight != 0) {
+    writes.push_back({kPlayerOptionsSection, "WindowWidth", std::to_string(options.WindowWidth)});
+    writes.push_back({kPlayerOptionsSection, "WindowHeight", std::to_string(options.WindowHeight)});
+  }
+  return writes;
 }
 
 TWriteResult SavePlayerOptions(const std::string& path, const TPlayerOptions& options,

@@ -4,6 +4,7 @@
 // the "options" section from the start.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ inline constexpr const char* kPlayerOptionsSection = "player";
 
 struct TPlayerOptions {
   bool SameDigit = false;  // tint every square holding the digit under the pointer or cursor
+  // The window's inside as the player left it; 0 for the opening size.
+  int32_t WindowWidth = 0, WindowHeight = 0;
 
   friend bool operator==(const TPlayerOptions&, const TPlayerOptions&) = default;
 };

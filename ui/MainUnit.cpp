@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
@@ -38,40 +39,11 @@ namespace {
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
-const QColor kRowColumnTint(250, 230, 250);
-const QColor kBoxTint(250, 250, 200);
-const QColor kMarkRed(255, 0, 0);
-// The marks of the newer features, each apart from the tints above and from one another.
-const QColor kSameDigitTint(204, 229, 255);
-const QColor kConflictRed(200, 0, 0);
-// The digit a wrong one clashes with: a dotted underline, lighter than the wrong digit's.
-const QColor kPartnerRed(240, 128, 128);
-const QColor kCursorBlue(0, 96, 255);
-const QColor kNoteGrey(112, 112, 112);
 const QColor kNotesRing(150, 150, 150);
 // The notes wheel: a plain grey face and grey digits, so it never passes for the number wheel.
 const QColor kNotesFace(236, 236, 236);
 const QColor kNotesCentre(214, 214, 214);
 const QColor kNotesInk(64, 64, 64);
-
-// Notes sit in a 3 x 3 pattern of 12-pixel cells, 4 pixels in from the square's corner.
-constexpr int kNoteCell = 12;
-constexpr int kNoteInset = 4;
-
-// One small grey digit on a clear ground, drawn once and copied into every square that notes it.
-const QImage& NoteGlyph(int digit) {
-  static QImage glyphs[10];
-  QImage& glyph = glyphs[digit];
-  if (glyph.isNull()) {
-    glyph = QImage(kNoteCell, kNoteCell, QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
-    QPainter p(&glyph);
-    p.setFont(ArialFont(11));
-    p.setPen(kNoteGrey);
-    p.drawText(QRect(0, 0, kNoteCell, kNoteCell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
-  }
-  return glyph;
-}
 
 // Ctrl and the keypad do not change which digit a key means at the cursor.
 int CursorDigit(int key) {
@@ -115,7 +87,9 @@ TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* pare
   setFont(SansSerifFont(11));
   CreateControls();
   CreateMenu();
-  setFixedSize(555, 554 + menuBar()->sizeHint().height());
+  // Opens at its smallest size; the player may make it larger.
+  setMinimumSize(555, 554 + menuBar()->sizeHint().height());
+  resize(minimumSize());
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
@@ -141,7 +115,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls() {
   auto* central = new QWidget(this);
-  central->setFixedSize(555, 554);
+  central->setMinimumSize(555, 554);
+  central->installEventFilter(this);  // a new size lays the board panel out again
   setCentralWidget(central);
 
   RzToolbar1 = new QWidget(central);
@@ -260,6 +235,7 @@ void TMainForm::CreateToolBar() {
 void TMainForm::CreateBoardPanel() {
   pb = new TPaintBox(Panel1);
   pb->setGeometry(79, 48, 399, 399);
+  Scale(pb, pb->geometry());
   pb->setFont(ArialFont(24, true));
   pb->setToolTip(QString::fromUtf8("在空格内填入数字"));
   connect(pb, &TPaintBox::paint, this, &TMainForm::pbPaint);
@@ -270,6 +246,7 @@ void TMainForm::CreateBoardPanel() {
   HelpLbl->setGeometry(1, 10, 551, 23);
   HelpLbl->setAlignment(Qt::AlignCenter);
   HelpLbl->setFont(ArialNarrowFont(19));
+  Scale(HelpLbl, HelpLbl->geometry(), HelpLbl->font(), true);
 
   BlinkLbl = new TBlinkLabel(Panel1);
   BlinkLbl->setGeometry(9, 437, 51, 57);
@@ -285,6 +262,7 @@ void TMainForm::CreateBoardPanel() {
   Label1 = new QLabel(Panel1);
   Label1->move(372, 20);
   Label1->setFont(ArialNarrowFont(21));
+  Scale(Label1, QRect(), Label1->font(), true);
   Label1->setText(QStringLiteral("1"));
   Label1->adjustSize();
   Label1->setAttribute(Qt::WA_TransparentForMouseEvents);  // it trails the pointer; clicks go to the board
@@ -301,15 +279,18 @@ void TMainForm::CreateBoardPanel() {
   FinishLbl->setGeometry(1, 452, 551, 23);
   FinishLbl->setAlignment(Qt::AlignCenter);
   FinishLbl->setFont(ArialNarrowFont(17));
+  Scale(FinishLbl, FinishLbl->geometry(), FinishLbl->font(), true);
   FinishLbl->hide();
 }
 
 void TMainForm::CreateNumberWheel() {
   RzPanel1 = new QWidget(Panel1);
   RzPanel1->setGeometry(173, 216, 109, 137);
+  Scale(RzPanel1, RzPanel1->geometry());
 
   Shape1 = new TShape(RzPanel1);
   Shape1->setGeometry(0, 0, 100, 100);
+  Scale(Shape1, Shape1->geometry());
   Shape1->setPen(QPen(kPurple, 2));
   Shape1->setBrush(QBrush(Qt::white, Qt::DiagCrossPattern));
   connect(Shape1, &TShape::mouseDown, this, [this](Qt::MouseButton) { Shape1MouseDown(Shape1); });
@@ -344,12 +325,14 @@ void TMainForm::CreateNumberWheel() {
       label->setText(QString::number(p.Tag));
     }
     label->setFontColor(kNavy);
+    Scale(label, label->geometry(), label->font(), true);
     wire(label);
     *p.Label = label;
   }
 
   Shape2 = new TShape(RzPanel1);
   Shape2->setGeometry(24, 27, 52, 46);
+  Scale(Shape2, Shape2->geometry());
   Shape2->setPen(QPen(kPurple, 2));
   Shape2->setBrush(QBrush(kPaleYellow));
   connect(Shape2, &TShape::mouseDown, this, [this](Qt::MouseButton) { Shape2MouseDown(); });
@@ -360,6 +343,7 @@ void TMainForm::CreateNumberWheel() {
   RzLabel11->setFontColor(Qt::black);
   RzLabel11->setText(QStringLiteral("1"));
   RzLabel11->Tag = 0;
+  Scale(RzLabel11, RzLabel11->geometry(), RzLabel11->font(), true);
   wire(RzLabel11);
 
   RzPanel1->hide();
@@ -465,12 +449,22 @@ void TMainForm::CreateMenu() {
   MenuKey1->setShortcut(QKeySequence(Qt::Key_F10));
   connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
   addAction(MenuKey1);
+  ZoomIn1 = new QAction(this);
+  ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  connect(ZoomIn1, &QAction::triggered, this, [this] { ZoomBy(1); });
+  ZoomOut1 = new QAction(this);
+  ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  connect(ZoomOut1, &QAction::triggered, this, [this] { ZoomBy(-1); });
+  ZoomReset1 = new QAction(this);
+  ZoomReset1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(ZoomReset1, &QAction::triggered, this, [this] { ZoomBy(0); });
+  addActions({ZoomIn1, ZoomOut1, ZoomReset1});
 
   // Shortcuts work while the menus are closed; the window takes every key itself.
   for (QAction* action :
-       {Undo1,    Redo1,  Pause1,      New1,    Easy1,      Normal1,       Hard1,      Expert1,
-        Restart1, Check1, Hint1,       Finish1, BestTimes1, HiliteErrors1, SameDigit1, Load1,
-        Save1,    Print1, Gotopuzzle1, Exit1,   About1,     MenuKey1})
+       {Undo1,       Redo1, Pause1,  New1,       Easy1,         Normal1,    Hard1,     Expert1, Restart1,
+        Check1,      Hint1, Finish1, BestTimes1, HiliteErrors1, SameDigit1, Load1,     Save1,   Print1,
+        Gotopuzzle1, Exit1, About1,  MenuKey1,   ZoomIn1,       ZoomOut1,   ZoomReset1})
     action->setShortcutContext(Qt::WindowShortcut);
   // Once a menu closes, the keys go to the board again, not to a highlighted menu title.
   for (QMenu* menu : {File1, Goto1, Options1, Help1})
@@ -486,6 +480,79 @@ void TMainForm::CreateMenu() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Size
+
+void TMainForm::Scale(QWidget* widget, const QRect& place, const QFont& font, bool hasFont) {
+  FScaledWidgets.push_back({widget, place, font, hasFont});
+}
+
+int TMainForm::Zoomed(int length) const {
+  return static_cast<int>(std::lround(length * FScale));
+}
+
+QSize TMainForm::WindowSizeFor(int square) const {
+  const double scale = static_cast<double>(square) / kDefaultSquare;
+  // Rounded up, so the panel holds the whole square it was sized for.
+  return {1 + static_cast<int>(std::ceil(554 * scale)), 56 + static_cast<int>(std::ceil(498 * scale))};
+}
+
+void TMainForm::LayoutPanel() {
+  QWidget* central = centralWidget();
+  const int width = central->width(), height = central->height();
+  RzToolbar1->setGeometry(0, 0, width, 29);
+  RzStatusBar1->setGeometry(0, height - 22, width, 22);
+  RzProgressBar1->setGeometry(307, 2, width - 309, 18);
+  Panel1->setGeometry(0, 32, width - 1, height - 56);
+  // The largest whole square whose panel fits; the panel's controls keep their places around it.
+  const double fit = std::min(Panel1->width() / 554.0, Panel1->height() / 498.0);
+  FSquare = std::max(kDefaultSquare, static_cast<int>(kDefaultSquare * fit));
+  FScale = static_cast<double>(FSquare) / kDefaultSquare;
+  const QPoint origin((Panel1->width() - Zoomed(554)) / 2, (Panel1->height() - Zoomed(498)) / 2);
+  for (const TScaledWidget& scaled : FScaledWidgets) {
+    if (scaled.HasFont) {
+      QFont font = scaled.Font;
+      if (font.pixelSize() > 0)
+        font.setPixelSize(Zoomed(font.pixelSize()));
+      else
+        font.setPointSizeF(font.pointSizeF() * FScale);
+      scaled.Widget->setFont(font);
+    }
+    if (scaled.Place.isNull()) continue;
+    const QPoint offset = scaled.Widget->parentWidget() == Panel1 ? origin : QPoint();
+    scaled.Widget->setGeometry(offset.x() + Zoomed(scaled.Place.x()), offset.y() + Zoomed(scaled.Place.y()),
+                               Zoomed(scaled.Place.width()), Zoomed(scaled.Place.height()));
+  }
+  Label1->adjustSize();
+  // The board's own size is whole squares in device pixels, so it is drawn at size, never stretched.
+  const double ratio = pb->devicePixelRatioF();
+  const int side =
+      static_cast<int>(std::ceil(BoardSide(static_cast<int>(std::lround(FSquare * ratio))) / ratio));
+  pb->resize(side, side);
+  PausePnl->setGeometry(pb->geometry());
+  FPaintRect = QRect(0, 0, pb->width(), pb->height());
+  // The wheel closes rather than stay at its old place; the size is the player's from now on.
+  RzPanel1->hide();
+  const bool opening = QSize(width, height) == QSize(555, 554);
+  FGame.FPlayerOptions.WindowWidth = opening ? 0 : width;
+  FGame.FPlayerOptions.WindowHeight = opening ? 0 : height;
+  DrawBoard(FGame.FPlay);
+}
+
+void TMainForm::ZoomBy(int steps) {
+  if (isMaximized() || isFullScreen()) showNormal();
+  const int step = kDefaultSquare / 4;
+  const int square = steps == 0 ? kDefaultSquare : std::max(kDefaultSquare, (FSquare / step + steps) * step);
+  QSize inside = WindowSizeFor(square);
+  if (QScreen* screen = this->screen()) {
+    // Never past the screen: the last step stops at the largest board that fits.
+    const QSize room = screen->availableGeometry().size() - QSize(0, menuBar()->height());
+    if (steps > 0 && (inside.width() > room.width() || inside.height() > room.height()))
+      inside = inside.boundedTo(room).expandedTo(QSize(555, 554));
+  }
+  resize(inside.width(), inside.height() + menuBar()->height());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Creation and destruction
 
 void TMainForm::FormCreate() {
@@ -493,12 +560,21 @@ void TMainForm::FormCreate() {
   HelpLbl->setText(QStringLiteral("Click on the coloured buttons to choose a difficulty level"));
   HelpLbl->show();
   BlinkLbl->setFont(SymbolFont(42));
+  Scale(BlinkLbl, BlinkLbl->geometry(), BlinkLbl->font(), true);
   BlinkLbl->hide();
   RzBalloonHints1->setDisplayTime(10000);
   FPaintRect = QRect(0, 0, pb->width(), pb->height());
   FBoardBitmap = QImage(pb->width(), pb->height(), QImage::Format_RGB32);
   FBoardBitmap.fill(Qt::white);
+  FDrawnView.Board.At(1, 1).Value = -1;  // matches no view: the first paint event renders
   FGame.LoadSettings();
+  const TPlayerOptions& sized = FGame.FPlayerOptions;
+  if (sized.WindowWidth > 0 && sized.WindowHeight > 0) {
+    resize(std::max(sized.WindowWidth, 555),
+           std::max(sized.WindowHeight, 554) + menuBar()->sizeHint().height());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
   HiliteRowandColumn1->setChecked(FGame.FHiliteRowAndColumn);
   HiliteCell1->setChecked(FGame.FHiliteCell);
   TimedGame1->setChecked(FGame.FShowTimer);
@@ -572,95 +648,34 @@ bool TMainForm::IsInBox(int colIndex, int rowIndex, int box) {
   return (box - 1) % 3 == colIndex / 3 && (box - 1) / 3 == rowIndex / 3;
 }
 
-void TMainForm::RenderBoard(const TBoard& board) {
-  const int width = FPaintRect.width(), height = FPaintRect.height();
-  const int s = height / 9;
-  QPainter p(&FBoardBitmap);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  QFont font = pb->font();
-  const bool tintRowAndColumn = FGame.FHiliteRowAndColumn && !FSheetDrawing;
-  const bool tintBox = FGame.FHiliteCell && !FSheetDrawing;
-  // The newer marks are the player's working state: none of them goes on the sheet.
-  const TSquareSet conflicts = FGame.FHiliteErrors && !FSheetDrawing ? FindConflicts(board) : TSquareSet{};
-  const TSquareSet partners = FGame.FHiliteErrors && !FSheetDrawing ? FindClashPartners(board) : TSquareSet{};
+TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
+  TBoardView view;
+  view.Board = board;
+  view.Notes = FGame.FNotes;
   // While the keyboard cursor shows, the tints follow it rather than the pointer.
-  const bool cursorShown = FGame.FCursor.Visible() && !FSheetDrawing;
-  const int32_t tintCol = cursorShown ? FGame.FCursor.Col() : FHoverCol;
-  const int32_t tintRow = cursorShown ? FGame.FCursor.Row() : FHoverRow;
-  const int32_t tintBoxNumber = cursorShown ? BoxOf(tintCol, tintRow) : FHoverBox;
-  const int32_t sameDigit = FGame.FPlayerOptions.SameDigit && !FSheetDrawing ? FocusDigit() : 0;
-  const bool drawNotes = !FSheetDrawing;
-
-  // Column by column, top to bottom: each square reaches 2 pixels into the next, which covers it.
-  for (int col = 1; col <= 9; ++col) {
-    for (int row = 1; row <= 9; ++row) {
-      QColor fill = Qt::white;
-      if (tintRowAndColumn && (row == tintRow || col == tintCol)) fill = kRowColumnTint;
-      if (tintBox && IsInBox(col - 1, row - 1, tintBoxNumber)) fill = kBoxTint;
-      const TCell& cell = board.At(col, row);
-      if (sameDigit != 0 && cell.Value == sameDigit) fill = kSameDigitTint;
-      if (col == FGame.FMarkCol && row == FGame.FMarkRow) {
-        if (!BlinkLbl->isHidden())
-          BlinkLbl->move(col * s + 33, row * s - 3);
-        else
-          fill = kMarkRed;
-      }
-      const int x = (col - 1) * s, y = (row - 1) * s;
-      const QRect square(x, y, col * s + 2 - x, row * s + 2 - y);
-      p.fillRect(square, Qt::white);  // the 1-pixel outline
-      p.fillRect(square.adjusted(1, 1, -1, -1), fill);
-
-      if (cell.Value > 0 && cell.Value <= 9) {
-        const bool italic = !cell.Given && FGame.FUserFont;
-        font.setBold(!italic);
-        font.setItalic(italic);
-        p.setFont(font);
-        const QString digit(QChar(u'0' + cell.Value));
-        const QFontMetrics metrics(font);
-        const QRect textCell(x + 13, y + 9, metrics.horizontalAdvance(digit), metrics.height());
-        p.fillRect(textCell, fill);
-        // A conflict reads without colour too: the digit is underlined, the digit it clashes with
-        // dotted. On the red of a mark a red digit would vanish, so there both stay black.
-        const bool conflict = conflicts.Contains(col, row), partner = partners.Contains(col, row);
-        const bool onMark = fill == kMarkRed;
-        const QColor ink = conflict && !onMark ? kConflictRed : Qt::black;
-        p.setPen(ink);
-        p.drawText(textCell.left(), textCell.top() + metrics.ascent(), digit);
-        const QRect underline(textCell.left(), textCell.top() + metrics.ascent() + 2, textCell.width(), 2);
-        if (conflict) p.fillRect(underline, ink);
-        if (partner)
-          for (int dot = underline.left(); dot <= underline.right(); dot += 4)
-            p.fillRect(QRect(dot, underline.top(), std::min(2, underline.right() - dot + 1), 2),
-                       onMark ? QColor(Qt::black) : kPartnerRed);
-      } else if (cell.Value == 0 && drawNotes) {
-        const TNoteMask notes = FGame.FNotes.Mask(col, row);
-        for (int d = 1; notes != 0 && d <= 9; ++d)
-          if (notes & NoteBit(d))
-            p.drawImage(x + kNoteInset + (d - 1) % 3 * kNoteCell, y + kNoteInset + (d - 1) / 3 * kNoteCell,
-                        NoteGlyph(d));
-      }
-    }
+  view.CursorShown = FGame.FCursor.Visible();
+  view.CursorCol = view.CursorShown ? FGame.FCursor.Col() : 0;
+  view.CursorRow = view.CursorShown ? FGame.FCursor.Row() : 0;
+  view.TintCol = view.CursorShown ? view.CursorCol : FHoverCol;
+  view.TintRow = view.CursorShown ? view.CursorRow : FHoverRow;
+  view.TintBox = view.CursorShown ? BoxOf(view.CursorCol, view.CursorRow) : FHoverBox;
+  view.TintRowAndColumn = FGame.FHiliteRowAndColumn;
+  view.TintBoxOn = FGame.FHiliteCell;
+  // The blink marker, while it shows, stands on the marked square instead of the red.
+  if (BlinkLbl->isHidden() && FGame.FMarkCol >= 1 && FGame.FMarkRow >= 1) {
+    view.MarkCol = FGame.FMarkCol;
+    view.MarkRow = FGame.FMarkRow;
   }
-
-  // A 3-pixel line is centred on its coordinate; every line stops one pixel short of its end.
-  for (int k = 0; k <= 8; ++k) {
-    const int w = k % 3 == 0 ? 3 : 1;
-    p.fillRect(QRect(0, k * s - w / 2, width, w), Qt::black);
-    p.fillRect(QRect(k * s - w / 2, 0, w, height), Qt::black);
+  view.ShowConflicts = FGame.FHiliteErrors;
+  view.UserFont = FGame.FUserFont;
+  view.SameDigit = FGame.FPlayerOptions.SameDigit ? FocusDigit() : 0;
+  view.Sheet = sheet;
+  // The sheet's picture has the opening size whatever the window's.
+  if (!sheet) {
+    view.Square = FSquare;
+    view.DevicePixelRatio = pb->devicePixelRatioF();
   }
-  // Right and bottom frame on the last pixel column and row.
-  p.fillRect(QRect(width - 1 - 1, 0, 3, height), Qt::black);
-  p.fillRect(QRect(0, height - 1 - 1, width, 3), Qt::black);
-
-  // The keyboard cursor: a 2-pixel outline just inside the square's lines, over every fill.
-  if (FGame.FCursor.Visible() && !FSheetDrawing) {
-    const int x = (FGame.FCursor.Col() - 1) * s, y = (FGame.FCursor.Row() - 1) * s;
-    const QRect outline(x + 2, y + 2, s - 3, s - 3);
-    p.fillRect(QRect(outline.left(), outline.top(), outline.width(), 2), kCursorBlue);
-    p.fillRect(QRect(outline.left(), outline.bottom() - 1, outline.width(), 2), kCursorBlue);
-    p.fillRect(QRect(outline.left(), outline.top(), 2, outline.height()), kCursorBlue);
-    p.fillRect(QRect(outline.right() - 1, outline.top(), 2, outline.height()), kCursorBlue);
-  }
+  return view;
 }
 
 int32_t TMainForm::FocusDigit() const {
@@ -671,17 +686,24 @@ int32_t TMainForm::FocusDigit() const {
 }
 
 void TMainForm::DrawBoard(TBoard board) {
-  RenderBoard(board);
-  if (FPbPainter)
-    FPbPainter->drawImage(FPaintRect, FBoardBitmap, FPaintRect);
-  else
-    pb->repaint();
+  FDrawnView = BoardView(board, false);
+  FBoardBitmap = PaintBoard(FDrawnView);
+  if (!BlinkLbl->isHidden() && FGame.FMarkCol >= 1 && FGame.FMarkRow >= 1)
+    BlinkLbl->move(pb->x() + (FGame.FMarkCol - 1) * FSquare - Zoomed(2),
+                   pb->y() + (FGame.FMarkRow - 1) * FSquare - Zoomed(7));
+  pb->update();
 }
 
 void TMainForm::pbPaint(QPainter& painter) {
-  FPbPainter = &painter;
-  DrawBoard(FGame.FPlay);
-  FPbPainter = nullptr;
+  // The game changed without a DrawBoard (a load, a deal before the window showed): render now.
+  if (BoardView(FGame.FPlay, false) != FDrawnView) DrawBoard(FGame.FPlay);
+  const QSizeF shown = FBoardBitmap.deviceIndependentSize();
+  if (shown.width() < pb->width() || shown.height() < pb->height()) painter.fillRect(pb->rect(), Qt::white);
+  painter.drawImage(QPointF(0, 0), FBoardBitmap);
+}
+
+int32_t TMainForm::SquareAt(int pixel) const {
+  return std::clamp(pixel / FSquare + 1, 1, 9);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -692,8 +714,8 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   BlinkLbl->hide();
   FGame.ClearMark();
   FGame.FCursor.Hide();
-  FClickCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
-  FClickRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
+  FClickCol = SquareAt(x);
+  FClickRow = SquareAt(y);
   // A right click on an empty square notes: the held digit at once, or through the wheel.
   const bool notes = button == Qt::RightButton && FGame.FPlay.At(FClickCol, FClickRow).Value == 0;
   if (!FGame.CanEnter(FClickCol, FClickRow) || (button != Qt::LeftButton && !notes)) {
@@ -712,14 +734,14 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void TMainForm::ShowWheel(int x, int y, bool notes) {
-  RzPanel1->move(pb->x() + x - 50, pb->y() + y - 50);
+  RzPanel1->move(pb->x() + x - Zoomed(50), pb->y() + y - Zoomed(50));
   RzPanel1->setVisible(RzPanel1->isHidden());
   // In notes mode the wheel is grey and plain, a digit toggles its note and a noted digit looks
   // pressed; the centre shows no digit.
   FWheelNotes = notes;
-  Shape1->setPen(QPen(notes ? kNotesRing : kPurple, notes ? 3 : 2));
+  Shape1->setPen(QPen(notes ? kNotesRing : kPurple, Zoomed(notes ? 3 : 2)));
   Shape1->setBrush(notes ? QBrush(kNotesFace) : QBrush(Qt::white, Qt::DiagCrossPattern));
-  Shape2->setPen(QPen(notes ? kNotesRing : kPurple, 2));
+  Shape2->setPen(QPen(notes ? kNotesRing : kPurple, Zoomed(2)));
   Shape2->setBrush(QBrush(notes ? kNotesCentre : kPaleYellow));
   const TNoteMask noted = notes ? FGame.FNotes.Mask(FClickCol, FClickRow) : 0;
   for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8,
@@ -827,12 +849,12 @@ void TMainForm::FormKeyUp(int) {
 }
 
 void TMainForm::pbMouseMove(int x, int y) {
-  Label1->move(pb->x() + x + 15, pb->y() + y + 15);
+  Label1->move(pb->x() + x + Zoomed(15), pb->y() + y + Zoomed(15));
   const int32_t lastCol = FHoverCol, lastRow = FHoverRow;
   const bool wasOnBoard = FPointerOnBoard;
   FPointerOnBoard = true;
-  FHoverCol = std::min(x / (FPaintRect.width() / 9) + 1, 9);
-  FHoverRow = std::min(y / (FPaintRect.height() / 9) + 1, 9);
+  FHoverCol = SquareAt(x);
+  FHoverRow = SquareAt(y);
   // The same-digit tint follows the pointer from square to square (the cursor, when shown, leads).
   const bool sameDigitMoved = FGame.FPlayerOptions.SameDigit && !FGame.FCursor.Visible() &&
                               (FHoverCol != lastCol || FHoverRow != lastRow || !wasOnBoard);
@@ -860,6 +882,7 @@ int TMainForm::HintDisplayTime() const {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) LayoutPanel();
   // A menu bar that holds the keys after Alt: Escape leaves it and does what it does on the board.
   if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget() &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -1123,9 +1146,7 @@ void TMainForm::PrintCentred(const QString& text, float y) {
 void TMainForm::BtnPrintClick() {
   StopSolve();
   ShowResult(FGame.StopClockForSheet());
-  FSheetDrawing = true;
-  DrawBoard(FGame.FPlay);
-  const TRgbImage picture = ToRgbImage(FBoardBitmap);
+  const TRgbImage picture = ToRgbImage(PaintBoard(BoardView(FGame.FPlay, true)));
   const float w = static_cast<float>(gtPDFEngine1.Page.Width),
               h = static_cast<float>(gtPDFEngine1.Page.Height);
 
@@ -1139,8 +1160,6 @@ void TMainForm::BtnPrintClick() {
     ok = gtPDFEngine1.FinishDocument(error);
   }
 
-  FSheetDrawing = false;
-  DrawBoard(FGame.FPlay);
   ShowResult(FGame.ResumeClockAfterSheet());
   if (!ok)
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle), WithFullStop(QString::fromStdString(error)));

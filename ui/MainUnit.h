@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Board.h"
+#include "BoardPainter.h"
 #include "FilePlaces.h"
 #include "Game.h"
 #include "PdfEngine.h"
@@ -97,6 +99,8 @@ class TMainForm : public QMainWindow {
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
   // F10 opens the first menu; the action sits on the window, in no menu.
   QAction* MenuKey1 = nullptr;
+  // Ctrl+Plus, Ctrl+Minus and Ctrl+0 grow, shrink and reset the window; on the window, in no menu.
+  QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
 
   QTimer *Timer1 = nullptr, *TimeoutTimer = nullptr;
   // Plays the on-screen solve, one square every 200 ms.
@@ -119,8 +123,12 @@ class TMainForm : public QMainWindow {
   // The wheel toggles notes instead of writing digits.
   bool FWheelNotes = false;
 
-  // Painting.
+  // Painting: DrawBoard renders the picture once, the board's paint event only shows it.
   void DrawBoard(TBoard board);
+  // Everything the board's picture shows, read from the game in this one place.
+  TBoardView BoardView(const TBoard& board, bool sheet) const;
+  // The side of a square in logical pixels: 44 at the opening size, more in a larger window.
+  int SquareSide() const { return FSquare; }
   static bool IsInBox(int colIndex, int rowIndex, int box);
   // The balloon hints' display time in milliseconds.
   int HintDisplayTime() const;
@@ -185,6 +193,8 @@ class TMainForm : public QMainWindow {
   void BestTimes1Click();
   void HiliteErrors1Click();
   void SameDigit1Click();
+  // One step is a quarter of the opening size; the window never gets smaller than that.
+  void ZoomBy(int steps);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -220,10 +230,27 @@ class TMainForm : public QMainWindow {
   void LeaveMenuBar();
   // The digit the same-digit tint follows: at the keyboard cursor, else under the pointer; 0 for none.
   int32_t FocusDigit() const;
+  // The square under a board pixel along one axis, 1..9.
+  int32_t SquareAt(int pixel) const;
+  // Places the board panel's controls for the window's size: the board and everything over it grow
+  // together, the tool bar and status bar keep their height.
+  void LayoutPanel();
+  void Scale(QWidget* widget, const QRect& place, const QFont& font = QFont(), bool hasFont = false);
+  int Zoomed(int length) const;
+  QSize WindowSizeFor(int square) const;
 
   TDialogs* FDialogs;
-  QPainter* FPbPainter = nullptr;  // set while pb paints, so DrawBoard can copy straight onto it
   bool FPointerPlaced = false;
-  bool FSheetDrawing = false;  // the puzzle sheet's picture is drawn without tints
+  // What the picture in FBoardBitmap shows; a paint event renders again only when it is stale.
+  TBoardView FDrawnView;
+  int FSquare = kDefaultSquare;
+  double FScale = 1;  // FSquare over the opening size's square
+  struct TScaledWidget {
+    QWidget* Widget;
+    QRect Place;  // at the opening size
+    QFont Font;
+    bool HasFont;
+  };
+  std::vector<TScaledWidget> FScaledWidgets;
   bool FDestroyed = false;
 };

@@ -59,6 +59,33 @@ TEST_F(PlayerOptionsTest, AChangedOptionGetsItsOwnSectionAfterTheOptionsAndStays
   EXPECT_FALSE(LoadPlayerOptions(FPath).SameDigit);
 }
 
+// The size keys join the section once the window has had another size, and only then; the opening
+// size again is written as 0 so the next start opens at it.
+TEST_F(PlayerOptionsTest, TheWindowSizeIsWrittenOnceChanged) {
+  Run([](TPlayerOptions& o) { o.SameDigit = true; });
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=1\r\n");
+
+  Run([](TPlayerOptions& o) { o.WindowWidth = 694, o.WindowHeight = 679; });
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) +
+                                  "[player]\r\nSameDigit=1\r\nWindowWidth=694\r\nWindowHeight=679\r\n");
+  const TPlayerOptions loaded = LoadPlayerOptions(FPath);
+  EXPECT_EQ(loaded.WindowWidth, 694);
+  EXPECT_EQ(loaded.WindowHeight, 679);
+
+  Run([](TPlayerOptions& o) { o.WindowWidth = o.WindowHeight = 0; });
+  EXPECT_EQ(ReadBytes(FPath),
+            std::string(kFreshSettings) + "[player]\r\nSameDigit=1\r\nWindowWidth=0\r\nWindowHeight=0\r\n");
+  EXPECT_EQ(LoadPlayerOptions(FPath), (TPlayerOptions{true, 0, 0}));
+}
+
+TEST_F(PlayerOptionsTest, ASizeThatIsNoSizeReadsAsTheOpeningSize) {
+  for (const char* text : {"-694", "0", "abc", "", "4000000"}) {
+    WriteBytes(FPath, std::string("[player]\r\nWindowWidth=") + text + "\r\nWindowHeight=" + text + "\r\n");
+    EXPECT_EQ(LoadPlayerOptions(FPath).WindowWidth, 0) << text;
+    EXPECT_EQ(LoadPlayerOptions(FPath).WindowHeight, 0) << text;
+  }
+}
+
 TEST_F(PlayerOptionsTest, ValuesReadLikeTheOtherOptions) {
   struct TCase {
     const char* Text;

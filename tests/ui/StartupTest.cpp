@@ -29,7 +29,7 @@ class StartupTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.windowTitle(), QString::fromUtf8("数独"));
     QCOMPARE(f.centralWidget()->size(), QSize(555, 554));
-    QCOMPARE(f.minimumSize(), f.maximumSize());
+    QCOMPARE(f.size(), f.minimumSize());  // it opens at its smallest
     QCOMPARE(f.centralWidget()->geometry().top(), f.menuBar()->geometry().bottom() + 1);
 
     const struct {

@@ -1,0 +1,40 @@
+// The board's picture from a small value: no widget is read or moved, so the window, the sheet and
+// the benchmarks all get the same pixels from the same view.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "Board.h"
+#include "NoteGrid.h"
+
+// The side of a square at the window's opening size; the board is nine of them and 3 pixels of frame.
+inline constexpr int kDefaultSquare = 44;
+
+struct TBoardView {
+  TBoard Board;
+  TNoteGrid Notes;
+  // The square the row, column and box tints follow (the pointer's or the cursor's); 0 for none.
+  int32_t TintCol = 0, TintRow = 0, TintBox = 0;
+  bool TintRowAndColumn = false, TintBoxOn = false;
+  // The red square of a check or hint; 0 for none (the blink marker stands there instead).
+  int32_t MarkCol = 0, MarkRow = 0;
+  bool CursorShown = false;
+  int32_t CursorCol = 0, CursorRow = 0;
+  bool ShowConflicts = false;
+  bool UserFont = false;  // the player's digits in italics
+  int32_t SameDigit = 0;  // 0: no same-digit tint
+  // The printed sheet leaves out the player's working marks: tints, notes, cursor, conflicts.
+  bool Sheet = false;
+  int Square = kDefaultSquare;  // in logical pixels
+  double DevicePixelRatio = 1;
+
+  friend bool operator==(const TBoardView&, const TBoardView&) = default;
+};
+
+// The square side in device pixels and the image's side: nine squares and the frame.
+int DeviceSquare(const TBoardView& view);
+int BoardSide(int square);
+
+// Drawn at its device size (no bitmap is scaled); the image carries the device pixel ratio.
+QImage PaintBoard(const TBoardView& view);
