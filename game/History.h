@@ -72,8 +72,9 @@ class THistory {
   // is no action and leaves the history alone, so a repeated key or a choice of the digit already
   // there takes no undo step.
   void Record(TMove move, TStepMeta meta = {});
-  // Each puts the board and notes back as the step left them and returns the step, whose
-  // squares the window redraws; nullptr (nothing changed) when there is no step.
+  // Undo puts the board and notes back as the step found them, Redo as it left them. Each returns
+  // the step, whose Meta tells the game what else to put back (its end, clock, help line, hint
+  // mark); nullptr (nothing changed) when there is no step.
   const THistoryStep* Undo(TBoard& play, TNoteGrid& notes);
   const THistoryStep* Redo(TBoard& play, TNoteGrid& notes);
   bool CanUndo() const { return FDone > 0; }

@@ -1,5 +1,6 @@
-// Byte sources and sinks for the file readers, and the one way we replace a file on disk: the
-// settings, the saved game and the puzzle sheet all go through TFileReplacement.
+// Byte sources and sinks for the file readers and writers, and the one way we replace a file on
+// disk: the settings, the saved game, its notes, the best times, the puzzle sheet and the puzzle
+// book all go through TFileReplacement.
 #pragma once
 
 #include <sys/types.h>

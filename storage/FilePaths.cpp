@@ -1,8 +1,8 @@
 #include "FilePaths.h"
 
-std::string SiblingPath(const std::string& executablePath, const std::string& extension) {
-  const size_t slash = executablePath.rfind('/');
-  const size_t dot = executablePath.rfind('.');
+std::string SiblingPath(const std::string& path, const std::string& extension) {
+  const size_t slash = path.rfind('/');
+  const size_t dot = path.rfind('.');
   const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? executablePath.substr(0, dot) : executablePath) + extension;
+  return (hasExtension ? path.substr(0, dot) : path) + extension;
 }

@@ -1,4 +1,5 @@
-// The saved-game file: one slot beside the executable, 83 lines of text.
+// The saved-game file: one slot, 83 lines of text, where TFilePlaces puts it (beside the
+// executable while its folder is writable, else in the player's data folder).
 //
 // Line 1 the puzzle number, line 2 the elapsed seconds, then one line per square, column by
 // column: its value, a blank, and "Y" for a given or "N". Lines end with CR LF.

@@ -1,5 +1,6 @@
 // The settings file: the player's options, the difficulty level and the last puzzle number,
-// in section "options" of an INI file beside the executable.
+// in section "options" of an INI file where TFilePlaces puts it (beside the executable while its
+// folder is writable, else in the player's config folder).
 #pragma once
 
 #include <cstdint>

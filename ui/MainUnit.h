@@ -1,5 +1,48 @@
 // The game window: its controls at their fixed places, the board painter, square entry,
 // progress, and the commands of the tool bar and the menu.
+//
+// The controls keep the names they were first drawn with, so the names say little. What each
+// one is on screen:
+//
+//   Tool bar RzToolbar1, left to right (RzSpacer1..RzSpacer9 are the grooves between groups)
+//     BtnNew              a new game at the level now chosen
+//     BtnOpen, BtnSave    load / save the one saved game
+//     BtnFind             play a puzzle by its number
+//     Btn, Btn1..Btn3     levels 1..4 (easy, normal, hard, expert); one stays down
+//                         (DifficultyGroup) and deals on mouse down
+//     BtnRefresh          restart this puzzle
+//     RzLEDDisplay1       the clock, " mm:ss"
+//     BtnPost             check: marks the first wrong digit, or says "Ok so far..."
+//     BtnHelp             hint: fills one square the rules force, or marks a wrong digit
+//     BtnFinish           solve on screen, one square at a time
+//     BtnPrint, BtnExit   the puzzle sheet as a PDF; close the window
+//   Board panel Panel1
+//     pb                  the board, a paint box showing FBoardBitmap
+//     HelpLbl             the help line above the board
+//     BlinkLbl            the blinking square over the square a hint filled
+//     Label1              the held digit key (X for erase), trailing the pointer
+//     PausePnl, FinishLbl the cover over a paused board; the line below a finished one
+//   Number wheel RzPanel1, opened over a clicked square
+//     Shape1              the ring; on it RzLabel10 (a skull: erase) at the top and the digits
+//                         clockwise, RzLabel1..RzLabel9, except that RzLabel4 shows 3 and
+//                         RzLabel3 shows 4: each label's Tag is its digit
+//     Shape2, RzLabel11   the centre and the square's current digit; in notes mode the centre
+//                         clears the notes
+//   Status bar RzStatusBar1
+//     RzStatusPane2       "Puzzle: <number>"
+//     RzStatusPane1       "Progress: <n> so far, <m> to go"
+//     RzProgressBar1      the same progress in percent
+//   Menus (N1..N4 are separators)
+//     File1               Load1, Save1, Print1, Exit1; Undo1, Redo1, Pause1
+//     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
+//                         Hint1, Finish1 (the tool bar's buttons); BestTimes1
+//     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
+//                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1
+//     Help1               About1
+//     MenuKey1, ZoomIn1, ZoomOut1, ZoomReset1: keys with no menu item (F10, Ctrl+Plus/Minus/0)
+//   Timer1 ticks the clock each second; TimeoutTimer hides the hint's blinking square after
+//   5 s; SolveTimer paces the on-screen solve. RzBalloonHints1 shows the tool tips,
+//   gtPDFEngine1 writes the sheet.
 #pragma once
 
 #include <QImage>

@@ -6,9 +6,6 @@
 
 namespace {
 
-const char* const kGrid[9] = {"317469825", "456287319", "928315746", "285643971", "641798532",
-                              "739521468", "172854693", "863972154", "594136287"};
-
 TBoard ColumnBoard(const char* column) {
   TBoard b{};
   for (int row = 1; row <= 9; ++row) b.At(1, row).Value = column[row - 1] == '.' ? 0 : column[row - 1] - '0';
@@ -34,7 +31,7 @@ TEST(Board, RepeatTestTreatsEmptyAsAValue) {
 }
 
 TEST(Board, LacksDigitLooksAtItsLineOnly) {
-  const TBoard b = BoardFromRows(kGrid);
+  const TBoard b = BoardFromRows(kGrid67387906, TGivens::None);
   EXPECT_FALSE(ColumnLacksDigit(b, 1, 3));
   EXPECT_FALSE(RowLacksDigit(b, 1, 5));
   TBoard holes = b;
@@ -45,7 +42,7 @@ TEST(Board, LacksDigitLooksAtItsLineOnly) {
 }
 
 TEST(Board, IsSolvedChecksLinesAndEmptiesButNotBoxes) {
-  TBoard grid = BoardFromRows(kGrid);
+  TBoard grid = BoardFromRows(kGrid67387906, TGivens::None);
   EXPECT_TRUE(IsSolved(grid));
 
   TBoard oneHole = grid;
@@ -96,7 +93,7 @@ TEST(DigitSet, MembersOutsideRangeAndTheDigitHelpers) {
 }
 
 TEST(Board, CopyMarkAndClear) {
-  TBoard src = BoardFromRows(kGrid);
+  TBoard src = BoardFromRows(kGrid67387906, TGivens::None);
   src.At(2, 2).Value = 0;
   src.At(2, 2).Given = true;  // an empty square flagged given keeps its flag
   src.At(3, 3).Given = false;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "DealTool.h"
+#include "TestBoards.h"
 
 namespace {
 
@@ -41,11 +42,6 @@ TRun RunTool(std::vector<std::string> args) {
   const int status = RunDealTool(args, out, err);
   return {status, out.Text, err.str()};
 }
-
-const std::string kPuzzle67387906 =
-    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
-const std::string kGrid67387906 =
-    "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
 
 TEST(DealTool, DefaultsDealTheGamesFirstPuzzle) {
   const TRun r = RunTool({});

@@ -39,10 +39,8 @@ bool IsAnswerOf(const uint8_t answer[81], const uint8_t puzzle[81]) {
   return true;
 }
 
-const std::string kGrid = "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
-
 TEST(ExactSolver, CountsAnswersUpToTwo) {
-  std::string rectangle = kGrid;  // 7 and 8 swap in rows 1 and 3, columns 3 and 7: two answers
+  std::string rectangle = kGrid67387906;  // 7 and 8 swap in rows 1 and 3, columns 3 and 7: two answers
   for (const int q : {2, 6, 20, 24}) rectangle[q] = '.';
   std::string clashInRow = std::string(81, '.'), clashInColumn = clashInRow, clashInBox = clashInRow;
   clashInRow[0] = clashInRow[8] = '5';
@@ -51,7 +49,7 @@ TEST(ExactSolver, CountsAnswersUpToTwo) {
   // Row 1 leaves only 9 for its first square, and column 1 already has a 9: no clash, no answer.
   std::string stuck = ".12345678" + std::string(72, '.');
   stuck[9 * 8] = '9';
-  std::string full = kGrid;
+  std::string full = kGrid67387906;
   full[80] = '.';
   struct {
     const char* name;
@@ -59,8 +57,7 @@ TEST(ExactSolver, CountsAnswersUpToTwo) {
     int count;
     std::string answer;  // checked when not empty
   } cases[] = {
-      {"a dealt puzzle", "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7",
-       1, kGrid},
+      {"a dealt puzzle", kPuzzle67387906, 1, kGrid67387906},
       {"a minimal puzzle of 17 givens",
        ".......1.4.........2...........5.4.7..8...3....1.9....3..4..2...5.1........8.6...", 1,
        "693784512487512936125963874932651487568247391741398625319475268856129743274836159"},
@@ -69,8 +66,8 @@ TEST(ExactSolver, CountsAnswersUpToTwo) {
       {"another hard puzzle",
        "29.3...7..63..5...57..429......7.4.5........1...46..9...2.5..394....9.........2..", 1,
        "294316578863795142571842963386971425947523681125468397712654839458239716639187254"},
-      {"one square left", full, 1, kGrid},
-      {"nothing left", kGrid, 1, kGrid},
+      {"one square left", full, 1, kGrid67387906},
+      {"nothing left", kGrid67387906, 1, kGrid67387906},
       {"an empty board", std::string(81, '.'), 2, ""},
       {"a rectangle of two digits", rectangle, 2, ""},
       {"two 5s in a row", clashInRow, 0, ""},
@@ -119,14 +116,10 @@ TEST(ExactSolver, SolvesTheHardSetWithOneAnswerEach) {
 }
 
 TEST(ExactSolver, BoardsAreReadColumnByRow) {
-  const char* const rows[9] = {"3.7.69.25", ".....7..9", "9..31....", ".....3.7.", "64.7....2",
-                               "73.5..4.8", ".7.8..693", ".6.97.15.", "5..1.6..7"};
   TBoard answer{};
   answer.At(1, 1).Given = true;
-  ASSERT_EQ(CountAnswers(BoardFromRows(rows), &answer), 1);
-  const char* const grid[9] = {"317469825", "456287319", "928315746", "285643971", "641798532",
-                               "739521468", "172854693", "863972154", "594136287"};
-  EXPECT_EQ(answer, BoardFromRows(grid));  // Given cleared too
+  ASSERT_EQ(CountAnswers(BoardFromRows(kPuzzle67387906, TGivens::None), &answer), 1);
+  EXPECT_EQ(answer, BoardFromRows(kGrid67387906, TGivens::None));  // Given cleared too
 }
 
 }  // namespace

@@ -8,13 +8,6 @@
 
 namespace {
 
-const char* const kGrid67387906[9] = {"317469825", "456287319", "928315746", "285643971", "641798532",
-                                      "739521468", "172854693", "863972154", "594136287"};
-
-const char* const kPuzzle67387906Band35to45[9] = {"3.7.69.25", ".....7..9", "9..31....",
-                                                  ".....3.7.", "64.7....2", "73.5..4.8",
-                                                  ".7.8..693", ".6.97.15.", "5..1.6..7"};
-
 std::vector<int32_t> Draws(uint32_t seed, int32_t n, int count) {
   TPuzzleEngine e;
   e.SeedState = seed;
@@ -53,7 +46,7 @@ TEST(Generator, FirstPuzzleNumberGivesTheKnownGrid) {
   TPuzzleEngine e;
   e.SeedState = 67387906;
   e.GenerateSolution();
-  EXPECT_EQ(RowsOf(e.FSolution), RowsOf(BoardFromRows(kGrid67387906)));
+  EXPECT_EQ(RowsOf(e.FSolution), RowsOf(BoardFromRows(kGrid67387906, TGivens::None)));
   EXPECT_EQ(e.SeedState, 607023452u);
   // 27646 draws in all, abandoned attempts included.
   TPuzzleEngine counter;
@@ -98,7 +91,7 @@ TEST(Deal, WorkedExamplesOfBothTables) {
       }
     EXPECT_EQ(empty, c.Holes);
     if (c.Number == 67387906) {
-      EXPECT_EQ(RowsOf(e.FSolution), RowsOf(BoardFromRows(kGrid67387906)));
+      EXPECT_EQ(RowsOf(e.FSolution), RowsOf(BoardFromRows(kGrid67387906, TGivens::None)));
     }
     if (c.Number == 39) {
       if (grid39 == TBoard{}) grid39 = e.FSolution;
@@ -118,7 +111,7 @@ TEST(Deal, FirstGameAfterStartUp) {
   e.FMinHoles = 35;
   e.FMaxHoles = 45;
   e.DealPuzzle();
-  EXPECT_EQ(RowsOf(e.FPuzzle), RowsOf(BoardFromRows(kPuzzle67387906Band35to45)));
+  EXPECT_EQ(RowsOf(e.FPuzzle), RowsOf(BoardFromRows(kPuzzle67387906, TGivens::None)));
   EXPECT_EQ(e.RandomBelow(2147483646), 1298365818);
 }
 

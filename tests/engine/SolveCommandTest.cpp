@@ -7,6 +7,7 @@
 
 #include "DealTool.h"
 #include "SolveCommand.h"
+#include "TestBoards.h"
 
 namespace {
 
@@ -41,26 +42,24 @@ TRun Solve(const std::string& input, std::vector<std::string> args = {"--solve"}
   return {status, out.Text, err.str()};
 }
 
-const std::string kPuzzle =
-    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
-const std::string kGrid = "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
 const std::string kHard = "....24....65...3.8..2....4...4..6.5..96.1...2.5134.96...............15...8.5.....";
 const std::string kHardGrid =
     "938624715465179328712853649374296851896715432251348967547932186629481573183567294";
 
 TEST(SolveCommand, AnswersEachLine) {
-  std::string zeros = kPuzzle;
+  std::string zeros = kPuzzle67387906;
   for (char& ch : zeros)
     if (ch == '.') ch = '0';
-  std::string clash = kPuzzle;
+  std::string clash = kPuzzle67387906;
   clash[1] = '3';
   struct {
     std::string line, expected;
   } cases[] = {
-      {kPuzzle, "1 " + kGrid + " single"},
-      {zeros, "1 " + kGrid + " single"},
-      {"67387906 45 " + kPuzzle + " " + kGrid, "1 " + kGrid + " single"},  // as olvane-deal prints
-      {"  " + kPuzzle + " \r", "1 " + kGrid + " single"},
+      {kPuzzle67387906, "1 " + kGrid67387906 + " single"},
+      {zeros, "1 " + kGrid67387906 + " single"},
+      {"67387906 45 " + kPuzzle67387906 + " " + kGrid67387906,
+       "1 " + kGrid67387906 + " single"},  // as olvane-deal prints
+      {"  " + kPuzzle67387906 + " \r", "1 " + kGrid67387906 + " single"},
       {clash, "0 - -"},
       {std::string(81, '.'), "2 - -"},
       {std::string(81, '0'), "2 - -"},
@@ -75,11 +74,11 @@ TEST(SolveCommand, AnswersEachLine) {
 }
 
 TEST(SolveCommand, LinesThatAreNoPuzzleAreToldAndTheRestAnswered) {
-  const std::string bad80 = kPuzzle.substr(0, 80), badChar = "x" + kPuzzle.substr(1);
+  const std::string bad80 = kPuzzle67387906.substr(0, 80), badChar = "x" + kPuzzle67387906.substr(1);
   const TRun r =
-      Solve("hello\n" + kPuzzle + "\n\n   \n" + bad80 + "\n" + badChar + "\n" + std::string(81, '.'));
+      Solve("hello\n" + kPuzzle67387906 + "\n\n   \n" + bad80 + "\n" + badChar + "\n" + std::string(81, '.'));
   EXPECT_EQ(r.Status, 1);
-  EXPECT_EQ(r.Out, "1 " + kGrid + " single\n2 - -\n");
+  EXPECT_EQ(r.Out, "1 " + kGrid67387906 + " single\n2 - -\n");
   EXPECT_EQ(r.Err,
             "olvane-deal: line 1: no puzzle (81 squares of 1-9, '.' or '0')\n"
             "olvane-deal: line 5: no puzzle (81 squares of 1-9, '.' or '0')\n"
@@ -111,9 +110,9 @@ void ExpectStepsFillTheAnswer(const std::string& out, const std::string& puzzle,
 }
 
 TEST(SolveCommand, StepsFollowTheirPuzzle) {
-  const TRun single = Solve(kPuzzle + "\n", {"--steps", "--solve"});
+  const TRun single = Solve(kPuzzle67387906 + "\n", {"--steps", "--solve"});
   EXPECT_EQ(single.Status, 0);
-  ExpectStepsFillTheAnswer(single.Out, kPuzzle, kGrid, "naked-single");
+  ExpectStepsFillTheAnswer(single.Out, kPuzzle67387906, kGrid67387906, "naked-single");
   const TRun hard = Solve(kHard + "\n", {"--solve", "-", "--steps"});
   ExpectStepsFillTheAnswer(hard.Out, kHard, kHardGrid, "search");
   // No answer, no steps.
@@ -125,7 +124,7 @@ TEST(SolveCommand, BadCallsAndUnreadableFiles) {
                                                {"--solve", "a", "b"},
                                                {"--solve", "--level", "3"},
                                                {"--solve", "/nonexistent/puzzles.txt"}}) {
-    const TRun r = Solve(kPuzzle + "\n", args);
+    const TRun r = Solve(kPuzzle67387906 + "\n", args);
     EXPECT_EQ(r.Status, 2) << args.back();
     EXPECT_EQ(r.Out, "");
     EXPECT_NE(r.Err.find("usage: olvane-deal"), std::string::npos) << r.Err;
@@ -137,11 +136,11 @@ TEST(SolveCommand, TheDealToolHandsOverAndReadsAFile) {
   const int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
   close(fd);
-  std::ofstream(path) << kPuzzle << "\n" << kHard << "\n";
+  std::ofstream(path) << kPuzzle67387906 << "\n" << kHard << "\n";
   TTextOutput out;
   std::ostringstream err;
   EXPECT_EQ(RunDealTool({"--solve", path}, out, err), 0);
-  EXPECT_EQ(out.Text, "1 " + kGrid + " single\n1 " + kHardGrid + " search\n");
+  EXPECT_EQ(out.Text, "1 " + kGrid67387906 + " single\n1 " + kHardGrid + " search\n");
   TTextOutput bad;
   EXPECT_EQ(RunDealTool({"--level", "3", "--solve", path}, bad, err), 2);
   EXPECT_EQ(bad.Text, "");
@@ -149,7 +148,7 @@ TEST(SolveCommand, TheDealToolHandsOverAndReadsAFile) {
 }
 
 TEST(SolveCommand, OutputThatCannotBeWrittenEndsWithStatus1) {
-  const TRun r = Solve(kPuzzle + "\n" + kPuzzle + "\n", {"--solve"}, 100);
+  const TRun r = Solve(kPuzzle67387906 + "\n" + kPuzzle67387906 + "\n", {"--solve"}, 100);
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(r.Err, "olvane-deal: cannot write output: No space left on device\n");
 }

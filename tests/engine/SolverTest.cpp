@@ -8,13 +8,10 @@
 
 namespace {
 
-const char* const kGrid[9] = {"317469825", "456287319", "928315746", "285643971", "641798532",
-                              "739521468", "172854693", "863972154", "594136287"};
-
 class Solver : public testing::Test {
  protected:
   void SetUp() override {
-    E.FSolution = BoardFromRows(kGrid);
+    E.FSolution = BoardFromRows(kGrid67387906, TGivens::None);
     E.FPlay = E.FSolution;
   }
   void Empty(std::initializer_list<std::pair<int, int>> squares) {
@@ -103,7 +100,7 @@ TEST_F(Solver, AnimatedSolveReportsEachSquareInScanOrder) {
 }
 
 TEST_F(Solver, FindWrongEntryReportsHighestColumnThenTopmost) {
-  E.FPlay = BoardFromRows(kGrid);
+  E.FPlay = BoardFromRows(kGrid67387906, TGivens::None);
   Empty({{3, 3}, {8, 8}});  // empty squares are never wrong
   int32_t col = 0, row = 0, digit = 0;
   EXPECT_TRUE(E.FindWrongEntry(E.FPlay, col, row, digit));
@@ -120,7 +117,7 @@ TEST_F(Solver, FindWrongEntryReportsHighestColumnThenTopmost) {
   EXPECT_EQ(digit, E.FPlay.At(5, 1).Value);
 
   // Givens are compared like any digit.
-  E.FPlay = BoardFromRows(kGrid);
+  E.FPlay = BoardFromRows(kGrid67387906, TGivens::None);
   E.FPlay.At(1, 9).Given = true;
   wrong(1, 9);
   EXPECT_FALSE(E.FindWrongEntry(E.FPlay, col, row, digit));

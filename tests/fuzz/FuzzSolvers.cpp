@@ -11,12 +11,12 @@
 #include "Houses.h"
 #include "SolveCommand.h"
 #include "StepSolver.h"
+#include "TestBoards.h"
 
 namespace {
 
-const char* const kGrids[2] = {
-    "317469825456287319928315746285643971641798532739521468172854693863972154594136287",
-    "693784512487512936125963874932651487568247391741398625319475268856129743274836159"};
+const std::string kGrids[2] = {
+    kGrid67387906, "693784512487512936125963874932651487568247391741398625319475268856129743274836159"};
 
 void Check(const uint8_t puzzle[81]) {
   uint8_t answer[81];
@@ -49,7 +49,7 @@ void Check(const uint8_t puzzle[81]) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t puzzle[81];
   if (size >= 13 && data[0] == '#') {
-    const char* grid = kGrids[data[1] & 1];
+    const std::string& grid = kGrids[data[1] & 1];
     for (int q = 0; q < 81; ++q)
       puzzle[q] = (data[2 + q / 8] >> (q % 8)) & 1 ? static_cast<uint8_t>(grid[q] - '0') : 0;
     Check(puzzle);

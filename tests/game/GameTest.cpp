@@ -75,8 +75,8 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
       TGame game(Places(folder.Path("a.ini"), folder.Path("a.sav")));
       game.LoadSettings();
       // A board of the last game with its mark, set up without drawing from the sequence.
-      game.FSolution = Rows(kGrid67387906, false);
-      game.FPlay = Rows(kPuzzle67387906, true);
+      game.FSolution = BoardFromRows(kGrid67387906, TGivens::None);
+      game.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
       if (!byHint) game.FPlay.At(2, 1) = {4, false};
       byHint ? game.Hint() : game.Check();
       ASSERT_NE(game.FMarkCol, -1);
@@ -112,8 +112,8 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
 
 TEST_F(GameTest, SameNumberAndBandDealTheSamePuzzle) {
   FGame.DealLevel(2);
-  EXPECT_EQ(FGame.FPlay, Rows(kPuzzle67387906, true));
-  EXPECT_EQ(FGame.FSolution, Rows(kGrid67387906, false));
+  EXPECT_EQ(FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+  EXPECT_EQ(FGame.FSolution, BoardFromRows(kGrid67387906, TGivens::None));
 
   FGame.FMaxHoles = 48;
   FGame.FindPuzzle("39");
@@ -142,7 +142,7 @@ TEST_F(GameTest, RestartBringsBackTheDealtPuzzleOnly) {
   const uint32_t seed = FGame.FEngine.SeedState;
 
   result = FGame.Restart();
-  EXPECT_EQ(FGame.FPlay, Rows(kPuzzle67387906, true));
+  EXPECT_EQ(FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
   EXPECT_EQ(FGame.FMarkCol, -1);
   EXPECT_EQ(FGame.FElapsed, 0);
   EXPECT_TRUE(FGame.FClockRuns);
@@ -171,8 +171,8 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
          g.FPlay.At(2, 1) = {1, false};
        },
        "Ok so far...", -1, -1, false},
-      {"check solved", Check, [](TGame& g) { g.FPlay = Rows(kGrid67387906, false); }, "Ok so far...", -1, -1,
-       false},
+      {"check solved", Check, [](TGame& g) { g.FPlay = BoardFromRows(kGrid67387906, TGivens::None); },
+       "Ok so far...", -1, -1, false},
       {"check wrong digit", Check,
        [](TGame& g) {
          g.FPlay.At(2, 1) = {4, false};
@@ -233,7 +233,7 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
 
 TEST_F(GameTest, HintOnASolvedBoardDoesNothing) {
   FGame.DealLevel(2);
-  FGame.FPlay = Rows(kGrid67387906, false);
+  FGame.FPlay = BoardFromRows(kGrid67387906, TGivens::None);
   const TGameResult result = FGame.Hint();
   EXPECT_FALSE(result.Help || result.BoardChanged || result.HintShown || result.Progress);
   EXPECT_EQ(FGame.FMarkCol, -1);
@@ -306,7 +306,7 @@ TEST_F(GameTest, TheSolvePlaysOneSquareAtATimeAndKeepsTheBoardToItself) {
 // One entry on boards of each kind: the panes' texts, the help line and the end of the game.
 TEST_F(GameTest, EntryRecountsAndEndsASolvedGame) {
   const TBoard oneShort = [] {
-    TBoard b = Rows(kGrid67387906, false);
+    TBoard b = BoardFromRows(kGrid67387906, TGivens::None);
     b.At(2, 1) = {0, false};  // the answer there is 1
     return b;
   }();
@@ -319,8 +319,8 @@ TEST_F(GameTest, EntryRecountsAndEndsASolvedGame) {
     std::optional<std::string> Help;
     bool Ends;
   } cases[] = {
-      {"first digit", Rows(kPuzzle67387906, true), 2, 1, 1, "Progress: 1 so far, 44 to go ", 2, std::nullopt,
-       false},
+      {"first digit", BoardFromRows(kPuzzle67387906, TGivens::EveryDigit), 2, 1, 1,
+       "Progress: 1 so far, 44 to go ", 2, std::nullopt, false},
       {"erase", oneShort, 3, 1, 0, "Progress: 79 so far, 2 to go ", 98, std::nullopt, false},
       {"full and wrong", oneShort, 2, 1, 4, "Progress: 81 so far, 0 to go ", 100,
        "There are one or more squares wrong...", false},
@@ -420,7 +420,7 @@ TEST_F(GameTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(later.FPuzzleNumber, 67387906);
     EXPECT_EQ(later.FElapsed, 75);
     EXPECT_EQ(later.FSolution, solution);
-    EXPECT_EQ(later.FPuzzle, Rows(kPuzzle67387906, false));
+    EXPECT_EQ(later.FPuzzle, BoardFromRows(kPuzzle67387906, TGivens::None));
     EXPECT_TRUE(later.FAnswerKnown);
     EXPECT_TRUE(later.FGameInProgress);
     EXPECT_EQ(later.FClockRuns, shown);
@@ -433,7 +433,7 @@ TEST_F(GameTest, SaveAndLoadRoundTrip) {
     later.Enter(4, 1, 1);  // wrong (4)
     EXPECT_EQ(later.Check().Help, "The number 1 does not belong here");
     later.Restart();
-    EXPECT_EQ(later.FPlay, Rows(kPuzzle67387906, true));
+    EXPECT_EQ(later.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
   }
 }
 
@@ -443,7 +443,7 @@ TEST_F(GameTest, LoadLeavesTheRestAlone) {
   TSavedGame other;
   other.PuzzleNumber = 39;
   other.Elapsed = 12;
-  other.Play = Rows(kGrid67387906, true);
+  other.Play = BoardFromRows(kGrid67387906, TGivens::EveryDigit);
   other.Play.At(1, 1) = {0, false};
   other.Play.At(2, 1) = {0, false};
   ASSERT_TRUE(WriteSavedGame(FSav, other).Ok);

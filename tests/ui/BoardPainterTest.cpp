@@ -29,7 +29,7 @@ class BoardPainterTest : public QObject {
 
   void everySizeIsDrawnAtSizeWithCrispLines() {
     TBoardView base;
-    base.Board = BoardFromRows(kPuzzle67387906);
+    base.Board = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
     const int baseInk = InkHeight(PaintBoard(base), 44, 1, 1);
     const struct {
       int Square;
@@ -59,7 +59,7 @@ class BoardPainterTest : public QObject {
   void marksFollowTheSquaresAtEverySize() {
     for (int square : {44, 61}) {
       TBoardView view;
-      view.Board = BoardFromRows(kPuzzle67387906);
+      view.Board = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
       view.Square = square;
       view.MarkCol = 2;
       view.MarkRow = 3;

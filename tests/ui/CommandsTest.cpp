@@ -43,9 +43,9 @@ class CommandsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::mouseClick(f.Btn1, Qt::LeftButton);
     QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
-    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906)));
-    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906)));
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)));
+    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906, TGivens::EveryDigit)));
     QCOMPARE(f.FGame.FEngine.FHoleCount, 45);
     QCOMPARE(f.FGame.FDifficulty, 2);
     QCOMPARE(f.FGame.FMinHoles, 35);
@@ -113,7 +113,7 @@ class CommandsTest : public QObject {
     f.Btn2MouseDown();
     QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
     QCOMPARE(f.FGame.FEngine.FHoleCount, 51);
-    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906)));
+    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906, TGivens::EveryDigit)));
   }
 
   void newGameAndFindUseTheStartUpBandUntilAButtonIsPressed() {
@@ -211,7 +211,7 @@ class CommandsTest : public QObject {
     const uint32_t seed = f.FGame.FEngine.SeedState;
 
     f.BtnRefreshClick();
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     QCOMPARE(f.FGame.FMarkCol, -1);
     QCOMPARE(f.FGame.FElapsed, 0);
     QVERIFY(f.Timer1->isActive());
@@ -338,7 +338,7 @@ class CommandsTest : public QObject {
     QVERIFY(f.BlinkLbl->isHidden());
 
     // A solved board: nothing at all.
-    f.FGame.FPlay = BoardFromRows(kGrid67387906);
+    f.FGame.FPlay = BoardFromRows(kGrid67387906, TGivens::EveryDigit);
     f.HelpLbl->setText(QStringLiteral("unchanged"));
     f.FGame.FMarkCol = -1;
     f.BtnHelpClick();
@@ -426,7 +426,7 @@ class CommandsTest : public QObject {
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(f.Undo1->isEnabled());
     f.Undo1Click();  // the whole solve, and nothing the player pressed meanwhile
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     f.FGame.FGameInProgress = false;
   }
 

@@ -347,7 +347,7 @@ class EntryTest : public QObject {
   void fullBoardsWrongThenSolved() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay = BoardFromRows(kGrid67387906);
+    f.FGame.FPlay = BoardFromRows(kGrid67387906, TGivens::EveryDigit);
     f.FGame.FPlay.At(2, 1) = {0, false};  // the answer there is 1
     f.FGame.FGameInProgress = true;
     f.Timer1->start();

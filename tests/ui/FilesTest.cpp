@@ -71,7 +71,7 @@ class FilesTest : public QObject {
       QVERIFY(h.ReadFile(h.IniPath()).contains(inProgress ? "Current=67387906\r\n" : "Current=0\r\n"));
     if (!closes) {
       QVERIFY(f.FGame.FGameInProgress);  // the game goes on untouched
-      QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+      QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     }
   }
 
@@ -170,7 +170,7 @@ class FilesTest : public QObject {
     TMainForm g(places, &dialogs);
     g.BtnOpenClick();
     QVERIFY(g.FGame.FGameInProgress);
-    QCOMPARE(g.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(g.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     QVERIFY(dialogs.Informations.empty());
   }
 
@@ -201,14 +201,14 @@ class FilesTest : public QObject {
     QVERIFY(f.FGame.FGameInProgress);
     QVERIFY(!f.Timer1->isActive());
     QVERIFY(SameValues(f.FGame.FSolution, solution));
-    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906)));
+    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)));
 
     // Check, hint and restart work on the loaded game.
     f.FGame.FPlay.At(3, 1) = {1, false};  // wrong (7)
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 1 does not belong here"));
     f.BtnRefreshClick();
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906));
+    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
 
     f.TimedGame1Click();
     f.Load1->trigger();

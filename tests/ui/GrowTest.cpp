@@ -104,7 +104,8 @@ class GrowTest : public QObject {
       QTest::keyRelease(&f, key);
       QCOMPARE(f.FGame.FPlay.At(col, row), (TCell{key - Qt::Key_0, false}));
     }
-    QCOMPARE(CountFilled(f.FGame.FPlay), CountFilled(BoardFromRows(kPuzzle67387906)) + 2);
+    QCOMPARE(CountFilled(f.FGame.FPlay),
+             CountFilled(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)) + 2);
 
     QTest::mouseClick(f.pb, Qt::LeftButton, {}, Middle(f, 4, 1));  // no digit held: the wheel opens
     QVERIFY(f.RzPanel1->isVisible());

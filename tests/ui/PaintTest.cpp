@@ -128,7 +128,7 @@ class PaintTest : public QObject {
   void paintBoxShowsTheBitmapWhole() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay = BoardFromRows(kPuzzle67387906);
+    f.FGame.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
     f.FGame.FMarkCol = 3;
     f.FGame.FMarkRow = 3;
     f.show();

@@ -92,7 +92,7 @@ class PrintCommandTest : public QObject {
       TFormHarness h;
       TMainForm& f = h.Open();
       f.FGame.FPuzzleNumber = c.Number;
-      f.FGame.FPlay = BoardFromRows(c.Rows);
+      f.FGame.FPlay = BoardFromRows(c.Rows, TGivens::EveryDigit);
       f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = true;
       f.pbMouseMove(4 * 44 + 10, 4 * 44 + 10);  // row 5, column 5 and box 5 tinted
       const QImage tinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
@@ -124,7 +124,7 @@ class PrintCommandTest : public QObject {
     TWorkingFolder folder;
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay = BoardFromRows(kPuzzle67387906);
+    f.FGame.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
     f.FGame.FMarkCol = 2;
     f.FGame.FMarkRow = 3;
     f.Print1->trigger();
@@ -143,7 +143,7 @@ class PrintCommandTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
-    f.FGame.FPlay = BoardFromRows(kPuzzle67387906);
+    f.FGame.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
     f.FGame.FPlay.At(2, 1) = {3, false};  // repeats the given 3 of [1, 1]
     f.DrawBoard(f.FGame.FPlay);
     const QImage bare = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);

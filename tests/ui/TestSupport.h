@@ -18,6 +18,7 @@
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "MainUnit.h"
+#include "TestBoards.h"
 
 struct TFakeDialogs : TDialogs {
   struct TBox {
@@ -97,27 +98,12 @@ inline void PlaySolve(TMainForm& f) {
   }
 }
 
-// Rows top to bottom, '.' for an empty square; every digit marked given.
-inline TBoard BoardFromRows(const std::string& rows, bool given = true) {
-  TBoard board{};
-  for (int i = 0; i < 81 && i < static_cast<int>(rows.size()); ++i) {
-    if (rows[i] >= '1' && rows[i] <= '9') board.At(i % 9 + 1, i / 9 + 1) = {rows[i] - '0', given};
-  }
-  return board;
-}
-
 inline int CountFilled(const TBoard& board) {
   int n = 0;
   for (int c = 1; c <= 9; ++c)
     for (int r = 1; r <= 9; ++r) n += board.At(c, r).Value != 0;
   return n;
 }
-
-// Puzzle 67387906 under the 35..45 band, and its answer.
-inline const std::string kPuzzle67387906 =
-    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
-inline const std::string kGrid67387906 =
-    "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
 
 inline QRgb Pixel(const QImage& image, int x, int y) {
   return image.pixel(x, y) & 0xFFFFFF;

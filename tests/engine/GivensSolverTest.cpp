@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "GivensSolver.h"
 #include "PuzzleEngine.h"
+#include "TestBoards.h"
 
 namespace {
-
-// A board from 81 characters row by row, "." or "0" for an empty square; digits are givens.
-TBoard GivensFromRows(std::string_view rows) {
-  TBoard board{};
-  for (int i = 0; i < 81; ++i) {
-    const char c = rows[static_cast<size_t>(i)];
-    if (c >= '1' && c <= '9') board.At(i % 9 + 1, i / 9 + 1) = {c - '0', true};
-  }
-  return board;
-}
 
 // Every row, column and box holds 1..9 once, boxes included (IsSolved leaves them out).
 bool IsCompleteGrid(const TBoard& board) {
@@ -50,7 +39,7 @@ bool AgreesWithGivens(const TBoard& answer, const TBoard& givens) {
   return true;
 }
 
-TEST(GivensSolverTest, DealtGameGetsBackItsPuzzleAndAnswer) {
+TEST(GivensSolver, DealtGameGetsBackItsPuzzleAndAnswer) {
   struct TCase {
     uint32_t Seed;
     TBand Band;
@@ -77,8 +66,8 @@ TEST(GivensSolverTest, DealtGameGetsBackItsPuzzleAndAnswer) {
   }
 }
 
-TEST(GivensSolverTest, SearchFindsTheAnswerWhereSinglesStop) {
-  const TBoard givens = GivensFromRows(
+TEST(GivensSolver, SearchFindsTheAnswerWhereSinglesStop) {
+  const TBoard givens = BoardFromRows(
       "8........"
       "..36....."
       ".7..9.2.."
@@ -87,7 +76,8 @@ TEST(GivensSolverTest, SearchFindsTheAnswerWhereSinglesStop) {
       "...1...3."
       "..1....68"
       "..85...1."
-      ".9....4..");
+      ".9....4..",
+      TGivens::EveryDigit);
   TPuzzleEngine singles;  // singles alone must not finish it, or the search goes untested
   singles.FPlay = givens;
   ASSERT_FALSE(singles.SolveBySingles(false));
@@ -98,7 +88,7 @@ TEST(GivensSolverTest, SearchFindsTheAnswerWhereSinglesStop) {
   EXPECT_TRUE(AgreesWithGivens(solution, givens));
 }
 
-TEST(GivensSolverTest, NoAnswerOrSeveralIsReportedAndNoAnswerInvented) {
+TEST(GivensSolver, NoAnswerOrSeveralIsReportedAndNoAnswerInvented) {
   TPuzzleEngine engine;
   engine.SeedState = 39;
   engine.GenerateSolution();
@@ -117,39 +107,42 @@ TEST(GivensSolverTest, NoAnswerOrSeveralIsReportedAndNoAnswerInvented) {
   };
   const TCase cases[] = {
       {"two 5s in a box",
-       GivensFromRows("5........"
-                      ".5......."
-                      "........."
-                      "........."
-                      "........."
-                      "........."
-                      "........."
-                      "........."
-                      "........."),
+       BoardFromRows("5........"
+                     ".5......."
+                     "........."
+                     "........."
+                     "........."
+                     "........."
+                     "........."
+                     "........."
+                     ".........",
+                     TGivens::EveryDigit),
        TAnswerStatus::NoAnswer},
       // Row 1 holds 1..8 and column 9 a 9 further down: [9, 1] has no digit left.
       {"a square with no candidate",
-       GivensFromRows("12345678."
-                      "........."
-                      "........."
-                      "........."
-                      "........9"
-                      "........."
-                      "........."
-                      "........."
-                      "........."),
+       BoardFromRows("12345678."
+                     "........."
+                     "........."
+                     "........."
+                     "........9"
+                     "........."
+                     "........."
+                     "........."
+                     ".........",
+                     TGivens::EveryDigit),
        TAnswerStatus::NoAnswer},
       // Every square has a candidate, but no digit 1 fits anywhere in box 1.
       {"found only by searching",
-       GivensFromRows("...1....."
-                      "....1...."
-                      "........."
-                      "1........"
-                      "........."
-                      "........."
-                      ".1......."
-                      "........."
-                      "..1......"),
+       BoardFromRows("...1....."
+                     "....1...."
+                     "........."
+                     "1........"
+                     "........."
+                     "........."
+                     ".1......."
+                     "........."
+                     "..1......",
+                     TGivens::EveryDigit),
        TAnswerStatus::NoAnswer},
       {"empty board", TBoard{}, TAnswerStatus::SeveralAnswers},
       {"every 8 and 9 removed", without89, TAnswerStatus::SeveralAnswers},
@@ -175,9 +168,10 @@ TEST(GivensSolverTest, NoAnswerOrSeveralIsReportedAndNoAnswerInvented) {
 
 // Crafted givens that once took a second or more to judge: past the budget the search gives up,
 // as unknown as a game with no single answer, while the hardest real puzzles are still solved.
-TEST(GivensSolverTest, SearchGivesUpAtItsBudgetAndInventsNoAnswer) {
+TEST(GivensSolver, SearchGivesUpAtItsBudgetAndInventsNoAnswer) {
   const TBoard inkala =
-      GivensFromRows("8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..");
+      BoardFromRows("8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+                    TGivens::EveryDigit);
   struct TCase {
     const char* Name;
     TBoard Play;
@@ -186,10 +180,12 @@ TEST(GivensSolverTest, SearchGivesUpAtItsBudgetAndInventsNoAnswer) {
   };
   const TCase cases[] = {
       {"several answers, found by the saved-game fuzzer",
-       GivensFromRows(".....3........68.......1....2....68.......1..573.........2...............457....."),
+       BoardFromRows(".....3........68.......1....2....68.......1..573.........2...............457.....",
+                     TGivens::EveryDigit),
        kAnswerSearchBudget, TAnswerStatus::Undecided},
       {"no answer, deep down",
-       GivensFromRows(".........1.......6.5.41...............5.28..334....5.8............58...2.2.3....."),
+       BoardFromRows(".........1.......6.5.41...............5.28..334....5.8............58...2.2.3.....",
+                     TGivens::EveryDigit),
        kAnswerSearchBudget, TAnswerStatus::Undecided},
       {"a hard puzzle within the budget", inkala, kAnswerSearchBudget, TAnswerStatus::Unique},
       {"the same puzzle with too small a budget", inkala, 10, TAnswerStatus::Undecided},
@@ -211,7 +207,7 @@ TEST(GivensSolverTest, SearchGivesUpAtItsBudgetAndInventsNoAnswer) {
   }
 }
 
-TEST(GivensSolverTest, OnlyGivenDigitsMakeThePuzzle) {
+TEST(GivensSolver, OnlyGivenDigitsMakeThePuzzle) {
   TPuzzleEngine engine;
   engine.SeedState = 7;
   engine.FMinHoles = 35;

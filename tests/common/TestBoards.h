@@ -1,0 +1,43 @@
+// Boards written as text, and the dealt puzzle many tests know by heart.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Board.h"
+
+// Whether the digits written become givens: a dealt puzzle's do; a player's digits and an
+// answer do not.
+enum class TGivens { None, EveryDigit };
+
+// 81 characters row by row, top to bottom; anything but 1..9 ('.', '0') is an empty square, and
+// so is every square past the end of a shorter text.
+inline TBoard BoardFromRows(std::string_view rows, TGivens givens) {
+  TBoard board{};
+  for (std::size_t i = 0; i < 81 && i < rows.size(); ++i)
+    if (rows[i] >= '1' && rows[i] <= '9')
+      board.At(static_cast<int>(i % 9) + 1, static_cast<int>(i / 9) + 1) = {rows[i] - '0',
+                                                                            givens == TGivens::EveryDigit};
+  return board;
+}
+
+// Nine lines of digits, '.' for an empty square; givens are not marked.
+inline std::string RowsOf(const TBoard& b) {
+  std::string s;
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      const int v = b.At(col, row).Value;
+      s += v == 0 ? '.' : char('0' + v);
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+// Puzzle 67387906 as dealt with 35..45 holes (level 2, the first game after start-up), and its
+// answer.
+inline const std::string kPuzzle67387906 =
+    "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
+inline const std::string kGrid67387906 =
+    "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
