@@ -19,6 +19,10 @@ constexpr TKeyBinding OnBoard(int key, TKeyRole role) {
 constexpr TKeyBinding Writes(int key, int32_t digit) {
   return {TKeyScope::Board, key, 0, kNone, TKeyRole::Digit, digit, true};
 }
+// An erasing key: empties the square at the cursor; one that holds also erases with each click.
+constexpr TKeyBinding Erases(int key, bool holds = false) {
+  return {TKeyScope::Board, key, 0, kNone, TKeyRole::Erase, 0, holds};
+}
 // The main keyboard's digit row by place: 1..9 write, the 0 place erases at the cursor but holds nothing.
 constexpr TKeyBinding DigitRowPlace(int32_t digit) {
   if (digit == 0) return {TKeyScope::Board, 0, kDigitRowScanCode0, kNone, TKeyRole::Erase, 0, false};
@@ -78,10 +82,10 @@ constexpr TKeyBinding kKeys[] = {
     Writes(Qt::Key_7, 7),
     Writes(Qt::Key_8, 8),
     Writes(Qt::Key_9, 9),
-    {TKeyScope::Board, Qt::Key_X, 0, kNone, TKeyRole::Erase, 0, true},  // held, clicks erase
-    OnBoard(Qt::Key_0, TKeyRole::Erase),
-    OnBoard(Qt::Key_Delete, TKeyRole::Erase),
-    OnBoard(Qt::Key_Backspace, TKeyRole::Erase),
+    Erases(Qt::Key_X, true),
+    Erases(Qt::Key_0),
+    Erases(Qt::Key_Delete),
+    Erases(Qt::Key_Backspace),
     // The main keyboard's digit row by place, before the symbol its layout types there.
     DigitRowPlace(1),
     DigitRowPlace(2),
