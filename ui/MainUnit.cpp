@@ -25,7 +25,7 @@
 #include "Dialogs.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
-#include "KeyMap.h"
+#include "KeyTable.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
 #include "PausePanel.h"
@@ -44,11 +44,6 @@ const QColor kNotesRing(150, 150, 150);
 const QColor kNotesFace(236, 236, 236);
 const QColor kNotesCentre(214, 214, 214);
 const QColor kNotesInk(64, 64, 64);
-
-// Ctrl and the keypad do not change which digit a key means at the cursor.
-int CursorDigit(int key) {
-  return key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
-}
 
 QString WithFullStop(QString text) {
   if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
@@ -70,13 +65,6 @@ TRgbImage ToRgbImage(const QImage& image) {
 }
 
 }  // namespace
-
-int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers) {
-  if (modifiers & Qt::KeypadModifier) return -1;
-  if (key >= Qt::Key_1 && key <= Qt::Key_9) return key - Qt::Key_0;
-  if (key == Qt::Key_X) return 0;
-  return -1;
-}
 
 TMainForm::TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* parent)
     : TMainForm(BesideExecutable(executablePath.toStdString()), dialogs, parent) {}
@@ -395,21 +383,18 @@ void TMainForm::CreateMenu() {
   Help1 = bar->addMenu(QString::fromUtf8("帮助"));
   About1 = Help1->addAction(QString::fromUtf8("关于"), this, &TMainForm::About1Click);
 
-  // The newer commands, each below a separator at the end of its menu and with its shortcut.
-  auto add = [this](QMenu* menu, const char* caption, auto handler, QList<QKeySequence> keys) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption), this, handler);
-    action->setShortcuts(keys);
-    return action;
+  // The newer commands, each below a separator at the end of its menu.
+  auto add = [this](QMenu* menu, const char* caption, auto handler) {
+    return menu->addAction(QString::fromUtf8(caption), this, handler);
   };
   N2 = File1->addSeparator();
-  Undo1 = add(File1, "撤销", &TMainForm::Undo1Click, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  Redo1 = add(File1, "重做", &TMainForm::Redo1Click,
-              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  Pause1 = add(File1, "暂停", &TMainForm::Pause1Click, {QKeySequence(Qt::Key_P)});
+  Undo1 = add(File1, "撤销", &TMainForm::Undo1Click);
+  Redo1 = add(File1, "重做", &TMainForm::Redo1Click);
+  Pause1 = add(File1, "暂停", &TMainForm::Pause1Click);
   Pause1->setCheckable(true);
 
   N3 = Goto1->addSeparator();
-  New1 = add(Goto1, "开始新局", &TMainForm::BtnNewClick, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  New1 = add(Goto1, "开始新局", &TMainForm::BtnNewClick);
   // As a left click on the button would, the level's button stays down.
   auto level = [this](QToolButton* button, void (TMainForm::*deal)()) {
     return [this, button, deal] {
@@ -417,55 +402,40 @@ void TMainForm::CreateMenu() {
       (this->*deal)();
     };
   };
-  Easy1 = add(Goto1, "难度：简单", level(Btn, &TMainForm::BtnMouseDown), {QKeySequence(Qt::ALT | Qt::Key_1)});
-  Normal1 =
-      add(Goto1, "难度：一般", level(Btn1, &TMainForm::Btn1MouseDown), {QKeySequence(Qt::ALT | Qt::Key_2)});
-  Hard1 =
-      add(Goto1, "难度：困难", level(Btn2, &TMainForm::Btn2MouseDown), {QKeySequence(Qt::ALT | Qt::Key_3)});
-  Expert1 =
-      add(Goto1, "难度：超难", level(Btn3, &TMainForm::Btn3MouseDown), {QKeySequence(Qt::ALT | Qt::Key_4)});
-  Restart1 = add(Goto1, "重玩此局", &TMainForm::BtnRefreshClick, {QKeySequence(Qt::CTRL | Qt::Key_R)});
-  Check1 = add(Goto1, "检查错误", &TMainForm::BtnPostClick, {QKeySequence(Qt::CTRL | Qt::Key_E)});
-  Hint1 = add(Goto1, "提示", &TMainForm::BtnHelpClick, {QKeySequence(Qt::CTRL | Qt::Key_H)});
-  Finish1 =
-      add(Goto1, "自动演示", &TMainForm::BtnFinishClick, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
-  BestTimes1 = add(Goto1, "最佳成绩", &TMainForm::BestTimes1Click, {QKeySequence(Qt::CTRL | Qt::Key_T)});
+  Easy1 = add(Goto1, "难度：简单", level(Btn, &TMainForm::BtnMouseDown));
+  Normal1 = add(Goto1, "难度：一般", level(Btn1, &TMainForm::Btn1MouseDown));
+  Hard1 = add(Goto1, "难度：困难", level(Btn2, &TMainForm::Btn2MouseDown));
+  Expert1 = add(Goto1, "难度：超难", level(Btn3, &TMainForm::Btn3MouseDown));
+  Restart1 = add(Goto1, "重玩此局", &TMainForm::BtnRefreshClick);
+  Check1 = add(Goto1, "检查错误", &TMainForm::BtnPostClick);
+  Hint1 = add(Goto1, "提示", &TMainForm::BtnHelpClick);
+  Finish1 = add(Goto1, "自动演示", &TMainForm::BtnFinishClick);
+  BestTimes1 = add(Goto1, "最佳成绩", &TMainForm::BestTimes1Click);
 
   N4 = Options1->addSeparator();
-  HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click,
-                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)});
-  SameDigit1 = add(Options1, "提示相同数字", &TMainForm::SameDigit1Click,
-                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)});
+  HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click);
+  SameDigit1 = add(Options1, "提示相同数字", &TMainForm::SameDigit1Click);
   for (QAction* option : {HiliteErrors1, SameDigit1}) option->setCheckable(true);
 
-  // The desktop's usual keys for the first commands; their captions stay as they are.
-  Load1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  Gotopuzzle1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  About1->setShortcut(QKeySequence(Qt::Key_F1));
+  // The window's own keys, in no menu.
   MenuKey1 = new QAction(this);
-  MenuKey1->setShortcut(QKeySequence(Qt::Key_F10));
   connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
-  addAction(MenuKey1);
   ZoomIn1 = new QAction(this);
-  ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   connect(ZoomIn1, &QAction::triggered, this, [this] { ZoomBy(1); });
   ZoomOut1 = new QAction(this);
-  ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   connect(ZoomOut1, &QAction::triggered, this, [this] { ZoomBy(-1); });
   ZoomReset1 = new QAction(this);
-  ZoomReset1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   connect(ZoomReset1, &QAction::triggered, this, [this] { ZoomBy(0); });
-  addActions({ZoomIn1, ZoomOut1, ZoomReset1});
+  addActions({MenuKey1, ZoomIn1, ZoomOut1, ZoomReset1});
 
-  // Shortcuts work while the menus are closed; the window takes every key itself.
-  for (QAction* action :
-       {Undo1,       Redo1, Pause1,  New1,       Easy1,         Normal1,    Hard1,     Expert1, Restart1,
-        Check1,      Hint1, Finish1, BestTimes1, HiliteErrors1, SameDigit1, Load1,     Save1,   Print1,
-        Gotopuzzle1, Exit1, About1,  MenuKey1,   ZoomIn1,       ZoomOut1,   ZoomReset1})
+  // Every shortcut comes from the key table. They work while the menus are closed; the window takes
+  // every key itself.
+  for (const TKeyBinding& binding : KeyTable()) {
+    if (binding.Scope != TKeyScope::Window) continue;
+    QAction* action = ActionFor(binding.Role);
+    action->setShortcuts(ShortcutsFor(binding.Role));
     action->setShortcutContext(Qt::WindowShortcut);
+  }
   // Once a menu closes, the keys go to the board again, not to a highlighted menu title.
   for (QMenu* menu : {File1, Goto1, Options1, Help1})
     connect(menu, &QMenu::aboutToHide, this,
@@ -477,6 +447,39 @@ void TMainForm::CreateMenu() {
   Undo1->setEnabled(false);
   Redo1->setEnabled(false);
   Pause1->setEnabled(false);
+}
+
+QAction* TMainForm::ActionFor(TKeyRole role) const {
+  const std::pair<TKeyRole, QAction * TMainForm::*> actions[] = {
+      {TKeyRole::Load, &TMainForm::Load1},
+      {TKeyRole::Save, &TMainForm::Save1},
+      {TKeyRole::Print, &TMainForm::Print1},
+      {TKeyRole::Exit, &TMainForm::Exit1},
+      {TKeyRole::Undo, &TMainForm::Undo1},
+      {TKeyRole::Redo, &TMainForm::Redo1},
+      {TKeyRole::Pause, &TMainForm::Pause1},
+      {TKeyRole::GotoPuzzle, &TMainForm::Gotopuzzle1},
+      {TKeyRole::NewGame, &TMainForm::New1},
+      {TKeyRole::Easy, &TMainForm::Easy1},
+      {TKeyRole::Normal, &TMainForm::Normal1},
+      {TKeyRole::Hard, &TMainForm::Hard1},
+      {TKeyRole::Expert, &TMainForm::Expert1},
+      {TKeyRole::Restart, &TMainForm::Restart1},
+      {TKeyRole::Check, &TMainForm::Check1},
+      {TKeyRole::Hint, &TMainForm::Hint1},
+      {TKeyRole::Solve, &TMainForm::Finish1},
+      {TKeyRole::BestTimes, &TMainForm::BestTimes1},
+      {TKeyRole::HiliteErrors, &TMainForm::HiliteErrors1},
+      {TKeyRole::SameDigit, &TMainForm::SameDigit1},
+      {TKeyRole::About, &TMainForm::About1},
+      {TKeyRole::OpenMenu, &TMainForm::MenuKey1},
+      {TKeyRole::ZoomIn, &TMainForm::ZoomIn1},
+      {TKeyRole::ZoomOut, &TMainForm::ZoomOut1},
+      {TKeyRole::ZoomReset, &TMainForm::ZoomReset1},
+  };
+  for (const auto& [actionRole, action] : actions)
+    if (actionRole == role) return this->*action;
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -788,25 +791,35 @@ QColor TMainForm::WheelInk() const {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-  const int key = GameKey(*event);
-  FormKeyDown(key, event->modifiers());
-  KeyboardPlay(key, event->modifiers());
+  KeyDown(FindBoardKey(*event), event->modifiers());
 }
 
-void TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
-  static const std::pair<int, TCursorKey> moves[] = {
-      {Qt::Key_Left, TCursorKey::Left},     {Qt::Key_Right, TCursorKey::Right},
-      {Qt::Key_Up, TCursorKey::Up},         {Qt::Key_Down, TCursorKey::Down},
-      {Qt::Key_Home, TCursorKey::Home},     {Qt::Key_End, TCursorKey::End},
-      {Qt::Key_PageUp, TCursorKey::PageUp}, {Qt::Key_PageDown, TCursorKey::PageDown},
+void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  KeyDown(FindBoardKey(key, 0), modifiers);
+}
+
+void TMainForm::KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifiers) {
+  // Any key going down ends the held digit unless it holds one itself; the label goes with a key going up.
+  FPendingDigit = HeldDigit(binding, modifiers);
+  if (FPendingDigit >= 0) {
+    Label1->setText(FPendingDigit == 0 ? QStringLiteral("X") : QString::number(FPendingDigit));
+    Label1->adjustSize();
+    Label1->show();
+  }
+  if (!binding) return;
+  static const std::pair<TKeyRole, TCursorKey> moves[] = {
+      {TKeyRole::MoveLeft, TCursorKey::Left},     {TKeyRole::MoveRight, TCursorKey::Right},
+      {TKeyRole::MoveUp, TCursorKey::Up},         {TKeyRole::MoveDown, TCursorKey::Down},
+      {TKeyRole::MoveHome, TCursorKey::Home},     {TKeyRole::MoveEnd, TCursorKey::End},
+      {TKeyRole::MovePageUp, TCursorKey::PageUp}, {TKeyRole::MovePageDown, TCursorKey::PageDown},
   };
-  for (const auto& [code, move] : moves)
-    if (key == code) {
+  for (const auto& [role, move] : moves)
+    if (binding->Role == role) {
       if (FGame.MoveCursor(move, FPointerOnBoard ? FHoverCol : 0, FPointerOnBoard ? FHoverRow : 0))
         DrawBoard(FGame.FPlay);
       return;
     }
-  if (key == Qt::Key_Escape) {
+  if (binding->Role == TKeyRole::HideCursor) {
     RzPanel1->hide();  // the wheel closes without a change
     if (FGame.FCursor.Visible()) {
       FGame.FCursor.Hide();
@@ -814,11 +827,9 @@ void TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
     }
     return;
   }
+  if (binding->Role != TKeyRole::Digit && binding->Role != TKeyRole::Erase) return;
   if (!FGame.FCursor.Visible()) return;
-  const bool erase =
-      key == Qt::Key_0 || key == Qt::Key_X || key == Qt::Key_Delete || key == Qt::Key_Backspace;
-  const int digit = erase ? 0 : CursorDigit(key);
-  if (digit < 0) return;
+  const int32_t digit = binding->Value;
   // An entry as by a click: the mark and its marker go.
   BlinkLbl->hide();
   FGame.ClearMark();
@@ -832,15 +843,7 @@ void TMainForm::KeyboardPlay(int key, Qt::KeyboardModifiers modifiers) {
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
   // The X server repeats a held key as release/press pairs; only the real release ends the hold.
   if (event->isAutoRepeat()) return;
-  FormKeyUp(GameKey(*event));
-}
-
-void TMainForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-  FPendingDigit = PendingDigitForKey(key, modifiers);
-  if (FPendingDigit < 0) return;
-  Label1->setText(FPendingDigit == 0 ? QStringLiteral("X") : QString::number(FPendingDigit));
-  Label1->adjustSize();
-  Label1->show();
+  FormKeyUp(event->key());
 }
 
 void TMainForm::FormKeyUp(int) {
@@ -883,12 +886,16 @@ int TMainForm::HintDisplayTime() const {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) LayoutPanel();
-  // A menu bar that holds the keys after Alt: Escape leaves it and does what it does on the board.
-  if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget() &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    LeaveMenuBar();
-    KeyboardPlay(Qt::Key_Escape, Qt::NoModifier);
-    return true;
+  // A menu bar that holds the keys after Alt or a menu gives the key that hides the cursor back: it
+  // leaves the bar and goes to the board's one key handler.
+  if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const TKeyBinding* binding = FindBoardKey(*key);
+    if (binding && binding->Role == TKeyRole::HideCursor) {
+      LeaveMenuBar();
+      KeyDown(binding, key->modifiers());
+      return true;
+    }
   }
   // A quick second press arrives as a double click: it is a mouse down all the same.
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {

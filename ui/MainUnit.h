@@ -57,6 +57,7 @@
 #include "BoardPainter.h"
 #include "FilePlaces.h"
 #include "Game.h"
+#include "KeyTable.h"
 #include "PdfEngine.h"
 
 class QAction;
@@ -80,9 +81,6 @@ class TTagLabel;
 inline constexpr const char* kApplicationTitle = "Olvane 9x9 Puzzle";
 inline constexpr const char* kWindowCaption = "数独";
 inline constexpr const char* kSheetFooter = "Olvane 9x9 Puzzle";
-
-// A key of the main keyboard to the held digit: 1..9, 0 for X, -1 for anything else.
-int32_t PendingDigitForKey(int key, Qt::KeyboardModifiers modifiers);
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -140,10 +138,11 @@ class TMainForm : public QMainWindow {
           *Expert1 = nullptr, *Restart1 = nullptr, *Check1 = nullptr, *Hint1 = nullptr, *Finish1 = nullptr,
           *BestTimes1 = nullptr;
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
-  // F10 opens the first menu; the action sits on the window, in no menu.
+  // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
-  // Ctrl+Plus, Ctrl+Minus and Ctrl+0 grow, shrink and reset the window; on the window, in no menu.
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
+  // The action a window key of the key table triggers.
+  QAction* ActionFor(TKeyRole role) const;
 
   QTimer *Timer1 = nullptr, *TimeoutTimer = nullptr;
   // Plays the on-screen solve, one square every 200 ms.
@@ -265,8 +264,9 @@ class TMainForm : public QMainWindow {
   void ShowWheel(int x, int y, bool notes);
   // The colour of the wheel's digits: navy on the number wheel, grey on the notes wheel.
   QColor WheelInk() const;
-  // The keys of keyboard play: cursor moves, Escape, and digits and erasing at the cursor.
-  void KeyboardPlay(int key, Qt::KeyboardModifiers modifiers);
+  // The one handler of a key press the window takes (a window shortcut never comes here): its row
+  // of the key table, null for none, decides the held digit and what happens at the cursor.
+  void KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifiers);
   // A command that replaces the board ends a solve still playing, as the solve itself would end.
   void StopSolve();
   // A menu bar left in keyboard mode after its menu closed gives the keys back to the board.

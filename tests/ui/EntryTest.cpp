@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "BlinkLabel.h"
-#include "KeyMap.h"
+#include "KeyTable.h"
 #include "PaintBox.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
