@@ -436,6 +436,62 @@ TEST_F(GameFeaturesTest, AHintOnTheLastSquareLeavesTheEndToTheNextEntryWhenRedon
   EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
 }
 
+TEST_F(GameFeaturesTest, AskingTheProgressEndsNothingTheNextEntryDoes) {
+  Deal();
+  FillAllBut(2, 1);
+  FGame.Hint();  // fills [2, 1], the last square
+  EXPECT_EQ(FGame.Progress().ToGo, 0);
+  EXPECT_TRUE(FGame.GameInProgress());
+  EXPECT_TRUE(FGame.ClockRuns());
+  const TGameResult entry = FGame.Enter(2, 1, FGame.Solution().At(2, 1).Value);
+  EXPECT_FALSE(FGame.GameInProgress());
+  EXPECT_EQ(entry.Help, "Puzzle Complete - Congratulations!");
+  EXPECT_EQ(entry.Clock, TClockCommand::Stop);
+}
+
+TEST_F(GameFeaturesTest, CommandStateFollowsTheGame) {
+  const auto state = [this] { return FGame.CommandState(); };
+  EXPECT_FALSE(state().CheckAndHint || state().Solve || state().Pause || state().Undo || state().Redo);
+
+  Deal();
+  EXPECT_TRUE(state().CheckAndHint && state().Solve && state().Pause);
+  EXPECT_FALSE(state().Undo || state().Redo || state().Paused);
+  FGame.Enter(2, 1, 1);
+  EXPECT_TRUE(state().Undo);
+  FGame.Undo();
+  EXPECT_TRUE(state().Redo && !state().Undo);
+
+  // Paused, only going on is offered: the item stays on, ticked.
+  FGame.Pause();
+  EXPECT_TRUE(state().Pause && state().Paused);
+  EXPECT_FALSE(state().Undo || state().Redo);
+  FGame.Resume();
+  EXPECT_FALSE(state().Paused);
+
+  // The game over, check, hint and the solve stay on; there is nothing left to pause.
+  FGame.Solve({});
+  EXPECT_TRUE(state().CheckAndHint && state().Solve);
+  EXPECT_FALSE(state().Pause);
+
+  const struct {
+    const char* Name;
+    std::function<void(TGame&, bool)> Set;
+    bool TCommandState::*Tick;
+  } options[] = {
+      {"row and column", &TGame::SetHiliteRowAndColumn, &TCommandState::HiliteRowAndColumn},
+      {"box", &TGame::SetHiliteCell, &TCommandState::HiliteCell},
+      {"errors", &TGame::SetHiliteErrors, &TCommandState::HiliteErrors},
+      {"same digit", &TGame::SetSameDigit, &TCommandState::SameDigit},
+      {"timer", [](TGame& g, bool on) { g.SetShowTimer(on); }, &TCommandState::ShowTimer},
+  };
+  for (const auto& o : options)
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(std::string(o.Name) + (on ? " on" : " off"));
+      o.Set(FGame, on);
+      EXPECT_EQ(state().*o.Tick, on);
+    }
+}
+
 TEST_F(GameFeaturesTest, ARestartAfterTheEndIsTimedAgain) {
   // The game is over after the first completion and stays so (closing asks nothing), but the
   // restart runs the clock from 0 on the dealt puzzle: a fair time.
