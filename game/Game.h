@@ -34,9 +34,9 @@ inline constexpr const char* kCloseQuestion =
 // game's state here, never from the widgets.
 struct TCommandState {
   bool Undo = false, Redo = false;
-  bool Pause = false, Paused = false;
-  bool CheckAndHint = false;  // a game was dealt or loaded: there is a board to judge
-  bool Solve = false;         // a game was dealt: the solve has an answer of its own
+  bool Pause = false, Paused = false;  // the pause item: on to hold or to go on, ticked while held
+  // Off until the first deal; a load turns on check and hint only. Nothing turns them off again.
+  bool CheckAndHint = false, Solve = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool ShowTimer = false;
 
@@ -49,7 +49,7 @@ class TGame {
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
 
-  // What the window draws and tells.
+  // The state as it stands, for the window to draw and tell and for tests to check.
   const TPuzzleEngine& Engine() const { return FEngine; }
   const TBoard& Solution() const { return FSolution; }
   const TBoard& Puzzle() const { return FPuzzle; }
@@ -72,11 +72,9 @@ class TGame {
   bool ShowTimer() const { return FShowTimer; }
   const TFilePlaces& Places() const { return FPlaces; }
   const TNoteGrid& Notes() const { return FNotes; }
-  const THistory& History() const { return FHistory; }
   const TCursor& Cursor() const { return FCursor; }
   bool Paused() const { return FPaused; }
   const TBestTimes& BestTimes() const { return FBestTimes; }
-  int32_t HintsUsed() const { return FHintsUsed; }
   const std::optional<TFinish>& LastFinish() const { return FLastFinish; }
   const TPlayerOptions& PlayerOptions() const { return FPlayerOptions; }
   TCommandState CommandState() const;
@@ -260,8 +258,8 @@ class TGame {
   std::optional<TFinish> FLastFinish;
   // Options of the newer features, and what the settings file held at start.
   TPlayerOptions FPlayerOptions, FPlayerOptionsAsLoaded;
-  // Since the window opened, a game was dealt or loaded (check and hint stay on from then), and
-  // one was dealt (the solve stays on from then: a loaded game's answer is only worked out).
+  // Since the start a game was dealt or loaded (check and hint are on from then), and one was
+  // dealt (so is the solve).
   bool FGameShown = false;
   bool FDealtOnce = false;
 

@@ -429,7 +429,7 @@ TEST_F(GameTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(later.ClockRuns(), shown);
     EXPECT_EQ(result.Clock, shown ? TClockCommand::Start : TClockCommand::Stop);
     EXPECT_TRUE(later.CommandState().CheckAndHint && result.BoardChanged);
-    EXPECT_FALSE(later.CommandState().Solve);  // a loaded game's answer is only worked out
+    EXPECT_FALSE(later.CommandState().Solve);  // a load alone leaves the solve off
     EXPECT_TRUE(result.Information.empty() && result.Error.empty());
 
     // Check and restart work on the loaded game.
