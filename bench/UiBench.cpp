@@ -81,16 +81,16 @@ void BM_DrawBoard(benchmark::State& state) {
   form.show();
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
-  form.FGame.FHiliteRowAndColumn = true;
-  form.FGame.FHiliteCell = true;
+  form.FGame.SetHiliteRowAndColumn(true);
+  form.FGame.SetHiliteCell(true);
   form.FHoverCol = 5;
   form.FHoverRow = 4;
   form.FHoverBox = 5;
   for (auto _ : state) {
-    form.DrawBoard(form.FGame.FPlay);  // the picture; the board's paint event shows it later
+    form.DrawBoard(form.FGame.Play());  // the picture; the board's paint event shows it later
     benchmark::DoNotOptimize(form.FBoardBitmap.constBits());
   }
-  form.FGame.FGameInProgress = false;  // no save question on the way out
+  form.FGame.SetInProgressForTest(false);  // no save question on the way out
 }
 // The goal: at most 150 us of CPU.
 BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
@@ -103,9 +103,9 @@ void BM_PaintBoard(benchmark::State& state) {
   form.show();
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
-  form.DrawBoard(form.FGame.FPlay);
+  form.DrawBoard(form.FGame.Play());
   for (auto _ : state) form.pb->repaint();
-  form.FGame.FGameInProgress = false;
+  form.FGame.SetInProgressForTest(false);
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 
@@ -119,22 +119,24 @@ void BM_DrawBoardWithEveryMark(benchmark::State& state) {
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
   TGame& game = form.FGame;
-  game.FHiliteRowAndColumn = game.FHiliteCell = true;
-  game.FHiliteErrors = game.FPlayerOptions.SameDigit = true;
-  game.FPlay.At(2, 1) = {3, false};  // repeats the given 3 of [1, 1]
-  game.FPlay.At(4, 2) = {7, false};  // repeats the given 7 of [6, 2]
+  game.SetHiliteRowAndColumn(true);
+  game.SetHiliteCell(true);
+  game.SetHiliteErrors(true);
+  game.SetSameDigit(true);
+  game.SetSquareForTest(2, 1, {3, false});  // repeats the given 3 of [1, 1]
+  game.SetSquareForTest(4, 2, {7, false});  // repeats the given 7 of [6, 2]
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row)
-      if (game.FPlay.At(col, row).Value == 0) game.FNotes.SetMask(col, row, kAllNotes);
+      if (game.Play().At(col, row).Value == 0) game.SetNoteMaskForTest(col, row, kAllNotes);
   game.MoveCursor(TCursorKey::Down, 1, 1);  // on a 3: the same-digit tint follows it
   form.FHoverCol = 5;
   form.FHoverRow = 4;
   form.FHoverBox = 5;
   for (auto _ : state) {
-    form.DrawBoard(game.FPlay);
+    form.DrawBoard(game.Play());
     benchmark::DoNotOptimize(form.FBoardBitmap.constBits());
   }
-  game.FGameInProgress = false;
+  game.SetInProgressForTest(false);
 }
 BENCHMARK(BM_DrawBoardWithEveryMark)->Unit(benchmark::kMicrosecond);
 

@@ -30,6 +30,13 @@ std::string TwoDigits(int32_t n) {
   return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
+bool IsFull(const TBoard& board) {
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row)
+      if (board.At(col, row).Value == 0) return false;
+  return true;
+}
+
 TDate LocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -113,10 +120,11 @@ TGameResult TGame::StartNewGame() {
   FGameInProgress = true;
   FAnswerKnown = true;
   FMarkCol = -1;
+  FGameShown = FDealtOnce = true;
   FEngine.DealPuzzle();
-  TGameResult result = UpdateProgress();
-  result.EnableCheckAndHint = true;
-  result.EnableSolve = true;
+  // A deal always leaves open squares, so there is no end to judge.
+  TGameResult result;
+  result.Progress = Progress();
   result.HideHelp = true;
   result.BoardChanged = true;
   FElapsed = 0;
@@ -140,7 +148,7 @@ TGameResult TGame::NewGame() {
   return StartNewGame();
 }
 
-TGameResult TGame::FindPuzzle(const std::string& typed) {
+TGameResult TGame::GoToPuzzle(const std::string& typed) {
   int32_t n = 1;
   if (!ParseInteger(typed, n)) n = 1;
   if (n < 1) n = 1;
@@ -186,14 +194,13 @@ TGameResult TGame::Check() {
     result.Help = kCannotCheck;
     return result;
   }
-  int32_t col = 0, row = 0, digit = 0;
-  if (FEngine.FindWrongEntry(FPlay, col, row, digit)) {
-    result.Help = "Ok so far...";
-  } else {
-    FMarkCol = col;
-    FMarkRow = row;
+  if (const std::optional<TWrongEntry> wrong = WrongEntry()) {
+    FMarkCol = wrong->Col;
+    FMarkRow = wrong->Row;
     result.BoardChanged = true;
-    result.Help = DoesNotBelong(digit);
+    result.Help = DoesNotBelong(wrong->Digit);
+  } else {
+    result.Help = "Ok so far...";
   }
   return result;
 }
@@ -205,15 +212,15 @@ TGameResult TGame::Hint() {
     result.Help = kCannotHint;
     return result;
   }
-  int32_t col = 0, row = 0, digit = 0;
-  if (!FEngine.FindWrongEntry(FPlay, col, row, digit)) {
+  if (const std::optional<TWrongEntry> wrong = WrongEntry()) {
     // No square is filled while a wrong digit stands.
-    FMarkCol = col;
-    FMarkRow = row;
+    FMarkCol = wrong->Col;
+    FMarkRow = wrong->Row;
     result.BoardChanged = true;
-    result.Help = DoesNotBelong(digit);
+    result.Help = DoesNotBelong(wrong->Digit);
     return result;
   }
+  int32_t col = 0, row = 0, digit = 0;
   if (!FEngine.FindSingle(col, row, digit)) {
     result.Help = kNoSingle;
     return result;
@@ -292,9 +299,9 @@ TGameResult TGame::Tick() {
   return result;
 }
 
-TGameResult TGame::ToggleShowTimer() {
-  // The clock neither starts nor stops; shown again, the time appears at the next tick.
-  FShowTimer = !FShowTimer;
+TGameResult TGame::SetShowTimer(bool show) {
+  // The clock neither starts nor stops.
+  FShowTimer = show;
   TGameResult result;
   if (!FShowTimer) result.ClockText = ClockText(FElapsed, false);
   return result;
@@ -362,7 +369,8 @@ TGameResult TGame::Recount() {
   // clock again for a game no longer in progress. Undo and redo put the clock back as the step
   // found or left it, so going through the end again never counts twice.
   const bool clockRan = FClockRuns;
-  TGameResult result = UpdateProgress();
+  TGameResult result = EndGameIfSolved();
+  result.Progress = Progress();
   result.BoardChanged = true;
   if (!clockRan || FClockRuns) return result;
   TFinish finish{FElapsed, FDifficulty, 0};
@@ -450,7 +458,13 @@ TGameResult TGame::ToggleNoteAtCursor(int32_t digit) {
   return ToggleNote(FCursor.Col(), FCursor.Row(), digit);
 }
 
-TGameResult TGame::UpdateProgress() {
+bool TGame::HideCursor() {
+  const bool shown = FCursor.Visible();
+  FCursor.Hide();
+  return shown;
+}
+
+TProgress TGame::Progress() const {
   int32_t given = 0, player = 0;
   for (int col = 1; col <= 9; ++col) {
     for (int row = 1; row <= 9; ++row) {
@@ -462,23 +476,55 @@ TGameResult TGame::UpdateProgress() {
         ++player;
     }
   }
-  TGameResult result;
-  TProgress& progress = result.Progress.emplace();
+  TProgress progress;
   progress.SoFar = player;
   progress.ToGo = 81 - player - given;
   progress.Percent = ProgressPercent(player, 81 - given);
   progress.Text =
       "Progress: " + std::to_string(player) + " so far, " + std::to_string(progress.ToGo) + " to go ";
   progress.PuzzleText = "Puzzle: " + std::to_string(FPuzzleNumber);
+  return progress;
+}
+
+TGameResult TGame::EndGameIfSolved() {
+  TGameResult result;
   if (IsSolved(FPlay)) {
     FGameInProgress = false;
     FClockRuns = false;
     result.Help = "Puzzle Complete - Congratulations!";
     result.Clock = TClockCommand::Stop;
-  } else if (player + given == 81) {
+  } else if (IsFull(FPlay)) {
     result.Help = "There are one or more squares wrong...";
   }
   return result;
+}
+
+std::optional<TGame::TWrongEntry> TGame::WrongEntry() const {
+  // The engine's answer reads the other way round: true when no digit is wrong.
+  TWrongEntry wrong;
+  if (FEngine.FindWrongEntry(FPlay, wrong.Col, wrong.Row, wrong.Digit)) return std::nullopt;
+  return wrong;
+}
+
+TCommandState TGame::CommandState() const {
+  TCommandState features;
+  features.Undo = CanUndo();
+  features.Redo = CanRedo();
+  features.Pause = CanPause() || FPaused;
+  features.Paused = FPaused;
+  features.CheckAndHint = FGameShown;
+  features.Solve = FDealtOnce;
+  features.HiliteRowAndColumn = FHiliteRowAndColumn;
+  features.HiliteCell = FHiliteCell;
+  features.HiliteErrors = FHiliteErrors;
+  features.SameDigit = FPlayerOptions.SameDigit;
+  features.ShowTimer = FShowTimer;
+  return features;
+}
+
+void TGame::RememberWindowSize(int32_t width, int32_t height) {
+  FPlayerOptions.WindowWidth = width;
+  FPlayerOptions.WindowHeight = height;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -526,10 +572,10 @@ TGameResult TGame::LoadGame() {
   // The saved game holds no level, so its time has no table to go in.
   FDealtHere = FRecordable = false;
   FGameInProgress = true;
+  FGameShown = true;
   FClockRuns = FShowTimer;
   result.BoardChanged = true;
   result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
-  result.EnableCheckAndHint = true;
   return result;
 }
 

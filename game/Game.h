@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "BestTimes.h"
 #include "Board.h"
@@ -29,11 +30,183 @@ enum class TCloseDecision { Close, Ask };
 inline constexpr const char* kCloseQuestion =
     "You have a game in progress. \r\n\r\nWould you like to save it?";
 
+// What the window enables and ticks: its buttons, menu items and check marks, all read from the
+// game's state here, never from the widgets.
+struct TCommandState {
+  bool Undo = false, Redo = false;
+  bool Pause = false, Paused = false;  // the pause item: on to hold or to go on, ticked while held
+  // Off until the first deal; a load turns on check and hint only. Nothing turns them off again.
+  bool CheckAndHint = false, Solve = false;
+  bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
+  bool ShowTimer = false;
+
+  friend bool operator==(const TCommandState&, const TCommandState&) = default;
+};
+
 class TGame {
  public:
   explicit TGame(TFilePlaces places);
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;
+
+  // The state as it stands, for the window to draw and tell and for tests to check.
+  const TPuzzleEngine& Engine() const { return FEngine; }
+  const TBoard& Solution() const { return FSolution; }
+  const TBoard& Puzzle() const { return FPuzzle; }
+  const TBoard& Play() const { return FPlay; }
+  int32_t MinHoles() const { return FMinHoles; }
+  int32_t MaxHoles() const { return FMaxHoles; }
+  int32_t PuzzleNumber() const { return FPuzzleNumber; }
+  int32_t Difficulty() const { return FDifficulty; }
+  bool GameInProgress() const { return FGameInProgress; }
+  int32_t Elapsed() const { return FElapsed; }
+  bool ClockRuns() const { return FClockRuns; }
+  bool AnswerKnown() const { return FAnswerKnown; }
+  int32_t MarkCol() const { return FMarkCol; }
+  int32_t MarkRow() const { return FMarkRow; }
+  bool HasMark() const { return FMarkCol >= 1 && FMarkRow >= 1; }
+  bool HiliteRowAndColumn() const { return FHiliteRowAndColumn; }
+  bool HiliteCell() const { return FHiliteCell; }
+  bool HiliteErrors() const { return FHiliteErrors; }
+  bool UserFont() const { return FUserFont; }
+  bool ShowTimer() const { return FShowTimer; }
+  const TFilePlaces& Places() const { return FPlaces; }
+  const TNoteGrid& Notes() const { return FNotes; }
+  const TCursor& Cursor() const { return FCursor; }
+  bool Paused() const { return FPaused; }
+  const TBestTimes& BestTimes() const { return FBestTimes; }
+  const std::optional<TFinish>& LastFinish() const { return FLastFinish; }
+  const TPlayerOptions& PlayerOptions() const { return FPlayerOptions; }
+  TCommandState CommandState() const;
+  // The panes' count of the board as it stands; asking changes nothing.
+  TProgress Progress() const;
+
+  // The notes file beside the saved game, the best-times file beside the settings.
+  std::string NotesPath() const;
+  std::string BestTimesPath() const;
+
+  // Deals: a difficulty button (level 1..4, the button table's band), the new-game command at
+  // the current band, and a puzzle asked for by the typed text (1 when it does not convert).
+  TGameResult DealLevel(int32_t level);
+  TGameResult NewGame();
+  TGameResult GoToPuzzle(const std::string& typed);
+
+  TGameResult Restart();
+  TGameResult Check();
+  TGameResult Hint();
+  // The on-screen solution, played one square at a time: BeginSolve holds the clock, each
+  // SolveStep fills the next single (false when none is left or the board is solved), EndSolve
+  // ends the game as one undo step. While it plays nothing else may write into the board.
+  TGameResult BeginSolve();
+  bool SolveStep();
+  TGameResult EndSolve();
+  bool Solving() const { return FSolve.has_value(); }
+  // The whole solve at once; step runs after each square it fills.
+  TGameResult Solve(const std::function<void()>& step);
+
+  // One second of the clock. The count stops at the largest value rather than wrap.
+  TGameResult Tick();
+  // Hidden, the clock shows its stars at once; shown again, the time appears at the next tick.
+  TGameResult SetShowTimer(bool show);
+  TGameResult ToggleShowTimer() { return SetShowTimer(!FShowTimer); }
+  // Around the puzzle sheet: the clock stops, then runs exactly when the time is shown.
+  TGameResult StopClockForSheet();
+  TGameResult ResumeClockAfterSheet();
+
+  // The options of the settings file and the window's size; the board shows them at its next paint.
+  void SetHiliteRowAndColumn(bool on) { FHiliteRowAndColumn = on; }
+  void SetHiliteCell(bool on) { FHiliteCell = on; }
+  void SetHiliteErrors(bool on) { FHiliteErrors = on; }
+  void SetSameDigit(bool on) { FPlayerOptions.SameDigit = on; }
+  void SetUserFont(bool on) { FUserFont = on; }
+  // 0 by 0 for the opening size.
+  void RememberWindowSize(int32_t width, int32_t height);
+
+  // Whether the player may write into [col, row]: on the board, not a given, and not paused.
+  bool CanEnter(int32_t col, int32_t row) const;
+  // A digit 1..9, or 0 to erase. A given square, or any other digit, changes nothing. A digit
+  // clears the square's notes and its own notes in the square's row, column and box. One undo step.
+  TGameResult Enter(int32_t col, int32_t row, int32_t digit);
+  // A note in an empty square the player may fill; ClearNotes empties the square's notes.
+  TGameResult ToggleNote(int32_t col, int32_t row, int32_t digit);
+  TGameResult ClearNotes(int32_t col, int32_t row);
+
+  TGameResult Undo();
+  TGameResult Redo();
+  bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
+  bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
+
+  // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
+  // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.
+  bool MoveCursor(TCursorKey key, int32_t hoverCol, int32_t hoverRow);
+  // A mouse press on the board or Escape; returns whether the cursor was showing.
+  bool HideCursor();
+  TGameResult EnterAtCursor(int32_t digit);
+  TGameResult ToggleNoteAtCursor(int32_t digit);
+
+  // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
+  bool CanPause() const { return FGameInProgress && !FPaused && !Solving(); }
+  TGameResult Pause();
+  TGameResult Resume();
+  TGameResult TogglePause();
+  void ClearMark() { FMarkCol = -1; }
+
+  TGameResult SaveGame();
+  // The board, number and time from the saved game. Everything else stays as it was; a missing
+  // file sets Information, a damaged one changes nothing.
+  TGameResult LoadGame();
+
+  // Ask: put kCloseQuestion to the player and hand the answer to AnswerClose.
+  TCloseDecision CloseQuery() const;
+  // Yes saves first, and a save that fails keeps the window open; notes that could not be
+  // written beside a saved game are told but do not.
+  TGameResult AnswerClose(TCloseAnswer answer);
+
+  void LoadSettings();
+  TGameResult SaveSettings();
+  // The date a best time is recorded on; the local calendar unless replaced.
+  void SetTodaySource(std::function<TDate()> today) { FToday = std::move(today); }
+
+  // Test seams: a position set up without playing to it. Play never calls these.
+  void SetPlayForTest(const TBoard& play) { FPlay = play; }
+  void SetSquareForTest(int32_t col, int32_t row, TCell cell) { FPlay.At(col, row) = cell; }
+  void SetSolutionForTest(const TBoard& solution) { FSolution = solution; }
+  void SetNotesForTest(const TNoteGrid& notes) { FNotes = notes; }
+  void SetNoteMaskForTest(int32_t col, int32_t row, TNoteMask mask) { FNotes.SetMask(col, row, mask); }
+  void SetMarkForTest(int32_t col, int32_t row) {
+    FMarkCol = col;
+    FMarkRow = row;
+  }
+  void SetElapsedForTest(int32_t elapsed) { FElapsed = elapsed; }
+  void SetClockRunsForTest(bool runs) { FClockRuns = runs; }
+  void SetInProgressForTest(bool inProgress) { FGameInProgress = inProgress; }
+  void SetPuzzleNumberForTest(int32_t number) { FPuzzleNumber = number; }
+  void SetAnswerKnownForTest(bool known) { FAnswerKnown = known; }
+  void SetMaxHolesForTest(int32_t maxHoles) { FMaxHoles = maxHoles; }
+  void SetBestTimesForTest(const TBestTimes& times) { FBestTimes = times; }
+  void ClearHistoryForTest() { FHistory.Clear(); }
+
+ private:
+  void NewPuzzleNumber();
+  TGameResult StartNewGame();
+  // What a new game, restart or load forgets of the last one's features.
+  void ForgetPlay();
+  // Takes the move since start into the history, with the game's state before it and now.
+  void Record(const TMoveStart& start, TStepMeta meta = {});
+  TGameState State() const { return {FGameInProgress, FClockRuns, FLastFinish}; }
+  // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
+  TGameResult RestoreState(const TGameState& state);
+  // The notes rule for every square that holds a digit now but was empty in before.
+  void NoteNewDigits(const TBoard& before);
+  // A solved board ends the game and stops the clock; a full wrong one only says so.
+  TGameResult EndGameIfSolved();
+  // Recounts after a change of the squares; a completion records its time.
+  TGameResult Recount();
+  // The square and digit of a wrong entry on the board, if one stands.
+  struct TWrongEntry {
+    int32_t Col = 0, Row = 0, Digit = 0;
+  };
+  std::optional<TWrongEntry> WrongEntry() const;
 
   // The one engine of the process: random sequence, boards and band.
   TPuzzleEngine FEngine;
@@ -85,94 +258,11 @@ class TGame {
   std::optional<TFinish> FLastFinish;
   // Options of the newer features, and what the settings file held at start.
   TPlayerOptions FPlayerOptions, FPlayerOptionsAsLoaded;
+  // Since the start a game was dealt or loaded (check and hint are on from then), and one was
+  // dealt (so is the solve).
+  bool FGameShown = false;
+  bool FDealtOnce = false;
 
-  // The notes file beside the saved game, the best-times file beside the settings.
-  std::string NotesPath() const;
-  std::string BestTimesPath() const;
-
-  // Deals: a difficulty button (level 1..4, the button table's band), the new-game command at
-  // the current band, and a puzzle asked for by the typed text (1 when it does not convert).
-  TGameResult DealLevel(int32_t level);
-  TGameResult NewGame();
-  TGameResult FindPuzzle(const std::string& typed);
-
-  TGameResult Restart();
-  TGameResult Check();
-  TGameResult Hint();
-  // The on-screen solution, played one square at a time: BeginSolve holds the clock, each
-  // SolveStep fills the next single (false when none is left or the board is solved), EndSolve
-  // ends the game as one undo step. While it plays nothing else may write into the board.
-  TGameResult BeginSolve();
-  bool SolveStep();
-  TGameResult EndSolve();
-  bool Solving() const { return FSolve.has_value(); }
-  // The whole solve at once; step runs after each square it fills.
-  TGameResult Solve(const std::function<void()>& step);
-
-  // One second of the clock. The count stops at the largest value rather than wrap.
-  TGameResult Tick();
-  TGameResult ToggleShowTimer();
-  // Around the puzzle sheet: the clock stops, then runs exactly when the time is shown.
-  TGameResult StopClockForSheet();
-  TGameResult ResumeClockAfterSheet();
-
-  // Whether the player may write into [col, row]: on the board, not a given, and not paused.
-  bool CanEnter(int32_t col, int32_t row) const;
-  // A digit 1..9, or 0 to erase. A given square, or any other digit, changes nothing. A digit
-  // clears the square's notes and its own notes in the square's row, column and box. One undo step.
-  TGameResult Enter(int32_t col, int32_t row, int32_t digit);
-  // A note in an empty square the player may fill; ClearNotes empties the square's notes.
-  TGameResult ToggleNote(int32_t col, int32_t row, int32_t digit);
-  TGameResult ClearNotes(int32_t col, int32_t row);
-
-  TGameResult Undo();
-  TGameResult Redo();
-  bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
-  bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
-
-  // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
-  // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.
-  bool MoveCursor(TCursorKey key, int32_t hoverCol, int32_t hoverRow);
-  TGameResult EnterAtCursor(int32_t digit);
-  TGameResult ToggleNoteAtCursor(int32_t digit);
-
-  // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
-  bool CanPause() const { return FGameInProgress && !FPaused && !Solving(); }
-  TGameResult Pause();
-  TGameResult Resume();
-  TGameResult TogglePause();
-  void ClearMark() { FMarkCol = -1; }
-  // Counts the board for the panes; a solved board ends the game, a full wrong one says so.
-  TGameResult UpdateProgress();
-
-  TGameResult SaveGame();
-  // The board, number and time from the saved game. Everything else stays as it was; a missing
-  // file sets Information, a damaged one changes nothing.
-  TGameResult LoadGame();
-
-  // Ask: put kCloseQuestion to the player and hand the answer to AnswerClose.
-  TCloseDecision CloseQuery() const;
-  // Yes saves first, and a save that fails keeps the window open; notes that could not be
-  // written beside a saved game are told but do not.
-  TGameResult AnswerClose(TCloseAnswer answer);
-
-  void LoadSettings();
-  TGameResult SaveSettings();
-
- private:
-  void NewPuzzleNumber();
-  TGameResult StartNewGame();
-  // What a new game, restart or load forgets of the last one's features.
-  void ForgetPlay();
-  // Takes the move since start into the history, with the game's state before it and now.
-  void Record(const TMoveStart& start, TStepMeta meta = {});
-  TGameState State() const { return {FGameInProgress, FClockRuns, FLastFinish}; }
-  // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
-  TGameResult RestoreState(const TGameState& state);
-  // The notes rule for every square that holds a digit now but was empty in before.
-  void NoteNewDigits(const TBoard& before);
-  // Recounts after a change of the squares; a completion records its time.
-  TGameResult Recount();
   // The history's depth just after the last restart: undoing below it makes the game unrecordable.
   size_t FRestartDepth = 0;
   // The game on the board was dealt here (not loaded), so it has a level.

@@ -30,8 +30,6 @@ struct TFinish {
 };
 
 struct TGameResult {
-  bool EnableCheckAndHint = false;
-  bool EnableSolve = false;
   bool HideHelp = false;
   // A hint filled the marked square: its marker goes over it and the hint timer starts.
   bool HintShown = false;

@@ -195,10 +195,6 @@ void TMainForm::CreateToolBar() {
   BtnExit = MakeToolButton(518, "退出", "退出游戏", 18, 19);
   RzSpacer9 = MakeSpacer(543);
 
-  BtnPost->setEnabled(false);
-  BtnHelp->setEnabled(false);
-  BtnFinish->setEnabled(false);
-
   // One of the four stays down; the deal itself runs on mouse down with any button.
   DifficultyGroup = new QButtonGroup(this);
   DifficultyGroup->setExclusive(true);
@@ -375,10 +371,7 @@ void TMainForm::CreateMenu() {
       Options1->addAction(QString::fromUtf8("提示所在坐标"), this, &TMainForm::HiliteRowandColumn1Click);
   HiliteCell1 = Options1->addAction(QString::fromUtf8("提示所在方格"), this, &TMainForm::HiliteCell1Click);
   TimedGame1 = Options1->addAction(QString::fromUtf8("已用时间"), this, &TMainForm::TimedGame1Click);
-  for (QAction* option : {HiliteRowandColumn1, HiliteCell1, TimedGame1}) {
-    option->setCheckable(true);
-    option->setChecked(true);
-  }
+  for (QAction* option : {HiliteRowandColumn1, HiliteCell1, TimedGame1}) option->setCheckable(true);
 
   Help1 = bar->addMenu(QString::fromUtf8("帮助"));
   About1 = Help1->addAction(QString::fromUtf8("关于"), this, &TMainForm::About1Click);
@@ -441,12 +434,6 @@ void TMainForm::CreateMenu() {
     connect(menu, &QMenu::aboutToHide, this,
             [this] { QTimer::singleShot(0, this, &TMainForm::LeaveMenuBar); });
   bar->installEventFilter(this);
-  Check1->setEnabled(false);
-  Hint1->setEnabled(false);
-  Finish1->setEnabled(false);
-  Undo1->setEnabled(false);
-  Redo1->setEnabled(false);
-  Pause1->setEnabled(false);
 }
 
 QAction* TMainForm::ActionFor(TKeyRole role) const {
@@ -536,9 +523,8 @@ void TMainForm::LayoutPanel() {
   // The wheel closes rather than stay at its old place; the size is the player's from now on.
   RzPanel1->hide();
   const bool opening = QSize(width, height) == QSize(555, 554);
-  FGame.FPlayerOptions.WindowWidth = opening ? 0 : width;
-  FGame.FPlayerOptions.WindowHeight = opening ? 0 : height;
-  DrawBoard(FGame.FPlay);
+  FGame.RememberWindowSize(opening ? 0 : width, opening ? 0 : height);
+  DrawBoard(FGame.Play());
 }
 
 void TMainForm::ZoomBy(int steps) {
@@ -571,19 +557,17 @@ void TMainForm::FormCreate() {
   FBoardBitmap.fill(Qt::white);
   FDrawnView.Board.At(1, 1).Value = -1;  // matches no view: the first paint event renders
   FGame.LoadSettings();
-  const TPlayerOptions& sized = FGame.FPlayerOptions;
+  const TPlayerOptions& sized = FGame.PlayerOptions();
   if (sized.WindowWidth > 0 && sized.WindowHeight > 0) {
     resize(std::max(sized.WindowWidth, 555),
            std::max(sized.WindowHeight, 554) + menuBar()->sizeHint().height());
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
-  HiliteRowandColumn1->setChecked(FGame.FHiliteRowAndColumn);
-  HiliteCell1->setChecked(FGame.FHiliteCell);
-  TimedGame1->setChecked(FGame.FShowTimer);
-  HiliteErrors1->setChecked(FGame.FHiliteErrors);
-  SameDigit1->setChecked(FGame.FPlayerOptions.SameDigit);
-  switch (FGame.FDifficulty) {
+  SyncFeatures();
+  // The button of the stored level starts down; from then on the left clicks move it (a deal with
+  // another mouse button leaves it where it was), so it is the buttons' own state, not the game's.
+  switch (FGame.Difficulty()) {
     case 1:
       Btn->setChecked(true);
       break;
@@ -654,24 +638,25 @@ bool TMainForm::IsInBox(int colIndex, int rowIndex, int box) {
 TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
   TBoardView view;
   view.Board = board;
-  view.Notes = FGame.FNotes;
+  view.Notes = FGame.Notes();
   // While the keyboard cursor shows, the tints follow it rather than the pointer.
-  view.CursorShown = FGame.FCursor.Visible();
-  view.CursorCol = view.CursorShown ? FGame.FCursor.Col() : 0;
-  view.CursorRow = view.CursorShown ? FGame.FCursor.Row() : 0;
+  const TCursor& cursor = FGame.Cursor();
+  view.CursorShown = cursor.Visible();
+  view.CursorCol = view.CursorShown ? cursor.Col() : 0;
+  view.CursorRow = view.CursorShown ? cursor.Row() : 0;
   view.TintCol = view.CursorShown ? view.CursorCol : FHoverCol;
   view.TintRow = view.CursorShown ? view.CursorRow : FHoverRow;
   view.TintBox = view.CursorShown ? BoxOf(view.CursorCol, view.CursorRow) : FHoverBox;
-  view.TintRowAndColumn = FGame.FHiliteRowAndColumn;
-  view.TintBoxOn = FGame.FHiliteCell;
+  view.TintRowAndColumn = FGame.HiliteRowAndColumn();
+  view.TintBoxOn = FGame.HiliteCell();
   // The blink marker, while it shows, stands on the marked square instead of the red.
-  if (BlinkLbl->isHidden() && FGame.FMarkCol >= 1 && FGame.FMarkRow >= 1) {
-    view.MarkCol = FGame.FMarkCol;
-    view.MarkRow = FGame.FMarkRow;
+  if (BlinkLbl->isHidden() && FGame.HasMark()) {
+    view.MarkCol = FGame.MarkCol();
+    view.MarkRow = FGame.MarkRow();
   }
-  view.ShowConflicts = FGame.FHiliteErrors;
-  view.UserFont = FGame.FUserFont;
-  view.SameDigit = FGame.FPlayerOptions.SameDigit ? FocusDigit() : 0;
+  view.ShowConflicts = FGame.HiliteErrors();
+  view.UserFont = FGame.UserFont();
+  view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
   view.Sheet = sheet;
   // The sheet's picture has the opening size whatever the window's.
   if (!sheet) {
@@ -682,24 +667,25 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
 }
 
 int32_t TMainForm::FocusDigit() const {
-  if (FGame.FCursor.Visible()) return FGame.FPlay.At(FGame.FCursor.Col(), FGame.FCursor.Row()).Value;
+  const TCursor& cursor = FGame.Cursor();
+  if (cursor.Visible()) return FGame.Play().At(cursor.Col(), cursor.Row()).Value;
   if (FPointerOnBoard && FHoverCol >= 1 && FHoverCol <= 9 && FHoverRow >= 1 && FHoverRow <= 9)
-    return FGame.FPlay.At(FHoverCol, FHoverRow).Value;
+    return FGame.Play().At(FHoverCol, FHoverRow).Value;
   return 0;
 }
 
 void TMainForm::DrawBoard(TBoard board) {
   FDrawnView = BoardView(board, false);
   FBoardBitmap = PaintBoard(FDrawnView);
-  if (!BlinkLbl->isHidden() && FGame.FMarkCol >= 1 && FGame.FMarkRow >= 1)
-    BlinkLbl->move(pb->x() + (FGame.FMarkCol - 1) * FSquare - Zoomed(2),
-                   pb->y() + (FGame.FMarkRow - 1) * FSquare - Zoomed(7));
+  if (!BlinkLbl->isHidden() && FGame.HasMark())
+    BlinkLbl->move(pb->x() + (FGame.MarkCol() - 1) * FSquare - Zoomed(2),
+                   pb->y() + (FGame.MarkRow() - 1) * FSquare - Zoomed(7));
   pb->update();
 }
 
 void TMainForm::pbPaint(QPainter& painter) {
   // The game changed without a DrawBoard (a load, a deal before the window showed): render now.
-  if (BoardView(FGame.FPlay, false) != FDrawnView) DrawBoard(FGame.FPlay);
+  if (BoardView(FGame.Play(), false) != FDrawnView) DrawBoard(FGame.Play());
   const QSizeF shown = FBoardBitmap.deviceIndependentSize();
   if (shown.width() < pb->width() || shown.height() < pb->height()) painter.fillRect(pb->rect(), Qt::white);
   painter.drawImage(QPointF(0, 0), FBoardBitmap);
@@ -716,18 +702,18 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   pb->setToolTip(QString());
   BlinkLbl->hide();
   FGame.ClearMark();
-  FGame.FCursor.Hide();
+  FGame.HideCursor();
   FClickCol = SquareAt(x);
   FClickRow = SquareAt(y);
   // A right click on an empty square notes: the held digit at once, or through the wheel.
-  const bool notes = button == Qt::RightButton && FGame.FPlay.At(FClickCol, FClickRow).Value == 0;
+  const bool notes = button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0;
   if (!FGame.CanEnter(FClickCol, FClickRow) || (button != Qt::LeftButton && !notes)) {
-    DrawBoard(FGame.FPlay);
+    DrawBoard(FGame.Play());
     return;
   }
   if (FPendingDigit == -1) {
     ShowWheel(x, y, notes);
-    DrawBoard(FGame.FPlay);
+    DrawBoard(FGame.Play());
   } else if (notes) {
     ShowResult(FPendingDigit == 0 ? FGame.ClearNotes(FClickCol, FClickRow)
                                   : FGame.ToggleNote(FClickCol, FClickRow, FPendingDigit));
@@ -746,13 +732,13 @@ void TMainForm::ShowWheel(int x, int y, bool notes) {
   Shape1->setBrush(notes ? QBrush(kNotesFace) : QBrush(Qt::white, Qt::DiagCrossPattern));
   Shape2->setPen(QPen(notes ? kNotesRing : kPurple, Zoomed(2)));
   Shape2->setBrush(QBrush(notes ? kNotesCentre : kPaleYellow));
-  const TNoteMask noted = notes ? FGame.FNotes.Mask(FClickCol, FClickRow) : 0;
+  const TNoteMask noted = notes ? FGame.Notes().Mask(FClickCol, FClickRow) : 0;
   for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8,
                            RzLabel9, RzLabel10}) {
     label->setFontColor(WheelInk());
     label->setPressed(label->Tag != 0 && (noted & NoteBit(label->Tag)) != 0);
   }
-  const int32_t value = FGame.FPlay.At(FClickCol, FClickRow).Value;
+  const int32_t value = FGame.Play().At(FClickCol, FClickRow).Value;
   RzLabel11->setText(value != 0 ? QString::number(value) : QString());
 }
 
@@ -762,7 +748,7 @@ void TMainForm::Shape1MouseDown(QObject* sender) {
   FGame.ClearMark();
   auto* label = qobject_cast<TTagLabel*>(sender);
   if (!label || label->parent() != RzPanel1 || !FGame.CanEnter(FClickCol, FClickRow)) {
-    DrawBoard(FGame.FPlay);
+    DrawBoard(FGame.Play());
     return;
   }
   if (FWheelNotes)
@@ -816,28 +802,25 @@ void TMainForm::KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifi
   for (const auto& [role, move] : moves)
     if (binding->Role == role) {
       if (FGame.MoveCursor(move, FPointerOnBoard ? FHoverCol : 0, FPointerOnBoard ? FHoverRow : 0))
-        DrawBoard(FGame.FPlay);
+        DrawBoard(FGame.Play());
       return;
     }
   if (binding->Role == TKeyRole::HideCursor) {
     RzPanel1->hide();  // the wheel closes without a change
-    if (FGame.FCursor.Visible()) {
-      FGame.FCursor.Hide();
-      DrawBoard(FGame.FPlay);
-    }
+    if (FGame.HideCursor()) DrawBoard(FGame.Play());
     return;
   }
   if (binding->Role != TKeyRole::Digit && binding->Role != TKeyRole::Erase) return;
-  if (!FGame.FCursor.Visible()) return;
+  if (!FGame.Cursor().Visible()) return;
   const int32_t digit = binding->Value;
   // An entry as by a click: the mark and its marker go.
   BlinkLbl->hide();
   FGame.ClearMark();
   const TGameResult result = !(modifiers & Qt::ControlModifier) ? FGame.EnterAtCursor(digit)
-                             : digit == 0 ? FGame.ClearNotes(FGame.FCursor.Col(), FGame.FCursor.Row())
+                             : digit == 0 ? FGame.ClearNotes(FGame.Cursor().Col(), FGame.Cursor().Row())
                                           : FGame.ToggleNoteAtCursor(digit);
   ShowResult(result);
-  if (!result.BoardChanged) DrawBoard(FGame.FPlay);  // the mark is gone all the same
+  if (!result.BoardChanged) DrawBoard(FGame.Play());  // the mark is gone all the same
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
@@ -859,21 +842,21 @@ void TMainForm::pbMouseMove(int x, int y) {
   FHoverCol = SquareAt(x);
   FHoverRow = SquareAt(y);
   // The same-digit tint follows the pointer from square to square (the cursor, when shown, leads).
-  const bool sameDigitMoved = FGame.FPlayerOptions.SameDigit && !FGame.FCursor.Visible() &&
+  const bool sameDigitMoved = FGame.PlayerOptions().SameDigit && !FGame.Cursor().Visible() &&
                               (FHoverCol != lastCol || FHoverRow != lastRow || !wasOnBoard);
-  bool repaint = FGame.FHiliteRowAndColumn || sameDigitMoved;
-  if (FGame.FHiliteCell) {
+  bool repaint = FGame.HiliteRowAndColumn() || sameDigitMoved;
+  if (FGame.HiliteCell()) {
     FHoverBox = BoxOf(FHoverCol, FHoverRow);
     repaint = repaint || FHoverBox != FLastHoverBox;
     FLastHoverBox = FHoverBox;
   }
-  if (repaint) DrawBoard(FGame.FPlay);
+  if (repaint) DrawBoard(FGame.Play());
 }
 
 void TMainForm::BlinkLblMouseDown() {
   BlinkLbl->hide();
   FGame.ClearMark();
-  DrawBoard(FGame.FPlay);
+  DrawBoard(FGame.Play());
 }
 
 void TMainForm::RzToolbar1MouseLeave() {
@@ -908,7 +891,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     RzToolbar1MouseLeave();
   } else if (event->type() == QEvent::Leave && watched == pb) {
     FPointerOnBoard = false;
-    if (FGame.FPlayerOptions.SameDigit && !FGame.FCursor.Visible()) DrawBoard(FGame.FPlay);
+    if (FGame.PlayerOptions().SameDigit && !FGame.Cursor().Visible()) DrawBoard(FGame.Play());
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -926,18 +909,13 @@ void TMainForm::SetClockText(const QString& text) {
 }
 
 void TMainForm::ShowResult(const TGameResult& result) {
-  if (result.EnableCheckAndHint) {
-    BtnHelp->setEnabled(true);
-    BtnPost->setEnabled(true);
-  }
-  if (result.EnableSolve) BtnFinish->setEnabled(true);
   if (result.HideHelp) HelpLbl->hide();
   if (result.HintShown) {
     BlinkLbl->show();  // the repaint below moves it over the marked square
     // A running hint timer keeps its old schedule.
     if (!TimeoutTimer->isActive()) TimeoutTimer->start();
   }
-  if (result.BoardChanged) DrawBoard(FGame.FPlay);
+  if (result.BoardChanged) DrawBoard(FGame.Play());
   if (result.Progress) {
     RzProgressBar1->setPercent(result.Progress->Percent);
     RzStatusPane1->setText(QString::fromStdString(result.Progress->Text));
@@ -956,7 +934,7 @@ void TMainForm::ShowResult(const TGameResult& result) {
     // Beside today's help line, not in a box: the time, and a new best when it is one.
     const TFinish& finish = *result.Finish;
     QStringList parts;
-    if (FGame.FShowTimer) parts << QStringLiteral("Time %1").arg(BestTimeText(finish.Seconds));
+    if (FGame.ShowTimer()) parts << QStringLiteral("Time %1").arg(BestTimeText(finish.Seconds));
     if (finish.Rank == 1) parts << QStringLiteral("a new best time");
     if (finish.Rank > 1) parts << QStringLiteral("a new best time, number %1 at this level").arg(finish.Rank);
     FinishLbl->setText(parts.join(QStringLiteral(" - ")));
@@ -965,22 +943,29 @@ void TMainForm::ShowResult(const TGameResult& result) {
 }
 
 void TMainForm::SyncFeatures() {
-  Undo1->setEnabled(FGame.CanUndo());
-  Redo1->setEnabled(FGame.CanRedo());
-  Pause1->setEnabled(FGame.CanPause() || FGame.FPaused);
-  Pause1->setChecked(FGame.FPaused);
-  Check1->setEnabled(BtnPost->isEnabled());
-  Hint1->setEnabled(BtnHelp->isEnabled());
-  Finish1->setEnabled(BtnFinish->isEnabled());
-  if (FGame.FPaused && PausePnl->isHidden()) {
+  const TCommandState state = FGame.CommandState();
+  Undo1->setEnabled(state.Undo);
+  Redo1->setEnabled(state.Redo);
+  Pause1->setEnabled(state.Pause);
+  Pause1->setChecked(state.Paused);
+  for (QToolButton* button : {BtnPost, BtnHelp}) button->setEnabled(state.CheckAndHint);
+  for (QAction* action : {Check1, Hint1}) action->setEnabled(state.CheckAndHint);
+  BtnFinish->setEnabled(state.Solve);
+  Finish1->setEnabled(state.Solve);
+  HiliteRowandColumn1->setChecked(state.HiliteRowAndColumn);
+  HiliteCell1->setChecked(state.HiliteCell);
+  TimedGame1->setChecked(state.ShowTimer);
+  HiliteErrors1->setChecked(state.HiliteErrors);
+  SameDigit1->setChecked(state.SameDigit);
+  if (state.Paused && PausePnl->isHidden()) {
     RzPanel1->hide();
     Label1->hide();
     PausePnl->raise();
     PausePnl->show();
-  } else if (!FGame.FPaused && !PausePnl->isHidden()) {
+  } else if (!state.Paused && !PausePnl->isHidden()) {
     PausePnl->hide();
   }
-  FinishLbl->setVisible(FGame.FLastFinish.has_value() && !FinishLbl->text().isEmpty());
+  FinishLbl->setVisible(FGame.LastFinish().has_value() && !FinishLbl->text().isEmpty());
 }
 
 void TMainForm::BtnMouseDown() {
@@ -1012,7 +997,7 @@ void TMainForm::BtnFindClick() {
                           text))
     return;
   StopSolve();
-  ShowResult(FGame.FindPuzzle(text.toStdString()));
+  ShowResult(FGame.GoToPuzzle(text.toStdString()));
 }
 
 void TMainForm::Gotopuzzle1Click() {
@@ -1036,7 +1021,7 @@ void TMainForm::TimeoutTimerTimer() {
   // The mark stays: without its marker the hinted square shows red.
   TimeoutTimer->stop();
   BlinkLbl->hide();
-  DrawBoard(FGame.FPlay);
+  DrawBoard(FGame.Play());
 }
 
 void TMainForm::BtnFinishClick() {
@@ -1051,7 +1036,7 @@ void TMainForm::BtnFinishClick() {
 void TMainForm::SolveTimerTimer() {
   // Each square shows for 200 ms before the next; the one after the last ends the game.
   if (FGame.SolveStep()) {
-    DrawBoard(FGame.FPlay);
+    DrawBoard(FGame.Play());
     SolveTimer->start();
   } else {
     ShowResult(FGame.EndSolve());
@@ -1082,21 +1067,19 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::TimedGame1Click() {
-  const TGameResult result = FGame.ToggleShowTimer();
-  TimedGame1->setChecked(FGame.FShowTimer);
-  ShowResult(result);
+  ShowResult(FGame.ToggleShowTimer());
 }
 
 void TMainForm::HiliteRowandColumn1Click() {
-  FGame.FHiliteRowAndColumn = !FGame.FHiliteRowAndColumn;
-  HiliteRowandColumn1->setChecked(FGame.FHiliteRowAndColumn);
-  DrawBoard(FGame.FPlay);
+  FGame.SetHiliteRowAndColumn(!FGame.HiliteRowAndColumn());
+  SyncFeatures();
+  DrawBoard(FGame.Play());
 }
 
 void TMainForm::HiliteCell1Click() {
-  FGame.FHiliteCell = !FGame.FHiliteCell;
-  HiliteCell1->setChecked(FGame.FHiliteCell);
-  DrawBoard(FGame.FPlay);
+  FGame.SetHiliteCell(!FGame.HiliteCell());
+  SyncFeatures();
+  DrawBoard(FGame.Play());
 }
 
 void TMainForm::About1Click() {
@@ -1153,15 +1136,15 @@ void TMainForm::PrintCentred(const QString& text, float y) {
 void TMainForm::BtnPrintClick() {
   StopSolve();
   ShowResult(FGame.StopClockForSheet());
-  const TRgbImage picture = ToRgbImage(PaintBoard(BoardView(FGame.FPlay, true)));
+  const TRgbImage picture = ToRgbImage(PaintBoard(BoardView(FGame.Play(), true)));
   const float w = static_cast<float>(gtPDFEngine1.Page.Width),
               h = static_cast<float>(gtPDFEngine1.Page.Height);
 
-  gtPDFEngine1.FileName = SheetPath(IsWritableFolder("."), FGame.FPlaces.SheetFolder);
+  gtPDFEngine1.FileName = SheetPath(IsWritableFolder("."), FGame.Places().SheetFolder);
   std::string error;
   bool ok = gtPDFEngine1.StartDocument(error);
   if (ok) {
-    PrintCentred(QStringLiteral("Puzzle number %1").arg(FGame.FPuzzleNumber), 75);
+    PrintCentred(QStringLiteral("Puzzle number %1").arg(FGame.PuzzleNumber()), 75);
     gtPDFEngine1.PutPicture(w / 4, h / 5, picture);
     PrintCentred(QString::fromUtf8(kSheetFooter), static_cast<float>(gtPDFEngine1.Page.Height) - 100);
     ok = gtPDFEngine1.FinishDocument(error);
@@ -1204,18 +1187,18 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::BestTimes1Click() {
-  TBestTimesForm box(this, FGame.FBestTimes, FGame.FDifficulty);
+  TBestTimesForm box(this, FGame.BestTimes(), FGame.Difficulty());
   FDialogs->ExecModal(&box);
 }
 
 void TMainForm::HiliteErrors1Click() {
-  FGame.FHiliteErrors = !FGame.FHiliteErrors;
-  HiliteErrors1->setChecked(FGame.FHiliteErrors);
-  DrawBoard(FGame.FPlay);
+  FGame.SetHiliteErrors(!FGame.HiliteErrors());
+  SyncFeatures();
+  DrawBoard(FGame.Play());
 }
 
 void TMainForm::SameDigit1Click() {
-  FGame.FPlayerOptions.SameDigit = !FGame.FPlayerOptions.SameDigit;
-  SameDigit1->setChecked(FGame.FPlayerOptions.SameDigit);
-  DrawBoard(FGame.FPlay);
+  FGame.SetSameDigit(!FGame.PlayerOptions().SameDigit);
+  SyncFeatures();
+  DrawBoard(FGame.Play());
 }

@@ -259,7 +259,8 @@ class TMainForm : public QMainWindow {
   void ShowHelp(const QString& text);
   void RenderBoard(const TBoard& board);
   void SetClockText(const QString& text);
-  // The menu items, the pause panel and the finish line follow the game's state.
+  // The tool buttons and menu items are enabled and ticked as the game's command state says, read
+  // here and nowhere else; the pause panel and the finish line follow the game too.
   void SyncFeatures();
   void ShowWheel(int x, int y, bool notes);
   // The colour of the wheel's digits: navy on the number wheel, grey on the notes wheel.

@@ -46,15 +46,15 @@ class GameFeaturesTest : public testing::Test {
 
   void SetUp() override {
     FGame.LoadSettings();
-    FGame.FToday = [] { return TDate{2024, 5, 1}; };
+    FGame.SetTodaySource([] { return TDate{2024, 5, 1}; });
   }
 
-  TSnapshot State() const { return {FGame.FPlay, FGame.FNotes}; }
+  TSnapshot State() const { return {FGame.Play(), FGame.Notes()}; }
 
   // Puzzle 67387906 at level 2, however many games came before.
   void Deal() {
     FGame.DealLevel(2);
-    FGame.FindPuzzle("67387906");
+    FGame.GoToPuzzle("67387906");
   }
 
   // Puzzle 67387906 with a player's digit, notes in three squares and an empty history. Row 1
@@ -65,17 +65,19 @@ class GameFeaturesTest : public testing::Test {
     for (int digit : {4, 9}) FGame.ToggleNote(4, 1, digit);
     for (int digit : {4, 5}) FGame.ToggleNote(1, 2, digit);
     for (int digit : {2, 8}) FGame.ToggleNote(7, 1, digit);
-    FGame.FHistory.Clear();
+    FGame.ClearHistoryForTest();
   }
 
   // Fills every open square from the answer, the last one at [col, row].
   void FillAllBut(int col, int row) {
     for (int c = 1; c <= 9; ++c)
       for (int r = 1; r <= 9; ++r)
-        if (FGame.FPlay.At(c, r).Value == 0 && !(c == col && r == row))
-          FGame.Enter(c, r, FGame.FSolution.At(c, r).Value);
+        if (FGame.Play().At(c, r).Value == 0 && !(c == col && r == row))
+          FGame.Enter(c, r, FGame.Solution().At(c, r).Value);
   }
-  TGameResult FillLast(int col, int row) { return FGame.Enter(col, row, FGame.FSolution.At(col, row).Value); }
+  TGameResult FillLast(int col, int row) {
+    return FGame.Enter(col, row, FGame.Solution().At(col, row).Value);
+  }
 };
 
 TEST_F(GameFeaturesTest, EachActionIsOneStepThatUndoTakesBackWholeWithTheProgress) {
@@ -95,7 +97,7 @@ TEST_F(GameFeaturesTest, EachActionIsOneStepThatUndoTakesBackWholeWithTheProgres
     SCOPED_TRACE(a.Name);
     DealWithNotes();
     const TSnapshot before = State();
-    const TProgress progressBefore = *FGame.UpdateProgress().Progress;
+    const TProgress progressBefore = FGame.Progress();
     a.Act(FGame);
     const TSnapshot after = State();
     ASSERT_NE(after, before);
@@ -133,14 +135,14 @@ TEST_F(GameFeaturesTest, NothingChangedIsNoStepAndANewActionCutsRedo) {
   EXPECT_FALSE(FGame.CanRedo());
   FGame.Undo();
   FGame.Undo();
-  EXPECT_EQ(FGame.FPlay.At(4, 1).Value, 0);
-  EXPECT_EQ(FGame.FNotes.Mask(4, 1), NoteBit(4) | NoteBit(9));
+  EXPECT_EQ(FGame.Play().At(4, 1).Value, 0);
+  EXPECT_EQ(FGame.Notes().Mask(4, 1), NoteBit(4) | NoteBit(9));
 }
 
 TEST_F(GameFeaturesTest, ADealFindOrLoadStartsWithoutHistoryOrNotes) {
   DealWithNotes();
   FGame.SaveGame();  // the notes go with it
-  TNoteGrid savedNotes = FGame.FNotes;
+  TNoteGrid savedNotes = FGame.Notes();
   const struct {
     const char* Name;
     std::function<void(TGame&)> Command;
@@ -148,7 +150,7 @@ TEST_F(GameFeaturesTest, ADealFindOrLoadStartsWithoutHistoryOrNotes) {
   } commands[] = {
       {"deal", [](TGame& g) { g.DealLevel(1); }, false},
       {"new game", [](TGame& g) { g.NewGame(); }, false},
-      {"find", [](TGame& g) { g.FindPuzzle("39"); }, false},
+      {"find", [](TGame& g) { g.GoToPuzzle("39"); }, false},
       {"load", [](TGame& g) { g.LoadGame(); }, true},
   };
   for (const auto& c : commands) {
@@ -161,7 +163,7 @@ TEST_F(GameFeaturesTest, ADealFindOrLoadStartsWithoutHistoryOrNotes) {
     ASSERT_TRUE(FGame.CanRedo());
     c.Command(FGame);
     EXPECT_FALSE(FGame.CanUndo() || FGame.CanRedo());
-    EXPECT_EQ(FGame.FNotes, c.NotesBack ? savedNotes : TNoteGrid{});
+    EXPECT_EQ(FGame.Notes(), c.NotesBack ? savedNotes : TNoteGrid{});
   }
 }
 
@@ -177,43 +179,43 @@ TEST_F(GameFeaturesTest, EverySquareFilledTakesItsDigitOutOfThePeersNotes) {
   for (const auto& f : fills) {
     SCOPED_TRACE(f.Name);
     FGame.DealLevel(2);
-    FGame.FNotes = Candidates(FGame.FPlay);
-    const TBoard before = FGame.FPlay;
+    FGame.SetNotesForTest(Candidates(FGame.Play()));
+    const TBoard before = FGame.Play();
     f.Fill(FGame);
-    ASSERT_NE(FGame.FPlay, before);
+    ASSERT_NE(FGame.Play(), before);
     // What is left is exactly the candidates of the new board: nothing more, nothing less.
-    EXPECT_EQ(FGame.FNotes, Candidates(FGame.FPlay));
+    EXPECT_EQ(FGame.Notes(), Candidates(FGame.Play()));
   }
 
   // The solve shows each square's notes gone as it fills it.
   FGame.DealLevel(2);
-  FGame.FNotes = Candidates(FGame.FPlay);
+  FGame.SetNotesForTest(Candidates(FGame.Play()));
   int steps = 0;
   FGame.Solve([&] {
     ++steps;
-    EXPECT_EQ(FGame.FNotes, Candidates(FGame.FPlay)) << "step " << steps;
+    EXPECT_EQ(FGame.Notes(), Candidates(FGame.Play())) << "step " << steps;
   });
   EXPECT_GT(steps, 0);
 
   // A restart clears every note; undoing it brings them back.
   FGame.DealLevel(2);
-  FGame.FNotes = Candidates(FGame.FPlay);
+  FGame.SetNotesForTest(Candidates(FGame.Play()));
   FGame.Restart();
-  EXPECT_TRUE(FGame.FNotes.IsEmpty());
+  EXPECT_TRUE(FGame.Notes().IsEmpty());
   FGame.Undo();
-  EXPECT_EQ(FGame.FNotes, Candidates(FGame.FPlay));
+  EXPECT_EQ(FGame.Notes(), Candidates(FGame.Play()));
 }
 
 TEST_F(GameFeaturesTest, PauseHoldsTheClockAndTakesNoEntry) {
   EXPECT_EQ(FGame.Pause().Clock, TClockCommand::Keep);  // no game in progress
-  EXPECT_FALSE(FGame.FPaused);
+  EXPECT_FALSE(FGame.Paused());
 
   DealWithNotes();
   FGame.Enter(4, 1, 4);
   FGame.Undo();
-  FGame.FElapsed = 30;
+  FGame.SetElapsedForTest(30);
   const TGameResult paused = FGame.TogglePause();
-  EXPECT_TRUE(FGame.FPaused);
+  EXPECT_TRUE(FGame.Paused());
   EXPECT_EQ(paused.Clock, TClockCommand::Stop);
 
   const TSnapshot held = State();
@@ -238,31 +240,31 @@ TEST_F(GameFeaturesTest, PauseHoldsTheClockAndTakesNoEntry) {
     EXPECT_FALSE(result.BoardChanged || result.Help || result.ClockText || result.Progress);
     EXPECT_NE(result.Clock, TClockCommand::Start);
     EXPECT_EQ(State(), held);
-    EXPECT_EQ(FGame.FElapsed, 30);
-    EXPECT_TRUE(FGame.FPaused);
+    EXPECT_EQ(FGame.Elapsed(), 30);
+    EXPECT_TRUE(FGame.Paused());
   }
   EXPECT_FALSE(FGame.CanEnter(7, 1) || FGame.CanUndo() || FGame.CanRedo() || FGame.CanPause());
   EXPECT_FALSE(FGame.MoveCursor(TCursorKey::Down, 1, 1));
 
   const TGameResult resumed = FGame.TogglePause();
-  EXPECT_FALSE(FGame.FPaused);
+  EXPECT_FALSE(FGame.Paused());
   EXPECT_EQ(resumed.Clock, TClockCommand::Start);
   EXPECT_TRUE(FGame.CanRedo());
   FGame.Tick();
-  EXPECT_EQ(FGame.FElapsed, 31);
+  EXPECT_EQ(FGame.Elapsed(), 31);
 
   // A clock that was not running stays so; a restart, a deal or a load ends the pause.
   FGame.Pause();
-  FGame.FClockRuns = false;
+  FGame.SetClockRunsForTest(false);
   EXPECT_EQ(FGame.Resume().Clock, TClockCommand::Keep);
   for (const auto& end : std::vector<std::function<void(TGame&)>>{
            [](TGame& g) { g.Restart(); }, [](TGame& g) { g.DealLevel(3); }, [](TGame& g) { g.LoadGame(); }}) {
     FGame.DealLevel(2);
     FGame.SaveGame();
     FGame.Pause();
-    ASSERT_TRUE(FGame.FPaused);
+    ASSERT_TRUE(FGame.Paused());
     end(FGame);
-    EXPECT_FALSE(FGame.FPaused);
+    EXPECT_FALSE(FGame.Paused());
   }
 }
 
@@ -271,19 +273,19 @@ TEST_F(GameFeaturesTest, TheKeyboardWritesAndNotesWhereTheCursorStands) {
   EXPECT_FALSE(FGame.EnterAtCursor(5).BoardChanged);  // no cursor yet
   EXPECT_TRUE(FGame.MoveCursor(TCursorKey::Right, 0, 0));
   EXPECT_FALSE(FGame.EnterAtCursor(5).BoardChanged);  // [1, 1] is a given 3
-  EXPECT_EQ(FGame.FPlay.At(1, 1), (TCell{3, true}));
+  EXPECT_EQ(FGame.Play().At(1, 1), (TCell{3, true}));
   FGame.MoveCursor(TCursorKey::Right, 0, 0);
   EXPECT_TRUE(FGame.ToggleNoteAtCursor(6).BoardChanged);
-  EXPECT_EQ(FGame.FNotes.Mask(2, 1), NoteBit(6));
+  EXPECT_EQ(FGame.Notes().Mask(2, 1), NoteBit(6));
   const TGameResult written = FGame.EnterAtCursor(1);
   EXPECT_TRUE(written.BoardChanged && written.Progress);
-  EXPECT_EQ(FGame.FPlay.At(2, 1), (TCell{1, false}));
-  EXPECT_EQ(FGame.FNotes.Mask(2, 1), 0);
+  EXPECT_EQ(FGame.Play().At(2, 1), (TCell{1, false}));
+  EXPECT_EQ(FGame.Notes().Mask(2, 1), 0);
   FGame.EnterAtCursor(0);
-  EXPECT_EQ(FGame.FPlay.At(2, 1), (TCell{0, false}));
+  EXPECT_EQ(FGame.Play().At(2, 1), (TCell{0, false}));
   FGame.Undo();
-  EXPECT_EQ(FGame.FPlay.At(2, 1).Value, 1);
-  EXPECT_EQ(FGame.FCursor.Col(), 2);  // undo never moves the cursor
+  EXPECT_EQ(FGame.Play().At(2, 1).Value, 1);
+  EXPECT_EQ(FGame.Cursor().Col(), 2);  // undo never moves the cursor
 }
 
 TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedThePlay) {
@@ -325,12 +327,12 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     std::filesystem::remove(FGame.BestTimesPath());
-    FGame.FBestTimes = {};
+    FGame.SetBestTimesForTest({});
     Deal();
     for (int i = 0; i < 3; ++i) FGame.Tick();  // the play takes its time
     c.Play(*this);
     for (int i = 0; i < 4; ++i) FGame.Tick();
-    const int32_t elapsed = FGame.FElapsed;
+    const int32_t elapsed = FGame.Elapsed();
     FillAllBut(2, 1);
     const TGameResult last = FillLast(2, 1);
     if (c.Rank < 0) {
@@ -340,7 +342,7 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
     }
     ASSERT_TRUE(last.Finish);
     EXPECT_EQ(*last.Finish, (TFinish{elapsed, 2, c.Rank}));
-    EXPECT_EQ(FGame.FLastFinish, last.Finish);
+    EXPECT_EQ(FGame.LastFinish(), last.Finish);
     EXPECT_EQ(last.Help, "Puzzle Complete - Congratulations!");  // today's text stays
     if (c.Rank == 0) {
       EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
@@ -349,7 +351,7 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
     const std::string line =
         "2 " + std::to_string(elapsed) + " 2024-05-01 67387906 " + std::to_string(c.Hints) + "\r\n";
     EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), line);
-    EXPECT_EQ(FGame.FBestTimes, LoadBestTimes(FGame.BestTimesPath()));
+    EXPECT_EQ(FGame.BestTimes(), LoadBestTimes(FGame.BestTimesPath()));
 
     // Through the end again by undo and redo, or by another last digit: the same finish, nothing
     // more is recorded.
@@ -385,35 +387,35 @@ TEST_F(GameFeaturesTest, UndoAndRedoTakeTheGamesEndAndWhatItSaidWithTheSquares) 
     for (int i = 0; i < 3; ++i) FGame.Tick();
     const TGameResult done = c.Act(*this);
     ASSERT_TRUE(done.Help);
-    const int32_t markCol = FGame.FMarkCol, markRow = FGame.FMarkRow;
-    const std::optional<TFinish> finish = FGame.FLastFinish;
+    const int32_t markCol = FGame.MarkCol(), markRow = FGame.MarkRow();
+    const std::optional<TFinish> finish = FGame.LastFinish();
     const std::string times = ReadBytes(FGame.BestTimesPath());
-    EXPECT_EQ(FGame.FGameInProgress, !c.Ends);
+    EXPECT_EQ(FGame.GameInProgress(), !c.Ends);
 
     const TGameResult undone = FGame.Undo();
     EXPECT_TRUE(undone.HideHelp);
     EXPECT_FALSE(undone.Help);
-    EXPECT_EQ(FGame.FMarkCol, -1);
+    EXPECT_EQ(FGame.MarkCol(), -1);
     EXPECT_FALSE(undone.HintShown);
     // A game in progress again: the clock goes on from where it stood, closing asks again.
-    EXPECT_TRUE(FGame.FGameInProgress);
-    EXPECT_TRUE(FGame.FClockRuns);
+    EXPECT_TRUE(FGame.GameInProgress());
+    EXPECT_TRUE(FGame.ClockRuns());
     EXPECT_EQ(undone.Clock, TClockCommand::Start);
     EXPECT_EQ(FGame.CloseQuery(), TCloseDecision::Ask);
-    EXPECT_FALSE(FGame.FLastFinish);
-    const int32_t stood = FGame.FElapsed;
+    EXPECT_FALSE(FGame.LastFinish());
+    const int32_t stood = FGame.Elapsed();
     FGame.Tick();
-    EXPECT_EQ(FGame.FElapsed, stood + 1);
+    EXPECT_EQ(FGame.Elapsed(), stood + 1);
 
     const TGameResult redone = FGame.Redo();
     EXPECT_EQ(redone.Help, done.Help);
-    EXPECT_EQ(FGame.FGameInProgress, !c.Ends);
+    EXPECT_EQ(FGame.GameInProgress(), !c.Ends);
     EXPECT_EQ(FGame.CloseQuery(), c.Ends ? TCloseDecision::Close : TCloseDecision::Ask);
     EXPECT_EQ(redone.Clock, c.Ends ? TClockCommand::Stop : TClockCommand::Start);
-    EXPECT_EQ(FGame.FLastFinish, finish);
+    EXPECT_EQ(FGame.LastFinish(), finish);
     EXPECT_EQ(redone.HintShown, !c.Ends);
-    EXPECT_EQ(FGame.FMarkCol, markCol);
-    EXPECT_EQ(FGame.FMarkRow, markRow);
+    EXPECT_EQ(FGame.MarkCol(), markCol);
+    EXPECT_EQ(FGame.MarkRow(), markRow);
     EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), times);
   }
 }
@@ -422,28 +424,84 @@ TEST_F(GameFeaturesTest, AHintOnTheLastSquareLeavesTheEndToTheNextEntryWhenRedon
   Deal();
   FillAllBut(2, 1);
   const TGameResult hint = FGame.Hint();
-  ASSERT_TRUE(IsSolved(FGame.FPlay));
+  ASSERT_TRUE(IsSolved(FGame.Play()));
   ASSERT_TRUE(hint.HintShown);
   FGame.Undo();
   const TGameResult redone = FGame.Redo();
-  EXPECT_TRUE(IsSolved(FGame.FPlay));
-  EXPECT_TRUE(FGame.FGameInProgress);
-  EXPECT_TRUE(FGame.FClockRuns);
+  EXPECT_TRUE(IsSolved(FGame.Play()));
+  EXPECT_TRUE(FGame.GameInProgress());
+  EXPECT_TRUE(FGame.ClockRuns());
   EXPECT_EQ(redone.Help, hint.Help);
   EXPECT_FALSE(redone.Finish);
   EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
+}
+
+TEST_F(GameFeaturesTest, AskingTheProgressEndsNothingTheNextEntryDoes) {
+  Deal();
+  FillAllBut(2, 1);
+  FGame.Hint();  // fills [2, 1], the last square
+  EXPECT_EQ(FGame.Progress().ToGo, 0);
+  EXPECT_TRUE(FGame.GameInProgress());
+  EXPECT_TRUE(FGame.ClockRuns());
+  const TGameResult entry = FGame.Enter(2, 1, FGame.Solution().At(2, 1).Value);
+  EXPECT_FALSE(FGame.GameInProgress());
+  EXPECT_EQ(entry.Help, "Puzzle Complete - Congratulations!");
+  EXPECT_EQ(entry.Clock, TClockCommand::Stop);
+}
+
+TEST_F(GameFeaturesTest, CommandStateFollowsTheGame) {
+  const auto state = [this] { return FGame.CommandState(); };
+  EXPECT_FALSE(state().CheckAndHint || state().Solve || state().Pause || state().Undo || state().Redo);
+
+  Deal();
+  EXPECT_TRUE(state().CheckAndHint && state().Solve && state().Pause);
+  EXPECT_FALSE(state().Undo || state().Redo || state().Paused);
+  FGame.Enter(2, 1, 1);
+  EXPECT_TRUE(state().Undo);
+  FGame.Undo();
+  EXPECT_TRUE(state().Redo && !state().Undo);
+
+  // Paused, only going on is offered: the item stays on, ticked.
+  FGame.Pause();
+  EXPECT_TRUE(state().Pause && state().Paused);
+  EXPECT_FALSE(state().Undo || state().Redo);
+  FGame.Resume();
+  EXPECT_FALSE(state().Paused);
+
+  // The game over, check, hint and the solve stay on; there is nothing left to pause.
+  FGame.Solve({});
+  EXPECT_TRUE(state().CheckAndHint && state().Solve);
+  EXPECT_FALSE(state().Pause);
+
+  const struct {
+    const char* Name;
+    std::function<void(TGame&, bool)> Set;
+    bool TCommandState::*Tick;
+  } options[] = {
+      {"row and column", &TGame::SetHiliteRowAndColumn, &TCommandState::HiliteRowAndColumn},
+      {"box", &TGame::SetHiliteCell, &TCommandState::HiliteCell},
+      {"errors", &TGame::SetHiliteErrors, &TCommandState::HiliteErrors},
+      {"same digit", &TGame::SetSameDigit, &TCommandState::SameDigit},
+      {"timer", [](TGame& g, bool on) { g.SetShowTimer(on); }, &TCommandState::ShowTimer},
+  };
+  for (const auto& o : options)
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(std::string(o.Name) + (on ? " on" : " off"));
+      o.Set(FGame, on);
+      EXPECT_EQ(state().*o.Tick, on);
+    }
 }
 
 TEST_F(GameFeaturesTest, ARestartAfterTheEndIsTimedAgain) {
   // The game is over after the first completion and stays so (closing asks nothing), but the
   // restart runs the clock from 0 on the dealt puzzle: a fair time.
   Deal();
-  FGame.FElapsed = 10;
+  FGame.SetElapsedForTest(10);
   FillAllBut(2, 1);
   ASSERT_EQ(FillLast(2, 1).Finish, (TFinish{10, 2, 1}));
   FGame.Restart();
-  EXPECT_FALSE(FGame.FGameInProgress);
-  FGame.FElapsed = 5;
+  EXPECT_FALSE(FGame.GameInProgress());
+  FGame.SetElapsedForTest(5);
   FillAllBut(2, 1);
   EXPECT_EQ(FillLast(2, 1).Finish, (TFinish{5, 2, 1}));
   EXPECT_EQ(ReadBytes(FGame.BestTimesPath()),
@@ -456,11 +514,11 @@ TEST_F(GameFeaturesTest, TheFirstRecordMakesThePlayersFolder) {
   places.CreateFolders = true;
   TGame game(places);
   game.LoadSettings();
-  game.FToday = [] { return TDate{2024, 5, 1}; };
+  game.SetTodaySource([] { return TDate{2024, 5, 1}; });
   game.DealLevel(2);
   for (int c = 1; c <= 9; ++c)
     for (int r = 1; r <= 9; ++r)
-      if (game.FPlay.At(c, r).Value == 0) game.Enter(c, r, game.FSolution.At(c, r).Value);
+      if (game.Play().At(c, r).Value == 0) game.Enter(c, r, game.Solution().At(c, r).Value);
   EXPECT_EQ(ReadBytes(FFolder.Path("config/olvane9x9/olvane9x9.times")), "2 0 2024-05-01 67387906 0\r\n");
 }
 
@@ -470,42 +528,43 @@ TEST_F(GameFeaturesTest, AFinishIsForgottenByTheNextGameOrRestart) {
     Deal();
     FillAllBut(2, 1);
     FillLast(2, 1);
-    ASSERT_TRUE(FGame.FLastFinish);
+    ASSERT_TRUE(FGame.LastFinish());
     next(FGame);
-    EXPECT_FALSE(FGame.FLastFinish);
+    EXPECT_FALSE(FGame.LastFinish());
   }
 }
 
 TEST_F(GameFeaturesTest, NotesTravelWithTheSavedGameWhichStaysAsItWas) {
   DealWithNotes();
-  FGame.FElapsed = 75;
+  FGame.SetElapsedForTest(75);
   ASSERT_TRUE(FGame.SaveGame().Error.empty());
   const std::string savedNotes = FGame.NotesPath();
   EXPECT_EQ(savedNotes, FFolder.Path("olvane9x9.notes"));
   ASSERT_TRUE(std::filesystem::exists(savedNotes));
   // The saved game holds exactly what it held before notes existed.
-  EXPECT_EQ(ReadBytes(FSav), FormatSavedGame({FGame.FPuzzleNumber, 75, FGame.FPlay}));
+  EXPECT_EQ(ReadBytes(FSav), FormatSavedGame({FGame.PuzzleNumber(), 75, FGame.Play()}));
 
-  const TNoteGrid notes = FGame.FNotes;
+  const TNoteGrid notes = FGame.Notes();
   FGame.DealLevel(3);
   FGame.LoadGame();
-  EXPECT_EQ(FGame.FNotes, notes);
+  EXPECT_EQ(FGame.Notes(), notes);
 
   // Saved again without notes: the file goes, and a load brings none.
   FGame.ClearNotes(4, 1);
   FGame.ClearNotes(1, 2);
   FGame.ClearNotes(7, 1);
-  ASSERT_TRUE(FGame.FNotes.IsEmpty());
+  ASSERT_TRUE(FGame.Notes().IsEmpty());
   FGame.SaveGame();
   EXPECT_FALSE(std::filesystem::exists(savedNotes));
 
   // Notes of another game beside a saved game are ignored.
   Deal();
   FGame.ToggleNote(2, 1, 7);
-  WriteBytes(savedNotes, FormatNotesFile({FGame.FPuzzleNumber, FGame.FElapsed, FGame.FPlay}, FGame.FNotes));
-  FGame.FNotes.ClearAll();
+  WriteBytes(savedNotes,
+             FormatNotesFile({FGame.PuzzleNumber(), FGame.Elapsed(), FGame.Play()}, FGame.Notes()));
+  FGame.SetNotesForTest(TNoteGrid{});
   FGame.LoadGame();  // puzzle 67387906 with [2, 1] filled: the notes file's board differs
-  EXPECT_TRUE(FGame.FNotes.IsEmpty());
+  EXPECT_TRUE(FGame.Notes().IsEmpty());
 
   // A save that fails writes no notes either.
   std::filesystem::remove(savedNotes);
@@ -523,8 +582,8 @@ TEST_F(GameFeaturesTest, TheNewerOptionsReachTheSettingsFileOnlyWhenChanged) {
   ASSERT_TRUE(FGame.SaveSettings().Error.empty());
   EXPECT_EQ(ReadBytes(FIni), fresh);
 
-  FGame.FPlayerOptions.SameDigit = true;
-  FGame.FHiliteErrors = true;  // its own key, as ever
+  FGame.SetSameDigit(true);
+  FGame.SetHiliteErrors(true);  // its own key, as ever
   ASSERT_TRUE(FGame.SaveSettings().Error.empty());
   EXPECT_EQ(ReadBytes(FIni),
             "[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=1\r\nUserFont=1\r\nTimer=1\r\n"
@@ -532,8 +591,8 @@ TEST_F(GameFeaturesTest, TheNewerOptionsReachTheSettingsFileOnlyWhenChanged) {
 
   TGame next(Places(FIni, FSav));
   next.LoadSettings();
-  EXPECT_TRUE(next.FPlayerOptions.SameDigit);
-  EXPECT_TRUE(next.FHiliteErrors);
+  EXPECT_TRUE(next.PlayerOptions().SameDigit);
+  EXPECT_TRUE(next.HiliteErrors());
 }
 
 }  // namespace

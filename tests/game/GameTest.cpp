@@ -63,10 +63,10 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
       {"level 4", [](TGame& g) { return g.DealLevel(4); }, 67387906, 4, {52, 81}, 52},
       // Before any button: the settings table's level-2 band, not the button's.
       {"new game", [](TGame& g) { return g.NewGame(); }, 67387906, 2, {35, 48}, 45},
-      {"find 39", [](TGame& g) { return g.FindPuzzle("  39"); }, 39, 2, {35, 48}, 46},
-      {"find abc", [](TGame& g) { return g.FindPuzzle("abc"); }, 1, 2, {35, 48}, -1},
-      {"find -5", [](TGame& g) { return g.FindPuzzle("-5"); }, 1, 2, {35, 48}, -1},
-      {"find largest", [](TGame& g) { return g.FindPuzzle("2147483647"); }, 2147483647, 2, {35, 48}, -1},
+      {"find 39", [](TGame& g) { return g.GoToPuzzle("  39"); }, 39, 2, {35, 48}, 46},
+      {"find abc", [](TGame& g) { return g.GoToPuzzle("abc"); }, 1, 2, {35, 48}, -1},
+      {"find -5", [](TGame& g) { return g.GoToPuzzle("-5"); }, 1, 2, {35, 48}, -1},
+      {"find largest", [](TGame& g) { return g.GoToPuzzle("2147483647"); }, 2147483647, 2, {35, 48}, -1},
   };
   for (const auto& c : cases)
     for (const bool byHint : {false, true}) {
@@ -75,31 +75,32 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
       TGame game(Places(folder.Path("a.ini"), folder.Path("a.sav")));
       game.LoadSettings();
       // A board of the last game with its mark, set up without drawing from the sequence.
-      game.FSolution = BoardFromRows(kGrid67387906, TGivens::None);
-      game.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
-      if (!byHint) game.FPlay.At(2, 1) = {4, false};
+      game.SetSolutionForTest(BoardFromRows(kGrid67387906, TGivens::None));
+      game.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+      if (!byHint) game.SetSquareForTest(2, 1, {4, false});
       byHint ? game.Hint() : game.Check();
-      ASSERT_NE(game.FMarkCol, -1);
-      game.FElapsed = 99;
-      game.FAnswerKnown = false;
+      ASSERT_NE(game.MarkCol(), -1);
+      game.SetElapsedForTest(99);
+      game.SetAnswerKnownForTest(false);
 
       const TGameResult result = c.Deal(game);
-      EXPECT_EQ(game.FPuzzleNumber, c.Number);
-      EXPECT_EQ(game.FDifficulty, c.Level);
-      EXPECT_EQ((TBand{game.FMinHoles, game.FMaxHoles}), c.Band);
-      const int holes = Holes(game.FPlay);
+      EXPECT_EQ(game.PuzzleNumber(), c.Number);
+      EXPECT_EQ(game.Difficulty(), c.Level);
+      EXPECT_EQ((TBand{game.MinHoles(), game.MaxHoles()}), c.Band);
+      const int holes = Holes(game.Play());
       EXPECT_TRUE(holes >= c.Band.Min && holes <= c.Band.Max) << holes;
       if (c.Holes >= 0) {
         EXPECT_EQ(holes, c.Holes);
       }
-      EXPECT_EQ(game.FMarkCol, -1);
-      EXPECT_TRUE(game.FAnswerKnown);
-      EXPECT_TRUE(game.FGameInProgress);
-      EXPECT_EQ(game.FElapsed, 0);
-      EXPECT_TRUE(game.FClockRuns);
-      EXPECT_TRUE(IsSolved(game.FSolution));
+      EXPECT_EQ(game.MarkCol(), -1);
+      EXPECT_TRUE(game.AnswerKnown());
+      EXPECT_TRUE(game.GameInProgress());
+      EXPECT_EQ(game.Elapsed(), 0);
+      EXPECT_TRUE(game.ClockRuns());
+      EXPECT_TRUE(IsSolved(game.Solution()));
 
-      EXPECT_TRUE(result.EnableCheckAndHint && result.EnableSolve && result.HideHelp && result.BoardChanged);
+      EXPECT_TRUE(game.CommandState().CheckAndHint && game.CommandState().Solve && result.HideHelp &&
+                  result.BoardChanged);
       EXPECT_EQ(result.Clock, TClockCommand::Start);
       ASSERT_TRUE(result.Progress);
       EXPECT_EQ(result.Progress->Text, "Progress: 0 so far, " + std::to_string(holes) + " to go ");
@@ -112,43 +113,43 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
 
 TEST_F(GameTest, SameNumberAndBandDealTheSamePuzzle) {
   FGame.DealLevel(2);
-  EXPECT_EQ(FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
-  EXPECT_EQ(FGame.FSolution, BoardFromRows(kGrid67387906, TGivens::None));
+  EXPECT_EQ(FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+  EXPECT_EQ(FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::None));
 
-  FGame.FMaxHoles = 48;
-  FGame.FindPuzzle("39");
-  const TBoard first = FGame.FPlay;
+  FGame.SetMaxHolesForTest(48);
+  FGame.GoToPuzzle("39");
+  const TBoard first = FGame.Play();
   EXPECT_EQ(Holes(first), 46);
-  FGame.FMaxHoles = 45;
-  FGame.FindPuzzle("39");
-  EXPECT_EQ(Holes(FGame.FPlay), 36);  // the band is part of the puzzle's name
-  FGame.FMaxHoles = 48;
-  FGame.FindPuzzle("39");
-  EXPECT_EQ(FGame.FPlay, first);
+  FGame.SetMaxHolesForTest(45);
+  FGame.GoToPuzzle("39");
+  EXPECT_EQ(Holes(FGame.Play()), 36);  // the band is part of the puzzle's name
+  FGame.SetMaxHolesForTest(48);
+  FGame.GoToPuzzle("39");
+  EXPECT_EQ(FGame.Play(), first);
 }
 
 TEST_F(GameTest, RestartBringsBackTheDealtPuzzleOnly) {
   // Before any deal: the empty board, with the clock from 0.
   TGameResult result = FGame.Restart();
-  EXPECT_EQ(FGame.FPlay, TBoard{});
+  EXPECT_EQ(FGame.Play(), TBoard{});
   EXPECT_EQ(result.Clock, TClockCommand::Start);
-  EXPECT_FALSE(result.EnableCheckAndHint || result.EnableSolve);
+  EXPECT_FALSE(FGame.CommandState().CheckAndHint || FGame.CommandState().Solve);
 
   FGame.DealLevel(2);
   FGame.Enter(2, 1, 8);  // wrong
   FGame.Check();
   FGame.Solve({});  // ends the game
-  FGame.FElapsed = 99;
-  const uint32_t seed = FGame.FEngine.SeedState;
+  FGame.SetElapsedForTest(99);
+  const uint32_t seed = FGame.Engine().SeedState;
 
   result = FGame.Restart();
-  EXPECT_EQ(FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
-  EXPECT_EQ(FGame.FMarkCol, -1);
-  EXPECT_EQ(FGame.FElapsed, 0);
-  EXPECT_TRUE(FGame.FClockRuns);
-  EXPECT_FALSE(FGame.FGameInProgress);  // a close after this asks nothing
+  EXPECT_EQ(FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+  EXPECT_EQ(FGame.MarkCol(), -1);
+  EXPECT_EQ(FGame.Elapsed(), 0);
+  EXPECT_TRUE(FGame.ClockRuns());
+  EXPECT_FALSE(FGame.GameInProgress());  // a close after this asks nothing
   EXPECT_EQ(FGame.CloseQuery(), TCloseDecision::Close);
-  EXPECT_EQ(FGame.FEngine.SeedState, seed);
+  EXPECT_EQ(FGame.Engine().SeedState, seed);
   EXPECT_TRUE(result.HideHelp && result.BoardChanged);
   EXPECT_EQ(result.Clock, TClockCommand::Start);
   EXPECT_FALSE(result.Progress);  // the panes wait for the next entry
@@ -168,31 +169,31 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
   } cases[] = {
       {"check right digit", Check,
        [](TGame& g) {
-         g.FPlay.At(2, 1) = {1, false};
+         g.SetSquareForTest(2, 1, {1, false});
        },
        "Ok so far...", -1, -1, false},
-      {"check solved", Check, [](TGame& g) { g.FPlay = BoardFromRows(kGrid67387906, TGivens::None); },
+      {"check solved", Check, [](TGame& g) { g.SetPlayForTest(BoardFromRows(kGrid67387906, TGivens::None)); },
        "Ok so far...", -1, -1, false},
       {"check wrong digit", Check,
        [](TGame& g) {
-         g.FPlay.At(2, 1) = {4, false};
+         g.SetSquareForTest(2, 1, {4, false});
        },
        "The number 4 does not belong here", 2, 1, false},
       {"hint with a wrong digit", Hint,
        [](TGame& g) {
-         g.FPlay.At(2, 1) = {4, false};
+         g.SetSquareForTest(2, 1, {4, false});
        },
        "The number 4 does not belong here", 2, 1, false},
       {"hint", Hint, [](TGame&) {}, std::nullopt, 0, 0, true},
-      {"hint without a single", Hint, [](TGame& g) { g.FPlay = TBoard{}; },
+      {"hint without a single", Hint, [](TGame& g) { g.SetPlayForTest(TBoard{}); },
        "No empty square can be worked out for certain from this board", -1, -1, false},
       {"check without an answer", Check,
        [](TGame& g) {
-         g.FAnswerKnown = false;
-         g.FPlay.At(2, 1) = {4, false};
+         g.SetAnswerKnownForTest(false);
+         g.SetSquareForTest(2, 1, {4, false});
        },
        "The given squares of this game have no single answer, so it cannot be checked", -1, -1, false},
-      {"hint without an answer", Hint, [](TGame& g) { g.FAnswerKnown = false; },
+      {"hint without an answer", Hint, [](TGame& g) { g.SetAnswerKnownForTest(false); },
        "The given squares of this game have no single answer, so no hint can be given", -1, -1, false},
   };
   for (const auto& c : cases) {
@@ -200,55 +201,55 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
     TGame game(Places(FIni, FSav));
     game.DealLevel(2);
     c.Board(game);
-    const TBoard before = game.FPlay;
+    const TBoard before = game.Play();
     int32_t col = 0, row = 0, digit = 0;
-    const bool single = game.FEngine.FindSingle(col, row, digit);
+    const bool single = game.Engine().FindSingle(col, row, digit);
 
     const TGameResult result = c.Command == Check ? game.Check() : game.Hint();
     ASSERT_TRUE(result.Help);
     if (c.Filled) {
       ASSERT_TRUE(single);
       EXPECT_EQ(*result.Help, "The only possible number that can go here is " + std::to_string(digit));
-      EXPECT_EQ(game.FMarkCol, col);
-      EXPECT_EQ(game.FMarkRow, row);
-      EXPECT_EQ(game.FPlay.At(col, row), (TCell{game.FSolution.At(col, row).Value, false}));
-      TBoard rest = game.FPlay;
+      EXPECT_EQ(game.MarkCol(), col);
+      EXPECT_EQ(game.MarkRow(), row);
+      EXPECT_EQ(game.Play().At(col, row), (TCell{game.Solution().At(col, row).Value, false}));
+      TBoard rest = game.Play();
       rest.At(col, row) = before.At(col, row);
       EXPECT_EQ(rest, before);
     } else {
       EXPECT_EQ(*result.Help, *c.Help);
-      EXPECT_EQ(game.FMarkCol, c.MarkCol);
+      EXPECT_EQ(game.MarkCol(), c.MarkCol);
       if (c.MarkCol != -1) {
-        EXPECT_EQ(game.FMarkRow, c.MarkRow);
+        EXPECT_EQ(game.MarkRow(), c.MarkRow);
       }
-      EXPECT_EQ(game.FPlay, before);
+      EXPECT_EQ(game.Play(), before);
     }
     EXPECT_EQ(result.HintShown, c.Filled);
-    EXPECT_EQ(result.BoardChanged, game.FMarkCol != -1);
+    EXPECT_EQ(result.BoardChanged, game.MarkCol() != -1);
     EXPECT_FALSE(result.Progress);  // neither recounts, so neither ends a game
     EXPECT_EQ(result.Clock, TClockCommand::Keep);
-    EXPECT_TRUE(game.FGameInProgress);
+    EXPECT_TRUE(game.GameInProgress());
   }
 }
 
 TEST_F(GameTest, HintOnASolvedBoardDoesNothing) {
   FGame.DealLevel(2);
-  FGame.FPlay = BoardFromRows(kGrid67387906, TGivens::None);
+  FGame.SetPlayForTest(BoardFromRows(kGrid67387906, TGivens::None));
   const TGameResult result = FGame.Hint();
   EXPECT_FALSE(result.Help || result.BoardChanged || result.HintShown || result.Progress);
-  EXPECT_EQ(FGame.FMarkCol, -1);
-  EXPECT_TRUE(FGame.FGameInProgress);
+  EXPECT_EQ(FGame.MarkCol(), -1);
+  EXPECT_TRUE(FGame.GameInProgress());
 }
 
 TEST_F(GameTest, SolveShowsEverySquareAndEndsTheGame) {
   FGame.DealLevel(2);
   std::vector<int> holes;
-  TGameResult result = FGame.Solve([&] { holes.push_back(Holes(FGame.FPlay)); });
+  TGameResult result = FGame.Solve([&] { holes.push_back(Holes(FGame.Play())); });
   ASSERT_EQ(holes.size(), 45u);
   for (size_t i = 0; i < holes.size(); ++i) EXPECT_EQ(holes[i], 44 - static_cast<int>(i));
-  EXPECT_TRUE(IsSolved(FGame.FPlay));
-  EXPECT_FALSE(FGame.FGameInProgress);
-  EXPECT_FALSE(FGame.FClockRuns);
+  EXPECT_TRUE(IsSolved(FGame.Play()));
+  EXPECT_FALSE(FGame.GameInProgress());
+  EXPECT_FALSE(FGame.ClockRuns());
   EXPECT_EQ(result.Help, "Puzzle Complete");
   EXPECT_EQ(result.Clock, TClockCommand::Stop);
   EXPECT_FALSE(result.Progress);
@@ -257,9 +258,9 @@ TEST_F(GameTest, SolveShowsEverySquareAndEndsTheGame) {
   FGame.DealLevel(2);
   FGame.Enter(2, 1, 4);
   result = FGame.Solve({});
-  EXPECT_FALSE(IsSolved(FGame.FPlay));
+  EXPECT_FALSE(IsSolved(FGame.Play()));
   EXPECT_EQ(result.Help, "Puzzle Complete");
-  EXPECT_FALSE(FGame.FGameInProgress);
+  EXPECT_FALSE(FGame.GameInProgress());
 }
 
 // The solve played square by square, as the window's timer plays it: the clock holds, nothing
@@ -269,14 +270,14 @@ TEST_F(GameTest, TheSolvePlaysOneSquareAtATimeAndKeepsTheBoardToItself) {
   FGame.Tick();
   EXPECT_EQ(FGame.BeginSolve().Clock, TClockCommand::Stop);
   EXPECT_TRUE(FGame.Solving());
-  EXPECT_FALSE(FGame.FClockRuns);
-  EXPECT_TRUE(FGame.FGameInProgress);
+  EXPECT_FALSE(FGame.ClockRuns());
+  EXPECT_TRUE(FGame.GameInProgress());
   ASSERT_TRUE(FGame.SolveStep());
-  EXPECT_EQ(Holes(FGame.FPlay), 44);
+  EXPECT_EQ(Holes(FGame.Play()), 44);
 
-  const TBoard during = FGame.FPlay;
+  const TBoard during = FGame.Play();
   const int col = 2, row = 1;  // open in puzzle 67387906 until the solve reaches it
-  ASSERT_EQ(FGame.FPlay.At(col, row).Value, 0);
+  ASSERT_EQ(FGame.Play().At(col, row).Value, 0);
   EXPECT_FALSE(FGame.CanEnter(col, row));
   EXPECT_FALSE(FGame.Enter(col, row, 1).BoardChanged);
   EXPECT_FALSE(FGame.ToggleNote(col, row, 1).BoardChanged);
@@ -285,7 +286,7 @@ TEST_F(GameTest, TheSolvePlaysOneSquareAtATimeAndKeepsTheBoardToItself) {
   EXPECT_FALSE(FGame.CanUndo());
   EXPECT_FALSE(FGame.CanPause());
   EXPECT_EQ(FGame.BeginSolve().Clock, TClockCommand::Keep);  // no second solve over the first
-  EXPECT_EQ(FGame.FPlay, during);
+  EXPECT_EQ(FGame.Play(), during);
 
   int steps = 1;
   while (FGame.SolveStep()) ++steps;
@@ -294,12 +295,12 @@ TEST_F(GameTest, TheSolvePlaysOneSquareAtATimeAndKeepsTheBoardToItself) {
   const TGameResult end = FGame.EndSolve();
   EXPECT_FALSE(FGame.Solving());
   EXPECT_EQ(end.Help, "Puzzle Complete");
-  EXPECT_FALSE(FGame.FGameInProgress);
+  EXPECT_FALSE(FGame.GameInProgress());
   EXPECT_FALSE(FGame.SolveStep());
   EXPECT_EQ(FGame.EndSolve().Help, std::nullopt);
 
   FGame.Undo();
-  EXPECT_EQ(Holes(FGame.FPlay), 45);
+  EXPECT_EQ(Holes(FGame.Play()), 45);
   EXPECT_FALSE(FGame.CanUndo());
 }
 
@@ -331,9 +332,9 @@ TEST_F(GameTest, EntryRecountsAndEndsASolvedGame) {
     SCOPED_TRACE(c.Name);
     TGame game(Places(FIni, FSav));
     game.DealLevel(2);
-    game.FPlay = c.Board;
+    game.SetPlayForTest(c.Board);
     const TGameResult result = game.Enter(c.Col, c.Row, c.Digit);
-    EXPECT_EQ(game.FPlay.At(c.Col, c.Row), (TCell{c.Digit, false}));
+    EXPECT_EQ(game.Play().At(c.Col, c.Row), (TCell{c.Digit, false}));
     EXPECT_TRUE(result.BoardChanged);
     ASSERT_TRUE(result.Progress);
     EXPECT_EQ(result.Progress->Text, c.Text);
@@ -341,14 +342,14 @@ TEST_F(GameTest, EntryRecountsAndEndsASolvedGame) {
     EXPECT_EQ(result.Progress->Percent, c.Percent);
     EXPECT_EQ(result.Help, c.Help);
     EXPECT_EQ(result.Clock, c.Ends ? TClockCommand::Stop : TClockCommand::Keep);
-    EXPECT_EQ(game.FGameInProgress, !c.Ends);
-    EXPECT_EQ(game.FClockRuns, !c.Ends);
+    EXPECT_EQ(game.GameInProgress(), !c.Ends);
+    EXPECT_EQ(game.ClockRuns(), !c.Ends);
   }
 }
 
 TEST_F(GameTest, EntryLeavesGivensAndStrangeDigitsAlone) {
   FGame.DealLevel(2);
-  const TBoard dealt = FGame.FPlay;
+  const TBoard dealt = FGame.Play();
   const struct {
     int32_t Col, Row, Digit;
   } refused[] = {{1, 1, 5}, {1, 1, 0}, {2, 1, 10}, {2, 1, -1}, {0, 1, 1}, {10, 1, 1}, {2, 0, 1}};
@@ -357,14 +358,16 @@ TEST_F(GameTest, EntryLeavesGivensAndStrangeDigitsAlone) {
     const TGameResult result = FGame.Enter(r.Col, r.Row, r.Digit);
     EXPECT_FALSE(result.BoardChanged || result.Progress) << r.Col << "," << r.Row << ":" << r.Digit;
   }
-  EXPECT_EQ(FGame.FPlay, dealt);
+  EXPECT_EQ(FGame.Play(), dealt);
   EXPECT_TRUE(FGame.CanEnter(2, 1));
 }
 
 TEST_F(GameTest, PercentCountsOnlyTheOpenSquares) {
-  FGame.FPuzzleNumber = 815;
+  FGame.SetPuzzleNumberForTest(815);
   // 41 givens, 22 of the 40 open squares filled by the player: the entry makes 23.
-  for (int i = 0; i < 63; ++i) FGame.FPlay.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
+  TBoard board;
+  for (int i = 0; i < 63; ++i) board.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
+  FGame.SetPlayForTest(board);
   const TGameResult result = FGame.Enter(8, 1, 9);
   ASSERT_TRUE(result.Progress);
   EXPECT_EQ(result.Progress->Percent, 58);
@@ -373,12 +376,12 @@ TEST_F(GameTest, PercentCountsOnlyTheOpenSquares) {
 }
 
 TEST_F(GameTest, ClockCountsToItsLimitAndHidesOnRequest) {
-  FGame.FShowTimer = true;
-  FGame.FElapsed = 58;
+  FGame.SetShowTimer(true);
+  FGame.SetElapsedForTest(58);
   EXPECT_EQ(FGame.Tick().ClockText, " 00:59");
 
   TGameResult result = FGame.ToggleShowTimer();  // off: the stars at once
-  EXPECT_FALSE(FGame.FShowTimer);
+  EXPECT_FALSE(FGame.ShowTimer());
   EXPECT_EQ(result.ClockText, " * * * ");
   EXPECT_EQ(FGame.Tick().ClockText, " * * * ");  // the count goes on meanwhile
   result = FGame.ToggleShowTimer();              // on: shown from the next tick
@@ -386,54 +389,54 @@ TEST_F(GameTest, ClockCountsToItsLimitAndHidesOnRequest) {
   EXPECT_EQ(result.Clock, TClockCommand::Keep);
   EXPECT_EQ(FGame.Tick().ClockText, " 01:01");
 
-  FGame.FElapsed = INT32_MAX - 1;
+  FGame.SetElapsedForTest(INT32_MAX - 1);
   FGame.Tick();
   EXPECT_EQ(FGame.Tick().ClockText, " 35791394:07");
-  EXPECT_EQ(FGame.FElapsed, INT32_MAX);
+  EXPECT_EQ(FGame.Elapsed(), INT32_MAX);
 }
 
 TEST_F(GameTest, SheetStopsTheClockThenRunsItWhenTheTimeIsShown) {
   for (const bool shown : {true, false}) {
-    FGame.FShowTimer = shown;
-    FGame.FClockRuns = !shown;
+    FGame.SetShowTimer(shown);
+    FGame.SetClockRunsForTest(!shown);
     EXPECT_EQ(FGame.StopClockForSheet().Clock, TClockCommand::Stop);
-    EXPECT_FALSE(FGame.FClockRuns);
+    EXPECT_FALSE(FGame.ClockRuns());
     EXPECT_EQ(FGame.ResumeClockAfterSheet().Clock, shown ? TClockCommand::Start : TClockCommand::Stop);
-    EXPECT_EQ(FGame.FClockRuns, shown);
+    EXPECT_EQ(FGame.ClockRuns(), shown);
   }
 }
 
 TEST_F(GameTest, SaveAndLoadRoundTrip) {
   FGame.DealLevel(2);
   FGame.Enter(2, 1, 1);
-  FGame.FElapsed = 75;
-  const TBoard played = FGame.FPlay, solution = FGame.FSolution;
+  FGame.SetElapsedForTest(75);
+  const TBoard played = FGame.Play(), solution = FGame.Solution();
   EXPECT_TRUE(FGame.SaveGame().Error.empty());
   EXPECT_TRUE(ReadBytes(FSav).starts_with("67387906\r\n75\r\n3 Y\r\n"));
 
   for (const bool shown : {true, false}) {
     SCOPED_TRACE(shown);
     TGame later(Places(FIni, FSav));  // another run of the program
-    later.FShowTimer = shown;
+    later.SetShowTimer(shown);
     const TGameResult result = later.LoadGame();
-    EXPECT_EQ(later.FPlay, played);
-    EXPECT_EQ(later.FPuzzleNumber, 67387906);
-    EXPECT_EQ(later.FElapsed, 75);
-    EXPECT_EQ(later.FSolution, solution);
-    EXPECT_EQ(later.FPuzzle, BoardFromRows(kPuzzle67387906, TGivens::None));
-    EXPECT_TRUE(later.FAnswerKnown);
-    EXPECT_TRUE(later.FGameInProgress);
-    EXPECT_EQ(later.FClockRuns, shown);
+    EXPECT_EQ(later.Play(), played);
+    EXPECT_EQ(later.PuzzleNumber(), 67387906);
+    EXPECT_EQ(later.Elapsed(), 75);
+    EXPECT_EQ(later.Solution(), solution);
+    EXPECT_EQ(later.Puzzle(), BoardFromRows(kPuzzle67387906, TGivens::None));
+    EXPECT_TRUE(later.AnswerKnown());
+    EXPECT_TRUE(later.GameInProgress());
+    EXPECT_EQ(later.ClockRuns(), shown);
     EXPECT_EQ(result.Clock, shown ? TClockCommand::Start : TClockCommand::Stop);
-    EXPECT_TRUE(result.EnableCheckAndHint && result.BoardChanged);
-    EXPECT_FALSE(result.EnableSolve);
+    EXPECT_TRUE(later.CommandState().CheckAndHint && result.BoardChanged);
+    EXPECT_FALSE(later.CommandState().Solve);  // a load alone leaves the solve off
     EXPECT_TRUE(result.Information.empty() && result.Error.empty());
 
     // Check and restart work on the loaded game.
     later.Enter(4, 1, 1);  // wrong (4)
     EXPECT_EQ(later.Check().Help, "The number 1 does not belong here");
     later.Restart();
-    EXPECT_EQ(later.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    EXPECT_EQ(later.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
   }
 }
 
@@ -451,16 +454,16 @@ TEST_F(GameTest, LoadLeavesTheRestAlone) {
   FGame.DealLevel(3);
   FGame.Enter(2, 1, 4);
   FGame.Check();
-  ASSERT_EQ(FGame.FMarkCol, 2);
-  const uint32_t seed = FGame.FEngine.SeedState;
+  ASSERT_EQ(FGame.MarkCol(), 2);
+  const uint32_t seed = FGame.Engine().SeedState;
 
   const TGameResult result = FGame.LoadGame();
-  EXPECT_EQ(FGame.FPlay, other.Play);
-  EXPECT_EQ(FGame.FMarkCol, 2);
-  EXPECT_EQ(FGame.FMarkRow, 1);
-  EXPECT_EQ(FGame.FDifficulty, 3);
-  EXPECT_EQ((TBand{FGame.FMinHoles, FGame.FMaxHoles}), (TBand{48, 81}));
-  EXPECT_EQ(FGame.FEngine.SeedState, seed);
+  EXPECT_EQ(FGame.Play(), other.Play);
+  EXPECT_EQ(FGame.MarkCol(), 2);
+  EXPECT_EQ(FGame.MarkRow(), 1);
+  EXPECT_EQ(FGame.Difficulty(), 3);
+  EXPECT_EQ((TBand{FGame.MinHoles(), FGame.MaxHoles()}), (TBand{48, 81}));
+  EXPECT_EQ(FGame.Engine().SeedState, seed);
   EXPECT_FALSE(result.Progress);
   EXPECT_FALSE(result.Help);
   EXPECT_FALSE(result.HideHelp);
@@ -485,19 +488,25 @@ TEST_F(GameTest, LoadFailuresChangeNothing) {
   };
   FGame.DealLevel(2);
   FGame.Enter(2, 1, 1);
-  FGame.FElapsed = 3;
-  const TBoard board = FGame.FPlay;
+  FGame.SetElapsedForTest(3);
+  const TBoard board = FGame.Play();
+  const TCommandState commands = FGame.CommandState();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     std::filesystem::remove(FSav);
     if (c.File) WriteBytes(FSav, *c.File);
     const TGameResult result = FGame.LoadGame();
     EXPECT_EQ(result.Information, c.Information);
-    EXPECT_FALSE(result.BoardChanged || result.EnableCheckAndHint);
+    EXPECT_FALSE(result.BoardChanged);
+    EXPECT_EQ(FGame.CommandState(), commands);
+    // Before any deal, a load that fails leaves check and hint off.
+    TGame fresh(Places(FIni, FSav));
+    fresh.LoadGame();
+    EXPECT_FALSE(fresh.CommandState().CheckAndHint);
     EXPECT_EQ(result.Clock, TClockCommand::Keep);
-    EXPECT_EQ(FGame.FPlay, board);
-    EXPECT_EQ(FGame.FPuzzleNumber, 67387906);
-    EXPECT_EQ(FGame.FElapsed, 3);
+    EXPECT_EQ(FGame.Play(), board);
+    EXPECT_EQ(FGame.PuzzleNumber(), 67387906);
+    EXPECT_EQ(FGame.Elapsed(), 3);
   }
 }
 
@@ -516,9 +525,9 @@ TEST_F(GameTest, LoadedTimeAndAnswerAreMadeSound) {
     SCOPED_TRACE(c.Name);
     WriteBytes(FSav, c.File);
     FGame.LoadGame();
-    EXPECT_EQ(FGame.FElapsed, c.Elapsed);
-    EXPECT_EQ(FGame.FAnswerKnown, c.AnswerKnown);
-    EXPECT_TRUE(FGame.FGameInProgress);
+    EXPECT_EQ(FGame.Elapsed(), c.Elapsed);
+    EXPECT_EQ(FGame.AnswerKnown(), c.AnswerKnown);
+    EXPECT_TRUE(FGame.GameInProgress());
   }
   // No givens and one player's digit: nothing to judge it by, and nothing is written.
   TSavedGame game;
@@ -526,13 +535,13 @@ TEST_F(GameTest, LoadedTimeAndAnswerAreMadeSound) {
   game.Play.At(4, 4) = {2, false};
   ASSERT_TRUE(WriteSavedGame(FSav, game).Ok);
   FGame.LoadGame();
-  EXPECT_FALSE(FGame.FAnswerKnown);
+  EXPECT_FALSE(FGame.AnswerKnown());
   EXPECT_EQ(FGame.Hint().Help,
             "The given squares of this game have no single answer, so no hint can be given");
-  EXPECT_EQ(FGame.FPlay, game.Play);
-  EXPECT_EQ(FGame.FMarkCol, -1);
+  EXPECT_EQ(FGame.Play(), game.Play);
+  EXPECT_EQ(FGame.MarkCol(), -1);
   FGame.DealLevel(2);  // a new deal knows its answer again
-  EXPECT_TRUE(FGame.FAnswerKnown);
+  EXPECT_TRUE(FGame.AnswerKnown());
 }
 
 // The question before closing, each answer, and a save that fails keeping the window open.
@@ -563,7 +572,7 @@ TEST_F(GameTest, CloseDecision) {
     EXPECT_EQ(result.KeepOpen, c.KeepOpen);
     EXPECT_EQ(std::filesystem::is_regular_file(sav), c.Saved);
     EXPECT_EQ(result.Error, c.SaveBlocked ? "Unable to write to " + sav : "");
-    EXPECT_TRUE(game.FGameInProgress);
+    EXPECT_TRUE(game.GameInProgress());
   }
 }
 
@@ -592,18 +601,18 @@ TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
     WriteBytes(FIni, c.File);
     TGame game(Places(FIni, FSav));
     game.LoadSettings();
-    EXPECT_EQ(game.FHiliteRowAndColumn, c.RowAndColumn);
-    EXPECT_EQ(game.FHiliteCell, c.Box);
-    EXPECT_EQ(game.FShowTimer, c.Time);
-    EXPECT_EQ(game.FDifficulty, c.Level);
-    EXPECT_EQ((TBand{game.FMinHoles, game.FMaxHoles}), c.Band);
-    EXPECT_EQ(game.FEngine.SeedState, 1u);  // the settings' number is not a seed
+    EXPECT_EQ(game.HiliteRowAndColumn(), c.RowAndColumn);
+    EXPECT_EQ(game.HiliteCell(), c.Box);
+    EXPECT_EQ(game.ShowTimer(), c.Time);
+    EXPECT_EQ(game.Difficulty(), c.Level);
+    EXPECT_EQ((TBand{game.MinHoles(), game.MaxHoles()}), c.Band);
+    EXPECT_EQ(game.Engine().SeedState, 1u);  // the settings' number is not a seed
   }
 
   TGame game(Places(FIni, FSav));
   game.LoadSettings();
   game.ToggleShowTimer();
-  game.FHiliteCell = false;
+  game.SetHiliteCell(false);
   game.DealLevel(4);
   EXPECT_TRUE(game.SaveSettings().Error.empty());
   EXPECT_EQ(ReadBytes(FIni),

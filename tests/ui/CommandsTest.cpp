@@ -42,23 +42,23 @@ class CommandsTest : public QObject {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::mouseClick(f.Btn1, Qt::LeftButton);
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
-    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)));
-    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906, TGivens::EveryDigit)));
-    QCOMPARE(f.FGame.FEngine.FHoleCount, 45);
-    QCOMPARE(f.FGame.FDifficulty, 2);
-    QCOMPARE(f.FGame.FMinHoles, 35);
-    QCOMPARE(f.FGame.FMaxHoles, 45);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QVERIFY(SameValues(f.FGame.Puzzle(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)));
+    QVERIFY(SameValues(f.FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::EveryDigit)));
+    QCOMPARE(f.FGame.Engine().FHoleCount, 45);
+    QCOMPARE(f.FGame.Difficulty(), 2);
+    QCOMPARE(f.FGame.MinHoles(), 35);
+    QCOMPARE(f.FGame.MaxHoles(), 45);
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 67387906"));
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 45 to go "));
     QCOMPARE(f.RzProgressBar1->percent(), 0);
     QVERIFY(f.BtnPost->isEnabled() && f.BtnHelp->isEnabled() && f.BtnFinish->isEnabled());
     QVERIFY(f.HelpLbl->isHidden());
-    QVERIFY(f.FGame.FGameInProgress);
+    QVERIFY(f.FGame.GameInProgress());
     QVERIFY(f.Timer1->isActive());
-    QCOMPARE(f.FGame.FElapsed, 0);
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.Elapsed(), 0);
+    QCOMPARE(f.FGame.MarkCol(), -1);
   }
 
   void levelButtonsDealOnAnyMouseButton_data() {
@@ -84,11 +84,11 @@ class CommandsTest : public QObject {
     QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
     QTest::mousePress(buttons[button], Qt::MouseButton(mouse));
     // The deal came on the press, before any release.
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FDifficulty, button + 1);
-    QCOMPARE(f.FGame.FMinHoles, minHoles);
-    QCOMPARE(f.FGame.FMaxHoles, maxHoles);
-    QVERIFY(Holes(f.FGame.FPlay) >= minHoles && Holes(f.FGame.FPlay) <= maxHoles);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Difficulty(), button + 1);
+    QCOMPARE(f.FGame.MinHoles(), minHoles);
+    QCOMPARE(f.FGame.MaxHoles(), maxHoles);
+    QVERIFY(Holes(f.FGame.Play()) >= minHoles && Holes(f.FGame.Play()) <= maxHoles);
     QTest::mouseRelease(buttons[button], Qt::MouseButton(mouse));
     // Only the left button moves the group's down state.
     const int down = mouse == Qt::LeftButton ? button : 0;
@@ -99,42 +99,42 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn3MouseDown();
-    const int32_t first = f.FGame.FPuzzleNumber;
+    const int32_t first = f.FGame.PuzzleNumber();
     QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(12, 12), f.Btn3->mapToGlobal(QPointF(12, 12)),
                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.Btn3, &second);
-    QVERIFY(f.FGame.FPuzzleNumber != first);
-    QCOMPARE(f.FGame.FDifficulty, 4);
+    QVERIFY(f.FGame.PuzzleNumber() != first);
+    QCOMPARE(f.FGame.Difficulty(), 4);
   }
 
   void hardButtonFirstDealsTheKnownNumberInItsBand() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn2MouseDown();
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FEngine.FHoleCount, 51);
-    QVERIFY(SameValues(f.FGame.FSolution, BoardFromRows(kGrid67387906, TGivens::EveryDigit)));
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Engine().FHoleCount, 51);
+    QVERIFY(SameValues(f.FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::EveryDigit)));
   }
 
   void newGameAndFindUseTheStartUpBandUntilAButtonIsPressed() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.BtnNewClick();
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FDifficulty, 2);
-    QCOMPARE(f.FGame.FMinHoles, 35);
-    QCOMPARE(f.FGame.FMaxHoles, 48);  // the settings table's level 2, not the button's 35..45
-    QVERIFY(f.FGame.FGameInProgress);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Difficulty(), 2);
+    QCOMPARE(f.FGame.MinHoles(), 35);
+    QCOMPARE(f.FGame.MaxHoles(), 48);  // the settings table's level 2, not the button's 35..45
+    QVERIFY(f.FGame.GameInProgress());
 
     // Puzzle 39 shows the difference: 46 holes under 35..48, 36 under the button's 35..45.
     h.Dialogs.Inputs = {QStringLiteral("39"), QStringLiteral("39")};
     f.BtnFindClick();
-    QCOMPARE(Holes(f.FGame.FPlay), 46);
+    QCOMPARE(Holes(f.FGame.Play()), 46);
     f.Btn1MouseDown();
     f.Gotopuzzle1Click();
-    QCOMPARE(f.FGame.FPuzzleNumber, 39);
-    QCOMPARE(Holes(f.FGame.FPlay), 36);
-    QCOMPARE(f.FGame.FDifficulty, 2);
+    QCOMPARE(f.FGame.PuzzleNumber(), 39);
+    QCOMPARE(Holes(f.FGame.Play()), 36);
+    QCOMPARE(f.FGame.Difficulty(), 2);
   }
 
   void findTurnsTheTypedTextIntoAPuzzleNumber_data() {
@@ -160,40 +160,40 @@ class CommandsTest : public QObject {
     QCOMPARE(h.Dialogs.InputBoxes.size(), size_t(1));
     QCOMPARE(h.Dialogs.InputBoxes[0],
              (QStringList{"Enter Puzzle Number", "Enter a value between 1 and 2147483647", "1"}));
-    QCOMPARE(f.FGame.FPuzzleNumber, number);
-    QVERIFY(f.FGame.FGameInProgress);
+    QCOMPARE(f.FGame.PuzzleNumber(), number);
+    QVERIFY(f.FGame.GameInProgress());
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: %1").arg(number));
 
     // The same number again, band unchanged: the same puzzle.
-    const TBoard first = f.FGame.FPlay;
+    const TBoard first = f.FGame.Play();
     h.Dialogs.Inputs = {QString::number(number)};
     f.BtnFindClick();
-    QCOMPARE(f.FGame.FPlay, first);
+    QCOMPARE(f.FGame.Play(), first);
   }
 
   void cancelledFindChangesNothing() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FGame.FPlay.At(2, 1).Value = 1;
-    f.FGame.FElapsed = 17;
-    const TBoard board = f.FGame.FPlay;
-    const uint32_t seed = f.FGame.FEngine.SeedState;
+    f.FGame.SetSquareForTest(2, 1, {1, false});  // an open square
+    f.FGame.SetElapsedForTest(17);
+    const TBoard board = f.FGame.Play();
+    const uint32_t seed = f.FGame.Engine().SeedState;
     h.Dialogs.Inputs = {std::nullopt};
     f.BtnFindClick();
-    QCOMPARE(f.FGame.FPlay, board);
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FEngine.SeedState, seed);
-    QCOMPARE(f.FGame.FElapsed, 17);
+    QCOMPARE(f.FGame.Play(), board);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Engine().SeedState, seed);
+    QCOMPARE(f.FGame.Elapsed(), 17);
     QVERIFY(f.Timer1->isActive());
   }
 
   void restartBringsBackTheDealtPuzzle() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
     f.BtnRefreshClick();  // before any deal: the empty board, and the clock from 0
-    QCOMPARE(f.FGame.FPlay, TBoard{});
+    QCOMPARE(f.FGame.Play(), TBoard{});
     QVERIFY(f.Timer1->isActive());
     QVERIFY(!f.BtnPost->isEnabled());
 
@@ -204,20 +204,20 @@ class CommandsTest : public QObject {
     const QString progress = f.RzStatusPane1->text();
     QCOMPARE(progress, QStringLiteral("Progress: 2 so far, 43 to go "));
     f.BtnPostClick();
-    QVERIFY(f.FGame.FMarkCol != -1);
+    QVERIFY(f.FGame.MarkCol() != -1);
     f.BtnFinishClick();
     PlaySolve(f);  // ends the game
-    f.FGame.FElapsed = 99;
-    const uint32_t seed = f.FGame.FEngine.SeedState;
+    f.FGame.SetElapsedForTest(99);
+    const uint32_t seed = f.FGame.Engine().SeedState;
 
     f.BtnRefreshClick();
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
-    QCOMPARE(f.FGame.FMarkCol, -1);
-    QCOMPARE(f.FGame.FElapsed, 0);
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QCOMPARE(f.FGame.MarkCol(), -1);
+    QCOMPARE(f.FGame.Elapsed(), 0);
     QVERIFY(f.Timer1->isActive());
     QVERIFY(f.HelpLbl->isHidden());
-    QVERIFY(!f.FGame.FGameInProgress);  // a close after this asks nothing
-    QCOMPARE(f.FGame.FEngine.SeedState, seed);
+    QVERIFY(!f.FGame.GameInProgress());  // a close after this asks nothing
+    QCOMPARE(f.FGame.Engine().SeedState, seed);
     QCOMPARE(f.RzStatusPane1->text(), progress);  // not recounted until the next entry
   }
 
@@ -240,10 +240,10 @@ class CommandsTest : public QObject {
       f.BtnHelpClick();
       f.TimeoutTimerTimer();  // the blink marker goes, the red mark stays
     } else {
-      f.FGame.FPlay.At(2, 1) = {4, false};  // wrong (1)
+      f.FGame.SetSquareForTest(2, 1, {4, false});  // wrong (1)
       f.BtnPostClick();
     }
-    const int col = f.FGame.FMarkCol, row = f.FGame.FMarkRow;
+    const int col = f.FGame.MarkCol(), row = f.FGame.MarkRow();
     QVERIFY(col != -1);
     QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
 
@@ -254,10 +254,10 @@ class CommandsTest : public QObject {
     } else {
       h.Dialogs.Inputs = {QStringLiteral("815")};
       f.BtnFindClick();
-      QCOMPARE(f.FGame.FPuzzleNumber, 815);
+      QCOMPARE(f.FGame.PuzzleNumber(), 815);
     }
-    QVERIFY(f.FGame.FGameInProgress);
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QVERIFY(f.FGame.GameInProgress());
+    QCOMPARE(f.FGame.MarkCol(), -1);
     QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
   }
 
@@ -265,19 +265,19 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FGame.FPlay.At(2, 1) = {1, false};  // right
+    f.FGame.SetSquareForTest(2, 1, {1, false});  // right
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
     QVERIFY(!f.HelpLbl->isHidden());
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.MarkCol(), -1);
 
-    f.FGame.FPlay.At(2, 2) = {9, false};  // wrong (5)
-    f.FGame.FPlay.At(7, 3) = {1, false};  // wrong (7)
+    f.FGame.SetSquareForTest(2, 2, {9, false});  // wrong (5)
+    f.FGame.SetSquareForTest(7, 3, {1, false});  // wrong (7)
     int32_t col = 0, row = 0, digit = 0;
-    QVERIFY(!f.FGame.FEngine.FindWrongEntry(f.FGame.FPlay, col, row, digit));
+    QVERIFY(!f.FGame.Engine().FindWrongEntry(f.FGame.Play(), col, row, digit));
     f.BtnPostClick();
-    QCOMPARE(f.FGame.FMarkCol, col);
-    QCOMPARE(f.FGame.FMarkRow, row);
+    QCOMPARE(f.FGame.MarkCol(), col);
+    QCOMPARE(f.FGame.MarkRow(), row);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number %1 does not belong here").arg(digit));
     QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
   }
@@ -288,25 +288,25 @@ class CommandsTest : public QObject {
     f.Btn1MouseDown();
     const QString progress = f.RzStatusPane1->text();
     int32_t col = 0, row = 0, digit = 0;
-    QVERIFY(f.FGame.FEngine.FindSingle(col, row, digit));
+    QVERIFY(f.FGame.Engine().FindSingle(col, row, digit));
     f.TimeoutTimer->stop();
 
     f.BtnHelpClick();
-    QCOMPARE(f.FGame.FPlay.At(col, row), (TCell{digit, false}));
-    QCOMPARE(digit, f.FGame.FSolution.At(col, row).Value);
+    QCOMPARE(f.FGame.Play().At(col, row), (TCell{digit, false}));
+    QCOMPARE(digit, f.FGame.Solution().At(col, row).Value);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The only possible number that can go here is %1").arg(digit));
     QVERIFY(!f.BlinkLbl->isHidden());
     QCOMPARE(f.BlinkLbl->pos(), QPoint(col * 44 + 33, row * 44 - 3));
     QVERIFY(f.TimeoutTimer->isActive());
-    QCOMPARE(f.FGame.FMarkCol, col);
-    QCOMPARE(f.FGame.FMarkRow, row);
+    QCOMPARE(f.FGame.MarkCol(), col);
+    QCOMPARE(f.FGame.MarkRow(), row);
     QCOMPARE(f.RzStatusPane1->text(), progress);  // no recount
     QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
 
     f.TimeoutTimerTimer();
     QVERIFY(f.BlinkLbl->isHidden());
     QVERIFY(!f.TimeoutTimer->isActive());
-    QCOMPARE(f.FGame.FMarkCol, col);
+    QCOMPARE(f.FGame.MarkCol(), col);
     QCOMPARE(Inside(f.FBoardBitmap, col, row), kRed);
   }
 
@@ -328,28 +328,28 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FGame.FPlay.At(2, 1) = {4, false};  // wrong
-    const int filled = CountFilled(f.FGame.FPlay);
+    f.FGame.SetSquareForTest(2, 1, {4, false});  // wrong
+    const int filled = CountFilled(f.FGame.Play());
     f.BtnHelpClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 4 does not belong here"));
-    QCOMPARE(f.FGame.FMarkCol, 2);
-    QCOMPARE(f.FGame.FMarkRow, 1);
-    QCOMPARE(CountFilled(f.FGame.FPlay), filled);
+    QCOMPARE(f.FGame.MarkCol(), 2);
+    QCOMPARE(f.FGame.MarkRow(), 1);
+    QCOMPARE(CountFilled(f.FGame.Play()), filled);
     QVERIFY(f.BlinkLbl->isHidden());
 
     // A solved board: nothing at all.
-    f.FGame.FPlay = BoardFromRows(kGrid67387906, TGivens::EveryDigit);
+    f.FGame.SetPlayForTest(BoardFromRows(kGrid67387906, TGivens::EveryDigit));
     f.HelpLbl->setText(QStringLiteral("unchanged"));
-    f.FGame.FMarkCol = -1;
+    f.FGame.ClearMark();
     f.BtnHelpClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("unchanged"));
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.MarkCol(), -1);
 
     // No wrong digit and no single: nothing written, and the player is told so.
-    f.FGame.FPlay = TBoard{};
+    f.FGame.SetPlayForTest(TBoard{});
     f.BtnHelpClick();
-    QCOMPARE(f.FGame.FPlay, TBoard{});
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.Play(), TBoard{});
+    QCOMPARE(f.FGame.MarkCol(), -1);
     QVERIFY(f.HelpLbl->text().contains(QStringLiteral("No empty square can be worked out")));
     QVERIFY(!f.HelpLbl->isHidden());
   }
@@ -361,16 +361,16 @@ class CommandsTest : public QObject {
     QVERIFY(f.Timer1->isActive());
     f.BtnFinishClick();
     // The first square at once, then one each time the 200 ms timer fires; the clock holds.
-    QCOMPARE(CountFilled(f.FGame.FPlay), 37);
+    QCOMPARE(CountFilled(f.FGame.Play()), 37);
     QVERIFY(f.SolveTimer->isActive());
     QVERIFY(f.SolveTimer->isSingleShot());
     QCOMPARE(f.SolveTimer->interval(), 200);
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(f.FGame.FGameInProgress);
+    QVERIFY(f.FGame.GameInProgress());
     std::vector<int> filled;
     std::vector<QImage> pictures;
     while (f.SolveTimer->isActive()) {
-      filled.push_back(CountFilled(f.FGame.FPlay));
+      filled.push_back(CountFilled(f.FGame.Play()));
       pictures.push_back(f.FBoardBitmap);
       f.SolveTimer->stop();
       f.SolveTimerTimer();
@@ -380,20 +380,20 @@ class CommandsTest : public QObject {
       QCOMPARE(filled[i], 37 + int(i));  // one more square each step, already painted
       if (i > 0) QVERIFY(pictures[i] != pictures[i - 1]);
     }
-    QVERIFY(IsSolved(f.FGame.FPlay));
-    QVERIFY(!f.FGame.FGameInProgress);
+    QVERIFY(IsSolved(f.FGame.Play()));
+    QVERIFY(!f.FGame.GameInProgress());
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(!f.Timer1->isActive());
     QVERIFY(f.BtnFinish->isEnabled());
 
     // With a wrong digit it may stop early, and still ends the game.
     f.Btn1MouseDown();
-    f.FGame.FPlay.At(2, 1) = {4, false};
+    f.FGame.SetSquareForTest(2, 1, {4, false});
     f.BtnFinishClick();
     PlaySolve(f);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.FGame.FGameInProgress);
+    QVERIFY(!f.FGame.GameInProgress());
   }
 
   void theSolvePlaysOnItsOwnWhileTheBoardTakesNoInput() {
@@ -401,9 +401,9 @@ class CommandsTest : public QObject {
     TMainForm& f = h.Open();
     f.show();
     f.Btn1MouseDown();
-    f.FGame.FHiliteRowAndColumn = false;
+    f.FGame.SetHiliteRowAndColumn(false);
     f.BtnFinishClick();
-    const int open = 81 - CountFilled(f.FGame.FPlay);
+    const int open = 81 - CountFilled(f.FGame.Play());
     QVERIFY(open > 0);
     // A click with a held digit, a click for the wheel, a key at the cursor, undo and a hint: none
     // of them writes now, and none of them waits to act at the end.
@@ -418,16 +418,16 @@ class CommandsTest : public QObject {
     f.Undo1Click();
     f.BtnHelpClick();
     f.BtnPostClick();
-    QCOMPARE(81 - CountFilled(f.FGame.FPlay), open);
+    QCOMPARE(81 - CountFilled(f.FGame.Play()), open);
     // The timer plays it out while events run.
     QTRY_VERIFY_WITH_TIMEOUT(!f.FGame.Solving(), 45 * 200 + 5000);
-    QVERIFY(IsSolved(f.FGame.FPlay));
-    QCOMPARE(f.FGame.FPlay.At(2, 1), (TCell{1, false}));  // the answer, not the 9
+    QVERIFY(IsSolved(f.FGame.Play()));
+    QCOMPARE(f.FGame.Play().At(2, 1), (TCell{1, false}));  // the answer, not the 9
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
     QVERIFY(f.Undo1->isEnabled());
     f.Undo1Click();  // the whole solve, and nothing the player pressed meanwhile
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
-    f.FGame.FGameInProgress = false;
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    f.FGame.SetInProgressForTest(false);
   }
 
   void closingDuringTheSolveEndsItFirst() {
@@ -449,22 +449,22 @@ class CommandsTest : public QObject {
     g.BtnFinishClick();
     g.BtnNewClick();
     QVERIFY(!g.FGame.Solving() && !g.SolveTimer->isActive());
-    QVERIFY(g.FGame.FGameInProgress);
-    QVERIFY(g.FGame.CanEnter(2, 1) || g.FGame.FPlay.At(2, 1).Given);
+    QVERIFY(g.FGame.GameInProgress());
+    QVERIFY(g.FGame.CanEnter(2, 1) || g.FGame.Play().At(2, 1).Given);
     QVERIFY(!g.FGame.CanUndo());
-    g.FGame.FGameInProgress = false;
+    g.FGame.SetInProgressForTest(false);
   }
 
   void clockTexts() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FElapsed = 58;
+    f.FGame.SetElapsedForTest(58);
     f.Timer1Timer();
-    QCOMPARE(f.FGame.FElapsed, 59);
+    QCOMPARE(f.FGame.Elapsed(), 59);
     QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 00:59"));
 
     f.TimedGame1Click();  // off: the stars at once, and the count goes on
-    QVERIFY(!f.FGame.FShowTimer);
+    QVERIFY(!f.FGame.ShowTimer());
     QVERIFY(!f.TimedGame1->isChecked());
     QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" * * * "));
     f.Timer1Timer();
@@ -478,15 +478,15 @@ class CommandsTest : public QObject {
 
     // Triggered from the menu, where Qt ticks the item itself, it still toggles once.
     f.TimedGame1->trigger();
-    QVERIFY(!f.FGame.FShowTimer);
+    QVERIFY(!f.FGame.ShowTimer());
     QVERIFY(!f.TimedGame1->isChecked());
 
     // The count stops at the largest time rather than wrap round.
     f.TimedGame1Click();
-    f.FGame.FElapsed = 2147483646;
+    f.FGame.SetElapsedForTest(2147483646);
     f.Timer1Timer();
     f.Timer1Timer();
-    QCOMPARE(f.FGame.FElapsed, 2147483647);
+    QCOMPARE(f.FGame.Elapsed(), 2147483647);
     QCOMPARE(f.RzLEDDisplay1->text(), QStringLiteral(" 35791394:07"));
   }
 
@@ -494,13 +494,13 @@ class CommandsTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.HiliteRowandColumn1->trigger();
-    QVERIFY(!f.FGame.FHiliteRowAndColumn);
+    QVERIFY(!f.FGame.HiliteRowAndColumn());
     QVERIFY(!f.HiliteRowandColumn1->isChecked());
     f.HiliteCell1->trigger();
-    QVERIFY(!f.FGame.FHiliteCell);
+    QVERIFY(!f.FGame.HiliteCell());
     QVERIFY(!f.HiliteCell1->isChecked());
     f.HiliteCell1Click();
-    QVERIFY(f.FGame.FHiliteCell);
+    QVERIFY(f.FGame.HiliteCell());
     QVERIFY(f.HiliteCell1->isChecked());
   }
 

@@ -49,8 +49,8 @@ class EntryTest : public QObject {
   void wheelOpensOnTheClickAndToggles() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(2, 2) = {6, false};
-    f.FGame.FPlay.At(5, 5) = {4, true};
+    f.FGame.SetSquareForTest(2, 2, {6, false});
+    f.FGame.SetSquareForTest(5, 5, {4, true});
 
     f.pbMouseDown(Qt::LeftButton, 60, 70);  // square [2, 2]
     QVERIFY(!f.RzPanel1->isHidden());
@@ -73,19 +73,19 @@ class EntryTest : public QObject {
   void wheelChoicesWriteByTag() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(9, 9) = {3, true};
+    f.FGame.SetSquareForTest(9, 9, {3, true});
     const struct {
       TTagLabel* Label;
       int Value;
     } choices[] = {{f.RzLabel4, 3},  {f.RzLabel3, 4}, {f.RzLabel9, 9},
                    {f.RzLabel10, 0}, {f.RzLabel1, 1}, {f.RzLabel11, 0}};
     for (const auto& c : choices) {
-      f.FGame.FPlay.At(1, 2) = {8, false};
+      f.FGame.SetSquareForTest(1, 2, {8, false});
       Click(f, 1, 2);
       f.HelpLbl->show();
       emit c.Label->mouseDown(c.Label, Qt::RightButton);  // any button chooses
-      QCOMPARE(f.FGame.FPlay.At(1, 2).Value, c.Value);
-      QVERIFY(!f.FGame.FPlay.At(1, 2).Given);
+      QCOMPARE(f.FGame.Play().At(1, 2).Value, c.Value);
+      QVERIFY(!f.FGame.Play().At(1, 2).Given);
       QVERIFY(f.RzPanel1->isHidden());
       QVERIFY(f.HelpLbl->isHidden());
     }
@@ -98,39 +98,38 @@ class EntryTest : public QObject {
     Click(f, 1, 2);
     emit f.Shape2->mouseDown(Qt::LeftButton);
     QVERIFY(f.RzPanel1->isHidden());
-    QCOMPARE(f.FGame.FPlay.At(1, 2).Value, 0);
+    QCOMPARE(f.FGame.Play().At(1, 2).Value, 0);
 
     // The wheel opened on a free square, then a click on a given one: the choice changes nothing.
     Click(f, 1, 2);
     Click(f, 9, 9);
     emit f.RzLabel5->mouseDown(f.RzLabel5, Qt::LeftButton);
-    QCOMPARE(f.FGame.FPlay.At(9, 9), (TCell{3, true}));
-    QCOMPARE(f.FGame.FPlay.At(1, 2).Value, 0);
+    QCOMPARE(f.FGame.Play().At(9, 9), (TCell{3, true}));
+    QCOMPARE(f.FGame.Play().At(1, 2).Value, 0);
   }
 
   void clickClearsTheMarkAndTheBoardHint() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FMarkCol = 4;
-    f.FGame.FMarkRow = 4;
+    f.FGame.SetMarkForTest(4, 4);
     f.BlinkLbl->show();
     Click(f, 1, 1, Qt::MiddleButton);
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.MarkCol(), -1);
     QVERIFY(f.BlinkLbl->isHidden());
     QVERIFY(f.pb->toolTip().isEmpty());
     QVERIFY(f.RzPanel1->isHidden());
 
-    f.FGame.FMarkCol = 4;
+    f.FGame.SetMarkForTest(4, 4);
     f.BlinkLbl->show();
     emit f.BlinkLbl->mouseDown(Qt::LeftButton);
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.MarkCol(), -1);
     QVERIFY(f.BlinkLbl->isHidden());
   }
 
   void heldKeysFillSquaresAtOnce() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(9, 9) = {3, true};
+    f.FGame.SetSquareForTest(9, 9, {3, true});
     f.pbMouseMove(100, 200);
     QTest::keyPress(&f, Qt::Key_5);
     QCOMPARE(f.FPendingDigit, 5);
@@ -141,13 +140,13 @@ class EntryTest : public QObject {
 
     for (int col = 1; col <= 3; ++col) {
       Click(f, col, 1);
-      QCOMPARE(f.FGame.FPlay.At(col, 1), (TCell{5, false}));
+      QCOMPARE(f.FGame.Play().At(col, 1), (TCell{5, false}));
       QCOMPARE(f.RzStatusPane1->text(),
                QStringLiteral("Progress: %1 so far, %2 to go ").arg(col).arg(80 - col));
     }
     QVERIFY(f.RzPanel1->isHidden());  // no wheel while a key is held
     Click(f, 4, 1, Qt::RightButton);
-    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 0);
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 0);
 
     QTest::keyRelease(&f, Qt::Key_A);  // any key going up ends the hold
     QCOMPARE(f.FPendingDigit, -1);
@@ -157,9 +156,9 @@ class EntryTest : public QObject {
     QCOMPARE(f.FPendingDigit, 0);
     QCOMPARE(f.Label1->text(), QStringLiteral("X"));
     Click(f, 2, 1);
-    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+    QCOMPARE(f.FGame.Play().At(2, 1).Value, 0);
     Click(f, 9, 9);
-    QCOMPARE(f.FGame.FPlay.At(9, 9), (TCell{3, true}));
+    QCOMPARE(f.FGame.Play().At(9, 9), (TCell{3, true}));
 
     QTest::keyPress(&f, Qt::Key_Shift);  // a modifier cancels the digit but leaves the label
     QCOMPARE(f.FPendingDigit, -1);
@@ -233,14 +232,14 @@ class EntryTest : public QObject {
     QFETCH(int, digit);
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(3, 3) = {};
+    f.FGame.SetSquareForTest(3, 3, {});
     QKeyEvent down(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
     QCoreApplication::sendEvent(&f, &down);
     QCOMPARE(f.FPendingDigit, digit);
     QCOMPARE(f.Label1->isHidden(), digit < 0);
     if (digit >= 0) QCOMPARE(f.Label1->text(), digit == 0 ? QStringLiteral("X") : QString::number(digit));
     Click(f, 3, 3);
-    QCOMPARE(f.FGame.FPlay.At(3, 3).Value, std::max(digit, 0));
+    QCOMPARE(f.FGame.Play().At(3, 3).Value, std::max(digit, 0));
     QCOMPARE(f.RzPanel1->isHidden(), digit >= 0);  // no digit held: the click opens the wheel
 
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
@@ -262,14 +261,14 @@ class EntryTest : public QObject {
     QFETCH(QString, text);
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(1, 1) = {5, false};
+    f.FGame.SetSquareForTest(1, 1, {5, false});
     QTest::keyClick(&f, Qt::Key_Down);  // the pointer is off the board: the cursor shows on [1, 1]
-    QVERIFY(f.FGame.FCursor.Visible());
+    QVERIFY(f.FGame.Cursor().Visible());
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, kDigitRowScanCode0, 0, 0, text);
     QCoreApplication::sendEvent(&f, &down);
     QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, kDigitRowScanCode0, 0, 0, text);
     QCoreApplication::sendEvent(&f, &up);
-    QCOMPARE(f.FGame.FPlay.At(1, 1), (TCell{0, false}));
+    QCOMPARE(f.FGame.Play().At(1, 1), (TCell{0, false}));
   }
 
   // Escape closes either wheel and leaves the square, its notes and the undo history as they were.
@@ -283,14 +282,14 @@ class EntryTest : public QObject {
     QFETCH(int, button);
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(3, 3) = {};
-    f.FGame.FNotes.SetMask(3, 3, NoteBit(4));
+    f.FGame.SetSquareForTest(3, 3, {});
+    f.FGame.SetNoteMaskForTest(3, 3, NoteBit(4));
     f.pbMouseDown(Qt::MouseButton(button), 2 * 44 + 22, 2 * 44 + 22);
     QVERIFY(!f.RzPanel1->isHidden());
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(f.RzPanel1->isHidden());
-    QCOMPARE(f.FGame.FPlay.At(3, 3), TCell{});
-    QCOMPARE(f.FGame.FNotes.Mask(3, 3), NoteBit(4));
+    QCOMPARE(f.FGame.Play().At(3, 3), TCell{});
+    QCOMPARE(f.FGame.Notes().Mask(3, 3), NoteBit(4));
     QVERIFY(!f.FGame.CanUndo());
   }
 
@@ -308,11 +307,11 @@ class EntryTest : public QObject {
   void pointerMovesRepaintOnlyWhenTheTintsCallForIt() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FHiliteRowAndColumn = false;
-    f.FGame.FHiliteCell = true;
+    f.FGame.SetHiliteRowAndColumn(false);
+    f.FGame.SetHiliteCell(true);
     f.pbMouseMove(Mid(1, 1).x(), Mid(1, 1).y());
     const QImage before = f.FBoardBitmap;
-    f.FGame.FPlay.At(5, 5) = {8, false};          // a change that shows only at the next repaint
+    f.FGame.SetSquareForTest(5, 5, {8, false});   // a change that shows only at the next repaint
     f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());  // same box: no repaint
     QCOMPARE(f.FBoardBitmap, before);
     QCOMPARE(f.FLastHoverBox, 1);
@@ -320,14 +319,14 @@ class EntryTest : public QObject {
     QVERIFY(f.FBoardBitmap != before);
     QCOMPARE(f.FLastHoverBox, 2);
 
-    f.FGame.FHiliteCell = false;
+    f.FGame.SetHiliteCell(false);
     f.pbMouseMove(Mid(9, 9).x(), Mid(9, 9).y());  // box tint off: the box is not followed
     QCOMPARE(f.FHoverBox, 2);
     const QImage still = f.FBoardBitmap;
-    f.FGame.FPlay.At(6, 6) = {2, false};
+    f.FGame.SetSquareForTest(6, 6, {2, false});
     f.pbMouseMove(Mid(1, 9).x(), Mid(1, 9).y());
     QCOMPARE(f.FBoardBitmap, still);
-    f.FGame.FHiliteRowAndColumn = true;  // with the row and column tint every move repaints
+    f.FGame.SetHiliteRowAndColumn(true);  // with the row and column tint every move repaints
     f.pbMouseMove(Mid(1, 9).x(), Mid(1, 9).y() + 1);
     QVERIFY(f.FBoardBitmap != still);
   }
@@ -335,10 +334,14 @@ class EntryTest : public QObject {
   void progressRoundsHalvesToEven() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPuzzleNumber = 815;
+    f.FGame.SetPuzzleNumberForTest(815);
     // 41 givens, 23 of the 40 open squares filled by the player.
-    for (int i = 0; i < 64; ++i) f.FGame.FPlay.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
-    f.ShowResult(f.FGame.UpdateProgress());
+    TBoard board;
+    for (int i = 0; i < 64; ++i) board.Cells[i / 9][i % 9] = {i % 9 + 1, i < 41};
+    f.FGame.SetPlayForTest(board);
+    TGameResult counted;
+    counted.Progress = f.FGame.Progress();
+    f.ShowResult(counted);
     QCOMPARE(f.RzProgressBar1->percent(), 58);
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 23 so far, 17 to go "));
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 815"));
@@ -347,9 +350,9 @@ class EntryTest : public QObject {
   void fullBoardsWrongThenSolved() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay = BoardFromRows(kGrid67387906, TGivens::EveryDigit);
-    f.FGame.FPlay.At(2, 1) = {0, false};  // the answer there is 1
-    f.FGame.FGameInProgress = true;
+    f.FGame.SetPlayForTest(BoardFromRows(kGrid67387906, TGivens::EveryDigit));
+    f.FGame.SetSquareForTest(2, 1, {0, false});  // the answer there is 1
+    f.FGame.SetInProgressForTest(true);
     f.Timer1->start();
     f.HelpLbl->hide();
 
@@ -358,13 +361,13 @@ class EntryTest : public QObject {
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("There are one or more squares wrong..."));
     QVERIFY(!f.HelpLbl->isHidden());
     QVERIFY(f.Timer1->isActive());
-    QVERIFY(f.FGame.FGameInProgress);
+    QVERIFY(f.FGame.GameInProgress());
 
     QTest::keyPress(&f, Qt::Key_1);
     Click(f, 2, 1);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.FGame.FGameInProgress);
+    QVERIFY(!f.FGame.GameInProgress());
     QCOMPARE(f.RzProgressBar1->percent(), 100);
 
     // Spoiling and solving again repeats the message but does not restart the game.
@@ -375,7 +378,7 @@ class EntryTest : public QObject {
     Click(f, 2, 1);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete - Congratulations!"));
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(!f.FGame.FGameInProgress);
+    QVERIFY(!f.FGame.GameInProgress());
   }
 };
 

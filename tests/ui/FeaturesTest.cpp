@@ -116,8 +116,8 @@ class FeaturesTest : public QObject {
     QVERIFY(!f.Undo1->isEnabled() && !f.Redo1->isEnabled() && !f.Pause1->isEnabled());
 
     Key(f, Qt::Key_2, Qt::AltModifier);  // level 2: puzzle 67387906
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FDifficulty, 2);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Difficulty(), 2);
     QVERIFY(f.Btn1->isChecked());
     QVERIFY(f.Check1->isEnabled() && f.Hint1->isEnabled() && f.Finish1->isEnabled() && f.Pause1->isEnabled());
 
@@ -125,33 +125,33 @@ class FeaturesTest : public QObject {
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
     Key(f, Qt::Key_H, Qt::ControlModifier);
     QVERIFY(f.HelpLbl->text().startsWith(QStringLiteral("The only possible number")));
-    const int col = f.FGame.FMarkCol, row = f.FGame.FMarkRow;
-    QVERIFY(f.FGame.FPlay.At(col, row).Value != 0);
+    const int col = f.FGame.MarkCol(), row = f.FGame.MarkRow();
+    QVERIFY(f.FGame.Play().At(col, row).Value != 0);
     QVERIFY(f.Undo1->isEnabled());
 
     Key(f, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.FGame.FPlay.At(col, row).Value, 0);
+    QCOMPARE(f.FGame.Play().At(col, row).Value, 0);
     QVERIFY(f.Redo1->isEnabled() && !f.Undo1->isEnabled());
     Key(f, Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(f.FGame.FPlay.At(col, row).Value != 0);
+    QVERIFY(f.FGame.Play().At(col, row).Value != 0);
     Key(f, Qt::Key_Z, Qt::ControlModifier);
     Key(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(f.FGame.FPlay.At(col, row).Value != 0);
+    QVERIFY(f.FGame.Play().At(col, row).Value != 0);
 
-    f.FGame.FElapsed = 50;
+    f.FGame.SetElapsedForTest(50);
     Key(f, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(f.FGame.FElapsed, 0);
-    QCOMPARE(f.FGame.FPlay.At(col, row).Value, 0);
+    QCOMPARE(f.FGame.Elapsed(), 0);
+    QCOMPARE(f.FGame.Play().At(col, row).Value, 0);
 
     Key(f, Qt::Key_P);
-    QVERIFY(f.FGame.FPaused && !f.PausePnl->isHidden() && f.Pause1->isChecked());
+    QVERIFY(f.FGame.Paused() && !f.PausePnl->isHidden() && f.Pause1->isChecked());
     Key(f, Qt::Key_P);
-    QVERIFY(!f.FGame.FPaused && f.PausePnl->isHidden() && !f.Pause1->isChecked());
+    QVERIFY(!f.FGame.Paused() && f.PausePnl->isHidden() && !f.Pause1->isChecked());
 
     Key(f, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(f.FGame.FHiliteErrors && f.HiliteErrors1->isChecked());
+    QVERIFY(f.FGame.HiliteErrors() && f.HiliteErrors1->isChecked());
     Key(f, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(f.FGame.FPlayerOptions.SameDigit && f.SameDigit1->isChecked());
+    QVERIFY(f.FGame.PlayerOptions().SameDigit && f.SameDigit1->isChecked());
 
     Key(f, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("最佳成绩")});
@@ -159,25 +159,25 @@ class FeaturesTest : public QObject {
     Key(f, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     PlaySolve(f);
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle Complete"));
-    QVERIFY(!f.FGame.FGameInProgress);
+    QVERIFY(!f.FGame.GameInProgress());
     QVERIFY(!f.Pause1->isEnabled());
 
     Key(f, Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(f.FGame.FPuzzleNumber != 67387906);
+    QVERIFY(f.FGame.PuzzleNumber() != 67387906);
     Key(f, Qt::Key_4, Qt::AltModifier);
-    QCOMPARE(f.FGame.FDifficulty, 4);
+    QCOMPARE(f.FGame.Difficulty(), 4);
     QVERIFY(f.Btn3->isChecked());
     QVERIFY(!f.Undo1->isEnabled() && !f.Redo1->isEnabled());  // a deal starts without history
 
-    f.FGame.FGameInProgress = false;  // no question on the way out
+    f.FGame.SetInProgressForTest(false);  // no question on the way out
   }
 
   void newerOptionsAreTickedFromTheSettingsFile() {
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[options]\r\nHiliteErrors=1\r\n[player]\r\nSameDigit=1\r\n");
     TMainForm& f = h.Open();
-    QVERIFY(f.HiliteErrors1->isChecked() && f.FGame.FHiliteErrors);
-    QVERIFY(f.SameDigit1->isChecked() && f.FGame.FPlayerOptions.SameDigit);
+    QVERIFY(f.HiliteErrors1->isChecked() && f.FGame.HiliteErrors());
+    QVERIFY(f.SameDigit1->isChecked() && f.FGame.PlayerOptions().SameDigit);
   }
 
   void undoBringsBackTheSquaresAndTheProgress() {
@@ -190,23 +190,23 @@ class FeaturesTest : public QObject {
     QTest::keyRelease(&f, Qt::Key_4);
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 1 so far, 44 to go "));
     f.Undo1Click();
-    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 0);
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 0);
     QCOMPARE(f.RzStatusPane1->text(), start);
     f.Redo1Click();
-    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 4);
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 4);
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 1 so far, 44 to go "));
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void notesAreSmallGreyDigitsInTheirOwnPlaces() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     const QImage plain = SquareImage(f.FBoardBitmap, 2, 3);
     for (int digit = 1; digit <= 9; ++digit) {
-      f.FGame.FNotes.ClearAll();
+      f.FGame.SetNotesForTest(TNoteGrid{});
       f.FGame.ToggleNote(2, 3, digit);
-      f.DrawBoard(f.FGame.FPlay);
+      f.DrawBoard(f.FGame.Play());
       const QImage noted = SquareImage(f.FBoardBitmap, 2, 3);
       // The square's inside starts 2 pixels in; the digit's cell 4 pixels in, 12 pixels a side.
       const QRect cell(2 + (digit - 1) % 3 * 12, 2 + (digit - 1) / 3 * 12, 12, 12);
@@ -227,7 +227,7 @@ class FeaturesTest : public QObject {
     QTest::keyPress(&f, Qt::Key_7);
     Click(f, 2, 3);
     QTest::keyRelease(&f, Qt::Key_7);
-    QVERIFY(f.FGame.FNotes.IsEmpty());
+    QVERIFY(f.FGame.Notes().IsEmpty());
   }
 
   void rightClickNotesWithAHeldDigitOrTheGreyWheel() {
@@ -236,13 +236,13 @@ class FeaturesTest : public QObject {
     f.Btn1MouseDown();  // [2, 1] is open, [1, 1] a given 3
     QTest::keyPress(&f, Qt::Key_5);
     Click(f, 2, 1, Qt::RightButton);
-    QCOMPARE(f.FGame.FNotes.Mask(2, 1), NoteBit(5));
+    QCOMPARE(f.FGame.Notes().Mask(2, 1), NoteBit(5));
     Click(f, 1, 1, Qt::RightButton);
-    QCOMPARE(f.FGame.FNotes.Mask(1, 1), TNoteMask(0));
+    QCOMPARE(f.FGame.Notes().Mask(1, 1), TNoteMask(0));
     Click(f, 2, 1, Qt::RightButton);
-    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
+    QCOMPARE(f.FGame.Notes().Mask(2, 1), TNoteMask(0));
     QTest::keyRelease(&f, Qt::Key_5);
-    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+    QCOMPARE(f.FGame.Play().At(2, 1).Value, 0);
 
     Click(f, 2, 1, Qt::RightButton);  // no key held: the wheel in notes mode
     QVERIFY(!f.RzPanel1->isHidden());
@@ -253,28 +253,28 @@ class FeaturesTest : public QObject {
     for (int round = 0; round < 2; ++round) {  // 9 on, then off again
       Click(f, 2, 1, Qt::RightButton);
       f.Shape1MouseDown(f.RzLabel9);
-      QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(NoteBit(3) | (round == 0 ? NoteBit(9) : 0)));
+      QCOMPARE(f.FGame.Notes().Mask(2, 1), TNoteMask(NoteBit(3) | (round == 0 ? NoteBit(9) : 0)));
     }
-    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+    QCOMPARE(f.FGame.Play().At(2, 1).Value, 0);
     Click(f, 2, 1, Qt::RightButton);
     f.Shape2MouseDown();  // the centre clears the square's notes
-    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
-    f.FGame.FNotes.SetMask(2, 1, kAllNotes);
+    QCOMPARE(f.FGame.Notes().Mask(2, 1), TNoteMask(0));
+    f.FGame.SetNoteMaskForTest(2, 1, kAllNotes);
     Click(f, 2, 1, Qt::RightButton);
     f.Shape1MouseDown(f.RzLabel10);  // so does the skull
-    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
-    f.FGame.FNotes.SetMask(2, 1, kAllNotes);
+    QCOMPARE(f.FGame.Notes().Mask(2, 1), TNoteMask(0));
+    f.FGame.SetNoteMaskForTest(2, 1, kAllNotes);
     QTest::keyPress(&f, Qt::Key_X);  // and a right click with X held
     Click(f, 2, 1, Qt::RightButton);
     QTest::keyRelease(&f, Qt::Key_X);
-    QCOMPARE(f.FGame.FNotes.Mask(2, 1), TNoteMask(0));
+    QCOMPARE(f.FGame.Notes().Mask(2, 1), TNoteMask(0));
 
     Click(f, 2, 1);  // the left button: today's wheel, purple
     QVERIFY(!f.RzPanel1->isHidden());
     QCOMPARE(f.Shape1->pen().color(), QColor(128, 0, 128));
     f.Shape1MouseDown(f.RzLabel4);
-    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 3);
-    f.FGame.FGameInProgress = false;
+    QCOMPARE(f.FGame.Play().At(2, 1).Value, 3);
+    f.FGame.SetInProgressForTest(false);
   }
 
   void keyboardCursorShowsMovesWritesAndHides() {
@@ -294,18 +294,18 @@ class FeaturesTest : public QObject {
     QTest::keyClick(&f, Qt::Key_Right);
     QVERIFY(outlined(2, 1) && !outlined(1, 1));
     QTest::keyClick(&f, Qt::Key_4);  // a wrong digit is written all the same
-    QCOMPARE(f.FGame.FPlay.At(2, 1), (TCell{4, false}));
+    QCOMPARE(f.FGame.Play().At(2, 1), (TCell{4, false}));
     for (int erase : {Qt::Key_0, Qt::Key_X, Qt::Key_Delete, Qt::Key_Backspace}) {
       QTest::keyClick(&f, Qt::Key_1);
-      QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 1);
+      QCOMPARE(f.FGame.Play().At(2, 1).Value, 1);
       QTest::keyClick(&f, Qt::Key(erase));
-      QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);
+      QCOMPARE(f.FGame.Play().At(2, 1).Value, 0);
     }
     QTest::keyClick(&f, Qt::Key_6, Qt::ControlModifier);
-    QCOMPARE(f.FGame.FNotes.Mask(2, 1), NoteBit(6));
+    QCOMPARE(f.FGame.Notes().Mask(2, 1), NoteBit(6));
     QTest::keyClick(&f, Qt::Key_Left);
     QTest::keyClick(&f, Qt::Key_9);  // [1, 1] is a given 3
-    QCOMPARE(f.FGame.FPlay.At(1, 1), (TCell{3, true}));
+    QCOMPARE(f.FGame.Play().At(1, 1), (TCell{3, true}));
     QTest::keyClick(&f, Qt::Key_End);
     QTest::keyClick(&f, Qt::Key_PageDown);
     QVERIFY(outlined(9, 9));
@@ -318,23 +318,23 @@ class FeaturesTest : public QObject {
     Click(f, 5, 1);  // a mouse press hides it
     QCOMPARE(CountPixels(b, kCursorBlue), 0);
     QTest::keyClick(&f, Qt::Key_7);  // without the cursor a digit only holds, as ever
-    QCOMPARE(f.FGame.FPlay.At(5, 4).Value, 0);
+    QCOMPARE(f.FGame.Play().At(5, 4).Value, 0);
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(f.pb, &leave);
     QTest::keyClick(&f, Qt::Key_Up);
     QVERIFY(outlined(1, 1));
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void conflictsAreRedAndUnderlined() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(1, 1) = {5, false};
-    f.FGame.FPlay.At(5, 1) = {5, false};
-    f.FGame.FPlay.At(1, 9) = {5, true};  // given: never marked
-    f.FGame.FPlay.At(3, 3) = {6, false};
-    f.DrawBoard(f.FGame.FPlay);
+    f.FGame.SetSquareForTest(1, 1, {5, false});
+    f.FGame.SetSquareForTest(5, 1, {5, false});
+    f.FGame.SetSquareForTest(1, 9, {5, true});  // given: never marked
+    f.FGame.SetSquareForTest(3, 3, {6, false});
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(CountPixels(f.FBoardBitmap, kConflictRed), 0);  // off by default
     const QImage before = SquareImage(f.FBoardBitmap, 1, 1);
 
@@ -363,11 +363,11 @@ class FeaturesTest : public QObject {
   void sameDigitTintFollowsThePointerAndTheCursor() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FHiliteCell = false;
-    f.FGame.FPlay.At(1, 1) = {7, true};
-    f.FGame.FPlay.At(5, 5) = {7, false};
-    f.FGame.FPlay.At(9, 8) = {7, false};
-    f.FGame.FPlay.At(2, 2) = {3, false};
+    f.FGame.SetHiliteCell(false);
+    f.FGame.SetSquareForTest(1, 1, {7, true});
+    f.FGame.SetSquareForTest(5, 5, {7, false});
+    f.FGame.SetSquareForTest(9, 8, {7, false});
+    f.FGame.SetSquareForTest(2, 2, {3, false});
     const QImage& b = f.FBoardBitmap;
     f.pbMouseMove(Mid(5, 5).x(), Mid(5, 5).y());
     QCOMPARE(CountPixels(b, kSameDigit), 0);  // off by default
@@ -407,7 +407,7 @@ class FeaturesTest : public QObject {
     f.BtnHelpClick();  // a step to undo, so the pause is what greys the item
     QVERIFY(f.Undo1->isEnabled());
     f.Pause1Click();
-    QVERIFY(f.FGame.FPaused);
+    QVERIFY(f.FGame.Paused());
     QVERIFY(!f.PausePnl->isHidden());
     QCOMPARE(f.PausePnl->geometry(), f.pb->geometry());
     QVERIFY(f.PausePnl->text().contains(QStringLiteral("paused")));
@@ -420,24 +420,24 @@ class FeaturesTest : public QObject {
     QWidget* onTop = f.Panel1->childAt(f.pb->geometry().center());
     QCOMPARE(onTop, static_cast<QWidget*>(f.PausePnl));
     QTest::mouseClick(onTop, Qt::LeftButton);
-    QVERIFY(!f.FGame.FPaused);
+    QVERIFY(!f.FGame.Paused());
     QVERIFY(f.PausePnl->isHidden());
     QVERIFY(f.Timer1->isActive());
 
     f.setWindowState(Qt::WindowMinimized);  // minimising pauses
-    QVERIFY(f.FGame.FPaused);
+    QVERIFY(f.FGame.Paused());
     QVERIFY(!f.Timer1->isActive());
     f.setWindowState(Qt::WindowNoState);  // and coming back does not go on by itself
-    QVERIFY(f.FGame.FPaused);
+    QVERIFY(f.FGame.Paused());
     f.BtnRefreshClick();  // a restart does
-    QVERIFY(!f.FGame.FPaused && f.PausePnl->isHidden() && f.Timer1->isActive());
-    f.FGame.FGameInProgress = false;
+    QVERIFY(!f.FGame.Paused() && f.PausePnl->isHidden() && f.Timer1->isActive());
+    f.FGame.SetInProgressForTest(false);
   }
 
   void completionShowsTheTimeAndANewBestWithoutABox() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FToday = [] { return TDate{2024, 5, 1}; };
+    f.FGame.SetTodaySource([] { return TDate{2024, 5, 1}; });
     f.Btn1MouseDown();
     QVERIFY(f.FinishLbl->isHidden());
     const struct {
@@ -452,12 +452,12 @@ class FeaturesTest : public QObject {
     for (const auto& r : rounds) {
       f.BtnRefreshClick();
       QVERIFY(f.FinishLbl->isHidden());
-      if (f.FGame.FShowTimer != r.ShowTime) f.TimedGame1Click();
+      if (f.FGame.ShowTimer() != r.ShowTime) f.TimedGame1Click();
       for (int c = 1; c <= 9; ++c)
         for (int row = 1; row <= 9; ++row)
-          if (f.FGame.FPlay.At(c, row).Value == 0 && !(c == 2 && row == 1))
-            f.FGame.Enter(c, row, f.FGame.FSolution.At(c, row).Value);
-      f.FGame.FElapsed = r.Seconds;
+          if (f.FGame.Play().At(c, row).Value == 0 && !(c == 2 && row == 1))
+            f.FGame.Enter(c, row, f.FGame.Solution().At(c, row).Value);
+      f.FGame.SetElapsedForTest(r.Seconds);
       QTest::keyPress(&f, Qt::Key_1);  // [2, 1] is the last square: its answer is 1
       Click(f, 2, 1);
       QTest::keyRelease(&f, Qt::Key_1);
@@ -469,7 +469,7 @@ class FeaturesTest : public QObject {
     QVERIFY(QFile::exists(h.Dir.filePath(QStringLiteral("olvane9x9.times"))));
     f.Btn1MouseDown();
     QVERIFY(f.FinishLbl->isHidden());
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void bestTimesBoxListsEachLevel() {
@@ -513,8 +513,8 @@ class FeaturesTest : public QObject {
          [](TMainForm& f) {
            for (int c = 1; c <= 9; ++c)
              for (int r = 1; r <= 9; ++r)
-               if (f.FGame.FPlay.At(c, r).Value == 0 && !(c == 2 && r == 1))
-                 f.FGame.Enter(c, r, f.FGame.FSolution.At(c, r).Value);
+               if (f.FGame.Play().At(c, r).Value == 0 && !(c == 2 && r == 1))
+                 f.FGame.Enter(c, r, f.FGame.Solution().At(c, r).Value);
            f.FormKeyDown(Qt::Key_1, Qt::NoModifier);
            Click(f, 2, 1);
            f.FormKeyUp(Qt::Key_1);
@@ -557,7 +557,7 @@ class FeaturesTest : public QObject {
       QCOMPARE(f.Timer1->isActive(), !c.Ends);
       QCOMPARE(!f.FinishLbl->isHidden(), finishShown);
       QCOMPARE(!f.BlinkLbl->isHidden(), !c.Ends);
-      f.FGame.FGameInProgress = false;
+      f.FGame.SetInProgressForTest(false);
     }
   }
 
@@ -582,7 +582,7 @@ class FeaturesTest : public QObject {
     QVERIFY(QFile::exists(h.SavPath()));
     f.FGame.Enter(2, 1, 1);
     Key(f, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(f.FGame.FPlay.At(2, 1).Value, 0);  // the saved board is back
+    QCOMPARE(f.FGame.Play().At(2, 1).Value, 0);  // the saved board is back
     Key(f, Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(h.Dialogs.OpenedFiles.size(), size_t(1));
     Key(f, Qt::Key_F, Qt::ControlModifier);
@@ -602,9 +602,9 @@ class FeaturesTest : public QObject {
     // Closed, the menu gives the keys back: an arrow shows the cursor, Escape hides it.
     QTRY_VERIFY(!f.menuBar()->hasFocus());
     KeyToFocus(f, Qt::Key_Down);
-    QVERIFY(f.FGame.FCursor.Visible());
+    QVERIFY(f.FGame.Cursor().Visible());
     KeyToFocus(f, Qt::Key_Escape);
-    QVERIFY(!f.FGame.FCursor.Visible());
+    QVERIFY(!f.FGame.Cursor().Visible());
 
     h.Dialogs.CloseAnswers.push_back(TCloseAnswer::No);
     QApplication::setActiveWindow(
@@ -633,13 +633,13 @@ class FeaturesTest : public QObject {
     };
     for (const auto& way : ways) {
       KeyToFocus(f, Qt::Key_Down);
-      QVERIFY(f.FGame.FCursor.Visible());
+      QVERIFY(f.FGame.Cursor().Visible());
       way();
       KeyToFocus(f, Qt::Key_Escape);
-      QVERIFY(!f.FGame.FCursor.Visible());
+      QVERIFY(!f.FGame.Cursor().Visible());
       QVERIFY(!f.menuBar()->hasFocus());
       KeyToFocus(f, Qt::Key_Down);  // not swallowed
-      QVERIFY(f.FGame.FCursor.Visible());
+      QVERIFY(f.FGame.Cursor().Visible());
       KeyToFocus(f, Qt::Key_Escape);
 
       Click(f, 2, 1, Qt::RightButton);
@@ -648,7 +648,7 @@ class FeaturesTest : public QObject {
       KeyToFocus(f, Qt::Key_Escape);
       QVERIFY(f.RzPanel1->isHidden());
     }
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void marksKeepEveryDigitReadable() {
@@ -664,17 +664,18 @@ class FeaturesTest : public QObject {
     } grounds[] = {
         {"white",
          [&] {
-           f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
-           f.DrawBoard(f.FGame.FPlay);
+           f.FGame.SetHiliteRowAndColumn(false);
+           f.FGame.SetHiliteCell(false);
+           f.DrawBoard(f.FGame.Play());
          }},
         {"row and column tint",
          [&] {
-           f.FGame.FHiliteRowAndColumn = true;
+           f.FGame.SetHiliteRowAndColumn(true);
            f.pbMouseMove(Mid(5, 1).x(), Mid(5, 1).y());
          }},
         {"box tint",
          [&] {
-           f.FGame.FHiliteCell = true;
+           f.FGame.SetHiliteCell(true);
            f.pbMouseMove(Mid(1, 2).x(), Mid(1, 2).y());
          }},
         {"same-digit tint",
@@ -685,7 +686,7 @@ class FeaturesTest : public QObject {
         {"red mark of a check",
          [&] {
            f.BtnPostClick();
-           QCOMPARE(f.FGame.FMarkCol, 2);
+           QCOMPARE(f.FGame.MarkCol(), 2);
            f.TimeoutTimerTimer();
            QCOMPARE(Inside(b, 2, 1), Rgb(255, 0, 0));
          }},
@@ -703,9 +704,10 @@ class FeaturesTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
+    f.FGame.SetHiliteRowAndColumn(false);
+    f.FGame.SetHiliteCell(false);
     f.FGame.Enter(2, 1, 7);  // clashes with the given 7 at [3, 1]
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     const QImage plain = SquareImage(f.FBoardBitmap, 3, 1);
     f.HiliteErrors1Click();
     const QImage wrong = SquareImage(f.FBoardBitmap, 2, 1), partner = SquareImage(f.FBoardBitmap, 3, 1);
@@ -731,16 +733,16 @@ class FeaturesTest : public QObject {
     QVERIFY(CountPixels(wrong, kConflictRed) >= 20);
 
     f.FGame.Enter(2, 1, 1);  // no clash left: no mark
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(SquareImage(f.FBoardBitmap, 3, 1), plain);
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void tintsFollowTheCursorWhileItShows() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FHiliteRowAndColumn = true;
-    f.FGame.FHiliteCell = true;
+    f.FGame.SetHiliteRowAndColumn(true);
+    f.FGame.SetHiliteCell(true);
     const QImage& b = f.FBoardBitmap;
     const QRgb boxTint = Rgb(250, 250, 200);
     f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());
@@ -800,7 +802,7 @@ class FeaturesTest : public QObject {
     Click(f, 4, 1);  // the number wheel again, as it always was
     QVERIFY(pressed().empty());
     QCOMPARE(f.RzPanel1->grab().toImage(), numberWheel);
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void bestTimesTableFillsItsBox() {
@@ -839,11 +841,11 @@ class FeaturesTest : public QObject {
     Click(f, 2, 1);
     QTest::keyRelease(&f, Qt::Key_X);
     f.BtnHelpClick();  // fills one square
-    const int hintCol = f.FGame.FMarkCol, hintRow = f.FGame.FMarkRow;
+    const int hintCol = f.FGame.MarkCol(), hintRow = f.FGame.MarkRow();
     QVERIFY(hintCol > 0);
-    QVERIFY(f.FGame.FPlay.At(hintCol, hintRow).Value != 0 && !f.FGame.FPlay.At(hintCol, hintRow).Given);
+    QVERIFY(f.FGame.Play().At(hintCol, hintRow).Value != 0 && !f.FGame.Play().At(hintCol, hintRow).Given);
     f.BtnSaveClick();
-    const int32_t elapsed = f.FGame.FElapsed;
+    const int32_t elapsed = f.FGame.Elapsed();
     h.Dialogs.CloseAnswers = {TCloseAnswer::No};
     QVERIFY(f.close());
 

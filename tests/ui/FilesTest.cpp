@@ -70,8 +70,8 @@ class FilesTest : public QObject {
     if (closes)
       QVERIFY(h.ReadFile(h.IniPath()).contains(inProgress ? "Current=67387906\r\n" : "Current=0\r\n"));
     if (!closes) {
-      QVERIFY(f.FGame.FGameInProgress);  // the game goes on untouched
-      QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+      QVERIFY(f.FGame.GameInProgress());  // the game goes on untouched
+      QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     }
   }
 
@@ -106,7 +106,7 @@ class FilesTest : public QObject {
     QVERIFY(f.isVisible());
     QCOMPARE(h.Dialogs.Errors.size(), size_t(2));
     QVERIFY(!QFile::exists(h.IniPath()));  // the close did not go ahead
-    QVERIFY(f.FGame.FGameInProgress);
+    QVERIFY(f.FGame.GameInProgress());
   }
 
   // Notes that cannot be written beside a saved game are told, but the game is saved: Yes closes.
@@ -169,8 +169,8 @@ class FilesTest : public QObject {
 
     TMainForm g(places, &dialogs);
     g.BtnOpenClick();
-    QVERIFY(g.FGame.FGameInProgress);
-    QCOMPARE(g.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QVERIFY(g.FGame.GameInProgress());
+    QCOMPARE(g.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     QVERIFY(dialogs.Informations.empty());
   }
 
@@ -181,9 +181,9 @@ class FilesTest : public QObject {
     QTest::keyPress(&f, Qt::Key_1);
     f.pbMouseDown(Qt::LeftButton, 50, 10);  // [2, 1] := 1, right
     QTest::keyRelease(&f, Qt::Key_1);
-    f.FGame.FElapsed = 75;
-    const TBoard played = f.FGame.FPlay;
-    const TBoard solution = f.FGame.FSolution;
+    f.FGame.SetElapsedForTest(75);
+    const TBoard played = f.FGame.Play();
+    const TBoard solution = f.FGame.Solution();
     f.Save1->trigger();
     const QList<QByteArray> lines = h.ReadFile(h.SavPath()).split('\n');
     QCOMPARE(lines.size(), 84);  // 83 lines, each ended by CR LF
@@ -195,20 +195,20 @@ class FilesTest : public QObject {
     f.TimedGame1Click();  // time hidden: the load leaves the clock stopped
     f.Btn2MouseDown();
     f.BtnOpenClick();
-    QCOMPARE(f.FGame.FPlay, played);
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FElapsed, 75);
-    QVERIFY(f.FGame.FGameInProgress);
+    QCOMPARE(f.FGame.Play(), played);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Elapsed(), 75);
+    QVERIFY(f.FGame.GameInProgress());
     QVERIFY(!f.Timer1->isActive());
-    QVERIFY(SameValues(f.FGame.FSolution, solution));
-    QVERIFY(SameValues(f.FGame.FPuzzle, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)));
+    QVERIFY(SameValues(f.FGame.Solution(), solution));
+    QVERIFY(SameValues(f.FGame.Puzzle(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)));
 
     // Check, hint and restart work on the loaded game.
-    f.FGame.FPlay.At(3, 1) = {1, false};  // wrong (7)
+    f.FGame.SetSquareForTest(3, 1, {1, false});  // wrong (7)
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 1 does not belong here"));
     f.BtnRefreshClick();
-    QCOMPARE(f.FGame.FPlay, BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
 
     f.TimedGame1Click();
     f.Load1->trigger();
@@ -229,52 +229,52 @@ class FilesTest : public QObject {
     TMainForm& f = h.Open();
     h.Dialogs.Inputs = {QStringLiteral("815")};
     f.BtnFindClick();
-    f.FGame.FElapsed = 40;
+    f.FGame.SetElapsedForTest(40);
     f.BtnSaveClick();  // the file holds puzzle 815
-    const TBoard stored = f.FGame.FPlay;
+    const TBoard stored = f.FGame.Play();
 
     f.Btn2MouseDown();
     int wrongCol = 0, wrongRow = 0;
     for (int c = 1; c <= 9 && wrongCol == 0; ++c)
       for (int r = 1; r <= 9 && wrongCol == 0; ++r)
-        if (f.FGame.FPlay.At(c, r).Value == 0) wrongCol = c, wrongRow = r;
-    const int wrong = f.FGame.FSolution.At(wrongCol, wrongRow).Value % 9 + 1;
+        if (f.FGame.Play().At(c, r).Value == 0) wrongCol = c, wrongRow = r;
+    const int wrong = f.FGame.Solution().At(wrongCol, wrongRow).Value % 9 + 1;
     const Qt::Key wrongKey = Qt::Key(Qt::Key_0 + wrong);
     QTest::keyPress(&f, wrongKey);
     f.pbMouseDown(Qt::LeftButton, (wrongCol - 1) * 44 + 10, (wrongRow - 1) * 44 + 10);
     QTest::keyRelease(&f, wrongKey);
     f.Timer1Timer();
     f.BtnPostClick();
-    QCOMPARE(f.FGame.FMarkCol, wrongCol);
-    QCOMPARE(f.FGame.FMarkRow, wrongRow);
+    QCOMPARE(f.FGame.MarkCol(), wrongCol);
+    QCOMPARE(f.FGame.MarkRow(), wrongRow);
 
     const int percent = f.RzProgressBar1->percent();
     const QString pane1 = f.RzStatusPane1->text(), pane2 = f.RzStatusPane2->text();
     const QString clock = f.RzLEDDisplay1->text(), help = f.HelpLbl->text();
-    const int markCol = f.FGame.FMarkCol, markRow = f.FGame.FMarkRow;
-    const int level = f.FGame.FDifficulty, minHoles = f.FGame.FMinHoles, maxHoles = f.FGame.FMaxHoles;
-    const uint32_t seed = f.FGame.FEngine.SeedState;
-    QVERIFY(f.FGame.FPlay != stored);
+    const int markCol = f.FGame.MarkCol(), markRow = f.FGame.MarkRow();
+    const int level = f.FGame.Difficulty(), minHoles = f.FGame.MinHoles(), maxHoles = f.FGame.MaxHoles();
+    const uint32_t seed = f.FGame.Engine().SeedState;
+    QVERIFY(f.FGame.Play() != stored);
 
     if (fromMenu)
       f.Load1->trigger();
     else
       f.BtnOpenClick();
-    QCOMPARE(f.FGame.FPlay, stored);
-    QCOMPARE(f.FGame.FPuzzleNumber, 815);
-    QCOMPARE(f.FGame.FElapsed, 40);
+    QCOMPARE(f.FGame.Play(), stored);
+    QCOMPARE(f.FGame.PuzzleNumber(), 815);
+    QCOMPARE(f.FGame.Elapsed(), 40);
     QCOMPARE(f.RzProgressBar1->percent(), percent);
     QCOMPARE(f.RzStatusPane1->text(), pane1);
     QCOMPARE(f.RzStatusPane2->text(), pane2);
     QCOMPARE(f.RzLEDDisplay1->text(), clock);
     QCOMPARE(f.HelpLbl->text(), help);
     QVERIFY(!f.HelpLbl->isHidden());
-    QCOMPARE(f.FGame.FMarkCol, markCol);
-    QCOMPARE(f.FGame.FMarkRow, markRow);
-    QCOMPARE(f.FGame.FDifficulty, level);
-    QCOMPARE(f.FGame.FMinHoles, minHoles);
-    QCOMPARE(f.FGame.FMaxHoles, maxHoles);
-    QCOMPARE(f.FGame.FEngine.SeedState, seed);
+    QCOMPARE(f.FGame.MarkCol(), markCol);
+    QCOMPARE(f.FGame.MarkRow(), markRow);
+    QCOMPARE(f.FGame.Difficulty(), level);
+    QCOMPARE(f.FGame.MinHoles(), minHoles);
+    QCOMPARE(f.FGame.MaxHoles(), maxHoles);
+    QCOMPARE(f.FGame.Engine().SeedState, seed);
 
     // The next entry counts the loaded board.
     int emptyCol = 0, emptyRow = 0, given = 0;
@@ -310,9 +310,9 @@ class FilesTest : public QObject {
     TMainForm& f = h.Open();
     h.WriteFile(h.SavPath(), "815\r\n" + stored + "\r\n");
     f.LoadGame(true);
-    QVERIFY(f.FGame.FGameInProgress);
+    QVERIFY(f.FGame.GameInProgress());
     f.Timer1Timer();
-    QCOMPARE(f.FGame.FElapsed, afterTick);
+    QCOMPARE(f.FGame.Elapsed(), afterTick);
     QCOMPARE(f.RzLEDDisplay1->text(), shown);
   }
 
@@ -337,26 +337,26 @@ class FilesTest : public QObject {
     QVERIFY(f.BtnPost->isEnabled());
     QVERIFY(f.BtnHelp->isEnabled());
     QVERIFY(!f.BtnFinish->isEnabled());
-    QCOMPARE(f.FGame.FPuzzleNumber, 7);
+    QCOMPARE(f.FGame.PuzzleNumber(), 7);
   }
 
   void missingOrDamagedSaveChangesNothing() {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.Btn1MouseDown();
-    const TBoard board = f.FGame.FPlay;
+    const TBoard board = f.FGame.Play();
     f.BtnOpenClick();
     QCOMPARE(h.Dialogs.Informations.size(), size_t(1));
     QCOMPARE(h.Dialogs.Informations[0].Caption, QStringLiteral("Information"));
     QCOMPARE(h.Dialogs.Informations[0].Text, QStringLiteral("No saved game found"));
-    QCOMPARE(f.FGame.FPlay, board);
+    QCOMPARE(f.FGame.Play(), board);
 
     h.WriteFile(h.SavPath(), "815\r\n75\r\n5 Y\r\n5Y\r\n");  // the fourth line does not convert
-    f.FGame.FElapsed = 3;
+    f.FGame.SetElapsedForTest(3);
     f.Load1Click();
-    QCOMPARE(f.FGame.FPlay, board);
-    QCOMPARE(f.FGame.FPuzzleNumber, 67387906);
-    QCOMPARE(f.FGame.FElapsed, 3);
+    QCOMPARE(f.FGame.Play(), board);
+    QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
+    QCOMPARE(f.FGame.Elapsed(), 3);
     QCOMPARE(h.Dialogs.Informations.size(), size_t(1));
     QCOMPARE(h.Dialogs.Errors.size(), size_t(0));
   }
@@ -373,18 +373,18 @@ class FilesTest : public QObject {
     // No givens and one player's digit at [4, 4]: no single answer to judge it by.
     h.WriteFile(h.SavPath(), QByteArray(bytes).replace(8 + 30 * 5, 5, "2 N\r\n"));
     f.LoadGame(true);
-    QVERIFY(f.FGame.FGameInProgress);
-    QCOMPARE(f.FGame.FPlay.At(4, 4).Value, 2);
+    QVERIFY(f.FGame.GameInProgress());
+    QCOMPARE(f.FGame.Play().At(4, 4).Value, 2);
     f.BtnPostClick();
     QVERIFY(f.HelpLbl->text().contains(QStringLiteral("cannot be checked")));
-    QCOMPARE(f.FGame.FMarkCol, -1);
+    QCOMPARE(f.FGame.MarkCol(), -1);
     f.BtnHelpClick();
     QVERIFY(f.HelpLbl->text().contains(QStringLiteral("no hint can be given")));
-    QCOMPARE(f.FGame.FMarkCol, -1);
-    QCOMPARE(CountFilled(f.FGame.FPlay), 1);
+    QCOMPARE(f.FGame.MarkCol(), -1);
+    QCOMPARE(CountFilled(f.FGame.Play()), 1);
 
     f.Btn1MouseDown();  // a new deal knows its answer again
-    f.FGame.FPlay.At(2, 1) = {4, false};
+    f.FGame.SetSquareForTest(2, 1, {4, false});
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("The number 4 does not belong here"));
   }

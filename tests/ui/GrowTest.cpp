@@ -102,9 +102,9 @@ class GrowTest : public QObject {
       QTest::mouseClick(f.pb, Qt::LeftButton, {},
                         Middle(f, col, row) + QPoint(30, 30));  // near the far corner
       QTest::keyRelease(&f, key);
-      QCOMPARE(f.FGame.FPlay.At(col, row), (TCell{key - Qt::Key_0, false}));
+      QCOMPARE(f.FGame.Play().At(col, row), (TCell{key - Qt::Key_0, false}));
     }
-    QCOMPARE(CountFilled(f.FGame.FPlay),
+    QCOMPARE(CountFilled(f.FGame.Play()),
              CountFilled(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit)) + 2);
 
     QTest::mouseClick(f.pb, Qt::LeftButton, {}, Middle(f, 4, 1));  // no digit held: the wheel opens
@@ -112,18 +112,17 @@ class GrowTest : public QObject {
     QCOMPARE(f.Shape1->width(), wheelSide * 3 / 2);
     QCOMPARE(f.RzPanel1->pos(), f.pb->pos() + Middle(f, 4, 1) - QPoint(75, 75));
     QTest::mouseClick(f.RzLabel2, Qt::LeftButton);
-    QCOMPARE(f.FGame.FPlay.At(4, 1).Value, 2);
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 2);
 
     // The check marks the wrong 4 in red; a hint's blink marker stands over its square.
     f.BtnPostClick();
-    QCOMPARE((std::pair{f.FGame.FMarkCol, f.FGame.FMarkRow}), (std::pair{8, 9}));
+    QCOMPARE((std::pair{f.FGame.MarkCol(), f.FGame.MarkRow()}), (std::pair{8, 9}));
     const QPoint marked = Middle(f, 8, 9) + QPoint(-25, -25);  // clear of the digit
     QCOMPARE(Pixel(f.FBoardBitmap, marked.x(), marked.y()), Rgb(255, 0, 0));
     f.BlinkLbl->show();  // as a hint shows it
-    f.FGame.FMarkCol = 3;
-    f.FGame.FMarkRow = 2;
-    f.DrawBoard(f.FGame.FPlay);
-    const QPoint hinted = f.pb->pos() + Middle(f, f.FGame.FMarkCol, f.FGame.FMarkRow);
+    f.FGame.SetMarkForTest(3, 2);
+    f.DrawBoard(f.FGame.Play());
+    const QPoint hinted = f.pb->pos() + Middle(f, f.FGame.MarkCol(), f.FGame.MarkRow());
     QVERIFY(f.BlinkLbl->geometry().contains(hinted));
     QCOMPARE(f.BlinkLbl->size(), QSize(77, 86));  // 51 x 57, half as large again
   }

@@ -20,8 +20,8 @@ QString Describe(const TKeyBinding& binding) {
 
 // The cursor shown on [5, 5] under the pointer, in puzzle 67387906 where [5, 5] is open.
 void CursorOnTheMiddle(TMainForm& f, TCell middle) {
-  f.FGame.FCursor.Hide();
-  f.FGame.FPlay.At(5, 5) = middle;
+  f.FGame.HideCursor();
+  f.FGame.SetSquareForTest(5, 5, middle);
   f.pbMouseMove(4 * 44 + 22, 4 * 44 + 22);
   f.FGame.MoveCursor(TCursorKey::Down, 5, 5);  // the first key only shows it
 }
@@ -82,12 +82,12 @@ class KeyTableTest : public QObject {
                             QStringLiteral(" %1 times").arg(spy->count())));
       // The board never sees it as well: nothing held, written or moved.
       QVERIFY2(f.FPendingDigit == -1 && f.Label1->isHidden(), qPrintable(trace));
-      QVERIFY2(f.FGame.FPlay.At(5, 5) == TCell{} && f.FGame.FCursor.Visible() && f.FGame.FCursor.Col() == 5 &&
-                   f.FGame.FCursor.Row() == 5,
+      QVERIFY2(f.FGame.Play().At(5, 5) == TCell{} && f.FGame.Cursor().Visible() &&
+                   f.FGame.Cursor().Col() == 5 && f.FGame.Cursor().Row() == 5,
                qPrintable(trace));
       QTest::keyRelease(&f, Qt::Key(binding.Key), binding.Modifiers);
     }
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 
   void everyBoardKeyDoesItsRole() {
@@ -104,7 +104,7 @@ class KeyTableTest : public QObject {
       const QString trace = Describe(binding);
       const bool writes = binding.Role == TKeyRole::Digit;
       CursorOnTheMiddle(f, writes ? TCell{} : TCell{7, false});
-      QVERIFY(f.FGame.FCursor.Visible() && f.FGame.FCursor.Col() == 5 && f.FGame.FCursor.Row() == 5);
+      QVERIFY(f.FGame.Cursor().Visible() && f.FGame.Cursor().Col() == 5 && f.FGame.Cursor().Row() == 5);
       // A key found by its place types a symbol the table does not know, as AZERTY's & does.
       const int key = binding.Place != 0 ? int(Qt::Key_Ampersand) : binding.Key;
       QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, binding.Place, 0, 0, QString());
@@ -112,12 +112,12 @@ class KeyTableTest : public QObject {
       QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, binding.Place, 0, 0, QString());
       QCoreApplication::sendEvent(&f, &up);
 
-      const TCell middle = f.FGame.FPlay.At(5, 5);
-      const QPoint cursor(f.FGame.FCursor.Col(), f.FGame.FCursor.Row());
+      const TCell middle = f.FGame.Play().At(5, 5);
+      const QPoint cursor(f.FGame.Cursor().Col(), f.FGame.Cursor().Row());
       if (moves.count(binding.Role)) {
         QVERIFY2(cursor == moves.at(binding.Role) && middle == (TCell{7, false}), qPrintable(trace));
       } else if (binding.Role == TKeyRole::HideCursor) {
-        QVERIFY2(!f.FGame.FCursor.Visible() && middle == (TCell{7, false}), qPrintable(trace));
+        QVERIFY2(!f.FGame.Cursor().Visible() && middle == (TCell{7, false}), qPrintable(trace));
         continue;
       } else if (writes) {
         QVERIFY2(middle == (TCell{binding.Value, false}), qPrintable(trace));
@@ -125,9 +125,9 @@ class KeyTableTest : public QObject {
         QCOMPARE(binding.Role, TKeyRole::Erase);
         QVERIFY2(middle == TCell{}, qPrintable(trace));
       }
-      QVERIFY2(f.FGame.FCursor.Visible(), qPrintable(trace));
+      QVERIFY2(f.FGame.Cursor().Visible(), qPrintable(trace));
     }
-    f.FGame.FGameInProgress = false;
+    f.FGame.SetInProgressForTest(false);
   }
 };
 

@@ -33,7 +33,7 @@ class PaintTest : public QObject {
   void gridLinesAndFrameFallOnTheirPixels() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     const QImage& b = f.FBoardBitmap;
     // x -> colour along row y = 20 (and the same down column x = 20): 3-pixel lines centred on 0, 132, 264,
     // 1-pixel lines on 44, 88, ..., and the frame on the last two pixels, 397 and 398, not on 396.
@@ -53,7 +53,7 @@ class PaintTest : public QObject {
   void fillsFollowThePointerWithTheirPrecedence() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(Inside(f.FBoardBitmap, 5, 5), kWhite);  // before the first move nothing is tinted
 
     f.pbMouseMove(4 * 44 + 10, 4 * 44 + 10);  // square [5, 5], box 5
@@ -66,12 +66,11 @@ class PaintTest : public QObject {
     QCOMPARE(Inside(b, 1, 1), kWhite);
     QCOMPARE(Pixel(b, 396, 4 * 44 + 5), kRowColumn);  // the ninth square reaches up to the frame
 
-    f.FGame.FMarkCol = 5;
-    f.FGame.FMarkRow = 1;
-    f.DrawBoard(f.FGame.FPlay);
+    f.FGame.SetMarkForTest(5, 1);
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(Inside(b, 5, 1), kRed);  // the mark beats every tint
-    f.FGame.FMarkCol = -1;            // switched off by the column alone
-    f.DrawBoard(f.FGame.FPlay);
+    f.FGame.ClearMark();              // switched off by the column alone
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(Inside(b, 5, 1), kRowColumn);
 
     f.HiliteRowandColumn1Click();  // the options repaint at once
@@ -85,32 +84,31 @@ class PaintTest : public QObject {
     TFormHarness h;
     TMainForm& f = h.Open();
     f.pbMouseMove(10, 2 * 44 + 10);  // row 3 tinted
-    f.FGame.FMarkCol = 2;
-    f.FGame.FMarkRow = 3;
+    f.FGame.SetMarkForTest(2, 3);
     f.BlinkLbl->show();
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(Inside(f.FBoardBitmap, 2, 3), kBox);  // keeps its tint under the marker
     QCOMPARE(f.BlinkLbl->pos(), QPoint(2 * 44 + 33, 3 * 44 - 3));
     QCOMPARE(f.BlinkLbl->x(), f.pb->x() + 44 - 2);  // 2 pixels left of the square
     f.BlinkLbl->hide();
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(Inside(f.FBoardBitmap, 2, 3), kRed);
   }
 
   void digitsTakeTheirFaceAndPlace() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay.At(1, 1) = {7, true};
-    f.FGame.FPlay.At(2, 1) = {7, false};
-    f.FGame.FPlay.At(3, 1) = {0, true};  // a given flag on an empty square shows nothing
-    f.FGame.FUserFont = true;
-    f.DrawBoard(f.FGame.FPlay);
+    f.FGame.SetSquareForTest(1, 1, {7, true});
+    f.FGame.SetSquareForTest(2, 1, {7, false});
+    f.FGame.SetSquareForTest(3, 1, {0, true});  // a given flag on an empty square shows nothing
+    f.FGame.SetUserFont(true);
+    f.DrawBoard(f.FGame.Play());
     const QImage given = SquareImage(f.FBoardBitmap, 1, 1);
     const QImage italic = SquareImage(f.FBoardBitmap, 2, 1);
     QVERIFY(given != italic);
     QCOMPARE(SquareImage(f.FBoardBitmap, 3, 1), SquareImage(f.FBoardBitmap, 4, 1));
-    f.FGame.FUserFont = false;
-    f.DrawBoard(f.FGame.FPlay);
+    f.FGame.SetUserFont(false);
+    f.DrawBoard(f.FGame.Play());
     QCOMPARE(SquareImage(f.FBoardBitmap, 2, 1), given);  // the player's digit is bold too
 
     // The glyph starts at +13 across and +9 down: nothing is inked left of or above that.
@@ -128,9 +126,8 @@ class PaintTest : public QObject {
   void paintBoxShowsTheBitmapWhole() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
-    f.FGame.FMarkCol = 3;
-    f.FGame.FMarkRow = 3;
+    f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    f.FGame.SetMarkForTest(3, 3);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const QImage shown = f.pb->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -91,9 +91,10 @@ class PrintCommandTest : public QObject {
       TWorkingFolder folder;
       TFormHarness h;
       TMainForm& f = h.Open();
-      f.FGame.FPuzzleNumber = c.Number;
-      f.FGame.FPlay = BoardFromRows(c.Rows, TGivens::EveryDigit);
-      f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = true;
+      f.FGame.SetPuzzleNumberForTest(c.Number);
+      f.FGame.SetPlayForTest(BoardFromRows(c.Rows, TGivens::EveryDigit));
+      f.FGame.SetHiliteRowAndColumn(true);
+      f.FGame.SetHiliteCell(true);
       f.pbMouseMove(4 * 44 + 10, 4 * 44 + 10);  // row 5, column 5 and box 5 tinted
       const QImage tinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
 
@@ -110,8 +111,9 @@ class PrintCommandTest : public QObject {
       QVERIFY2(std::abs((footer.Left + footer.Right) / 2 - 601.02 / 2) < 0.05, qPrintable(trace));
 
       // The picture is the board without tints; the window has its tints back afterwards.
-      f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
-      f.DrawBoard(f.FGame.FPlay);
+      f.FGame.SetHiliteRowAndColumn(false);
+      f.FGame.SetHiliteCell(false);
+      f.DrawBoard(f.FGame.Play());
       const QImage untinted = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
       const QImage picture = PictureIn(folder.Sheet(), QDir(folder.Dir.path()));
       QCOMPARE(picture.size(), QSize(399, 399));
@@ -124,9 +126,8 @@ class PrintCommandTest : public QObject {
     TWorkingFolder folder;
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
-    f.FGame.FMarkCol = 2;
-    f.FGame.FMarkRow = 3;
+    f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    f.FGame.SetMarkForTest(2, 3);
     f.Print1->trigger();
     QCOMPARE(Inside(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), 2, 3), kRed);
 
@@ -142,17 +143,19 @@ class PrintCommandTest : public QObject {
     TWorkingFolder folder;
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.FGame.FHiliteRowAndColumn = f.FGame.FHiliteCell = false;
-    f.FGame.FPlay = BoardFromRows(kPuzzle67387906, TGivens::EveryDigit);
-    f.FGame.FPlay.At(2, 1) = {3, false};  // repeats the given 3 of [1, 1]
-    f.DrawBoard(f.FGame.FPlay);
+    f.FGame.SetHiliteRowAndColumn(false);
+    f.FGame.SetHiliteCell(false);
+    f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    f.FGame.SetSquareForTest(2, 1, {3, false});  // repeats the given 3 of [1, 1]
+    f.DrawBoard(f.FGame.Play());
     const QImage bare = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
 
-    f.FGame.FNotes.SetMask(4, 1, kAllNotes);
-    f.FGame.FNotes.SetMask(9, 9, NoteBit(4));
-    f.FGame.FHiliteErrors = f.FGame.FPlayerOptions.SameDigit = true;
+    f.FGame.SetNoteMaskForTest(4, 1, kAllNotes);
+    f.FGame.SetNoteMaskForTest(9, 9, NoteBit(4));
+    f.FGame.SetHiliteErrors(true);
+    f.FGame.SetSameDigit(true);
     f.FGame.MoveCursor(TCursorKey::Down, 1, 1);  // on a 3
-    f.DrawBoard(f.FGame.FPlay);
+    f.DrawBoard(f.FGame.Play());
     const QImage marked = f.FBoardBitmap.convertToFormat(QImage::Format_RGB888);
     QVERIFY(marked != bare);
 
@@ -196,14 +199,14 @@ class PrintCommandTest : public QObject {
       if (c.Fails) QVERIFY(QDir(folder.Dir.path()).mkdir(QStringLiteral("Puzzle.pdf")));
       TFormHarness h;
       TMainForm& f = h.Open();
-      f.FGame.FShowTimer = c.ShowTimer;
+      f.FGame.SetShowTimer(c.ShowTimer);
       c.ShowTimer ? f.Timer1->stop() : f.Timer1->start();  // the opposite of what must follow
-      f.FGame.FHiliteRowAndColumn = true;
-      f.FGame.FHiliteCell = false;
+      f.FGame.SetHiliteRowAndColumn(true);
+      f.FGame.SetHiliteCell(false);
       f.pbMouseMove(10, 10);
 
       f.BtnPrintClick();
-      QVERIFY2(f.FGame.FHiliteRowAndColumn && !f.FGame.FHiliteCell, qPrintable(trace));
+      QVERIFY2(f.FGame.HiliteRowAndColumn() && !f.FGame.HiliteCell(), qPrintable(trace));
       QVERIFY2(Inside(f.FBoardBitmap, 1, 9) != kWhite, qPrintable(trace));  // column 1 tinted again
       QVERIFY2(f.Timer1->isActive() == c.ShowTimer, qPrintable(trace));
       if (c.Fails) {

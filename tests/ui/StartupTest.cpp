@@ -158,13 +158,13 @@ class StartupTest : public QObject {
     QCOMPARE(f.HintDisplayTime(), 10000);
 
     QCOMPARE(f.FPendingDigit, -1);
-    QCOMPARE(f.FGame.FMarkCol, -1);
-    QCOMPARE(f.FGame.FMarkRow, -1);
-    QCOMPARE(f.FGame.FEngine.SeedState, 1u);
+    QCOMPARE(f.FGame.MarkCol(), -1);
+    QCOMPARE(f.FGame.MarkRow(), -1);
+    QCOMPARE(f.FGame.Engine().SeedState, 1u);
     QCOMPARE(f.FPaintRect, QRect(0, 0, 399, 399));
     QCOMPARE(f.FBoardBitmap.size(), QSize(399, 399));
-    QVERIFY(!f.FGame.FGameInProgress);
-    QCOMPARE(f.FGame.FPlay, TBoard{});
+    QVERIFY(!f.FGame.GameInProgress());
+    QCOMPARE(f.FGame.Play(), TBoard{});
   }
 
   void menuItemsAndTicks() {
@@ -216,23 +216,23 @@ class StartupTest : public QObject {
     TMainForm& f = h.Open();
     QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
     for (int i = 0; i < 4; ++i) QCOMPARE(buttons[i]->isChecked(), i == down);
-    QCOMPARE(f.FGame.FDifficulty, level);
-    QCOMPARE(f.FGame.FMinHoles, minHoles);
-    QCOMPARE(f.FGame.FMaxHoles, maxHoles);
+    QCOMPARE(f.FGame.Difficulty(), level);
+    QCOMPARE(f.FGame.MinHoles(), minHoles);
+    QCOMPARE(f.FGame.MaxHoles(), maxHoles);
   }
 
   void optionsComeFromTheSettingsFile() {
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[Options]\r\nTimer=0\r\nhilitecell=0\r\nUserFont=yes\r\nCurrent=-5\r\n");
     TMainForm& f = h.Open();
-    QVERIFY(!f.FGame.FShowTimer);
+    QVERIFY(!f.FGame.ShowTimer());
     QVERIFY(!f.TimedGame1->isChecked());
-    QVERIFY(!f.FGame.FHiliteCell);
+    QVERIFY(!f.FGame.HiliteCell());
     QVERIFY(!f.HiliteCell1->isChecked());
-    QVERIFY(f.FGame.FHiliteRowAndColumn);
+    QVERIFY(f.FGame.HiliteRowAndColumn());
     QVERIFY(f.HiliteRowandColumn1->isChecked());
-    QVERIFY(f.FGame.FUserFont);
-    QCOMPARE(f.FGame.FPuzzleNumber, -5);
+    QVERIFY(f.FGame.UserFont());
+    QCOMPARE(f.FGame.PuzzleNumber(), -5);
   }
 
   // Each option's tick and field come from its own key, whatever the other two hold.
@@ -257,11 +257,11 @@ class StartupTest : public QObject {
                     .arg(int(timer))
                     .toUtf8());
     TMainForm& f = h.Open();
-    QCOMPARE(f.FGame.FHiliteRowAndColumn, rowAndColumn);
+    QCOMPARE(f.FGame.HiliteRowAndColumn(), rowAndColumn);
     QCOMPARE(f.HiliteRowandColumn1->isChecked(), rowAndColumn);
-    QCOMPARE(f.FGame.FHiliteCell, cell);
+    QCOMPARE(f.FGame.HiliteCell(), cell);
     QCOMPARE(f.HiliteCell1->isChecked(), cell);
-    QCOMPARE(f.FGame.FShowTimer, timer);
+    QCOMPARE(f.FGame.ShowTimer(), timer);
     QCOMPARE(f.TimedGame1->isChecked(), timer);
   }
 
