@@ -97,6 +97,8 @@ class TMainForm : public QMainWindow {
           *Expert1 = nullptr, *Restart1 = nullptr, *Check1 = nullptr, *Hint1 = nullptr, *Finish1 = nullptr,
           *BestTimes1 = nullptr;
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
+  // The puzzle book, below its own separator at the end of File1.
+  QAction *N5 = nullptr, *PrintBook1 = nullptr;
   // F10 opens the first menu; the action sits on the window, in no menu.
   QAction* MenuKey1 = nullptr;
   // Ctrl+Plus, Ctrl+Minus and Ctrl+0 grow, shrink and reset the window; on the window, in no menu.
@@ -185,6 +187,7 @@ class TMainForm : public QMainWindow {
 
   void BtnPrintClick();
   void Print1Click();
+  void PrintBook1Click();
 
   void Undo1Click();
   void Redo1Click();
