@@ -114,6 +114,12 @@ void TGame::NewPuzzleNumber() {
   FPuzzleNumber = n;
 }
 
+int32_t TGame::PeekNextPuzzleNumber() const {
+  TPuzzleEngine scratch;
+  scratch.SeedState = FEngine.SeedState;
+  return scratch.RandomBelow(2147483646);  // as NewPuzzleNumber draws
+}
+
 TGameResult TGame::StartNewGame() {
   ForgetPlay();
   FDealtHere = FRecordable = true;

@@ -90,6 +90,9 @@ class TGame {
   TGameResult DealLevel(int32_t level);
   TGameResult NewGame();
   TGameResult GoToPuzzle(const std::string& typed);
+  // The number the next deal (a difficulty button or the new-game command) will take, read from a
+  // copy of the sequence: the game's own draws stay exactly as they would have been.
+  int32_t PeekNextPuzzleNumber() const;
 
   TGameResult Restart();
   TGameResult Check();

@@ -29,6 +29,7 @@
 #include "LedDisplay.h"
 #include "PaintBox.h"
 #include "PausePanel.h"
+#include "PuzzleBookUnit.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
@@ -434,6 +435,9 @@ void TMainForm::CreateMenu() {
     connect(menu, &QMenu::aboutToHide, this,
             [this] { QTimer::singleShot(0, this, &TMainForm::LeaveMenuBar); });
   bar->installEventFilter(this);
+
+  N5 = File1->addSeparator();
+  PrintBook1 = File1->addAction(QString::fromUtf8("打印谜题集"), this, &TMainForm::PrintBook1Click);
 }
 
 QAction* TMainForm::ActionFor(TKeyRole role) const {
@@ -1157,6 +1161,31 @@ void TMainForm::BtnPrintClick() {
 
 void TMainForm::Print1Click() {
   BtnPrintClick();
+}
+
+// The book goes where the sheet goes and is opened the same way; the game itself draws nothing for it.
+void TMainForm::PrintBook1Click() {
+  TPuzzleBookForm box(this, BookDialogDefaults(FGame.PeekNextPuzzleNumber(), FGame.Difficulty()));
+  FDialogs->ExecModal(&box);
+  if (box.result() != QDialog::Accepted) return;
+  TBookOptions options = box.Options();
+  options.FileName = BookPathFor(SheetPath(IsWritableFolder("."), FGame.Places().SheetFolder));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TBookResult book = WritePuzzleBook(options);
+  QApplication::restoreOverrideCursor();
+  if (!book.Ok) {
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
+                    WithFullStop(QString::fromStdString(book.Message)));
+    return;
+  }
+  const QString path = QString::fromStdString(book.Path);
+  QPointer<TMainForm> window(this);  // the answer may come after the window is gone
+  FDialogs->OpenFile(path, [window, path] {
+    if (window)
+      window->FDialogs->Information(
+          window, QStringLiteral("Information"),
+          QStringLiteral("No PDF viewer was found to open the puzzle book.\r\nIt is saved as %1").arg(path));
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

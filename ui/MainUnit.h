@@ -32,8 +32,8 @@
 //     RzStatusPane2       "Puzzle: <number>"
 //     RzStatusPane1       "Progress: <n> so far, <m> to go"
 //     RzProgressBar1      the same progress in percent
-//   Menus (N1..N4 are separators)
-//     File1               Load1, Save1, Print1, Exit1; Undo1, Redo1, Pause1
+//   Menus (N1..N5 are separators)
+//     File1               Load1, Save1, Print1, Exit1; Undo1, Redo1, Pause1; PrintBook1 (the puzzle book)
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
 //                         Hint1, Finish1 (the tool bar's buttons); BestTimes1
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
@@ -138,6 +138,8 @@ class TMainForm : public QMainWindow {
           *Expert1 = nullptr, *Restart1 = nullptr, *Check1 = nullptr, *Hint1 = nullptr, *Finish1 = nullptr,
           *BestTimes1 = nullptr;
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
+  // The puzzle book, below its own separator at the end of File1.
+  QAction *N5 = nullptr, *PrintBook1 = nullptr;
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
@@ -227,6 +229,7 @@ class TMainForm : public QMainWindow {
 
   void BtnPrintClick();
   void Print1Click();
+  void PrintBook1Click();
 
   void Undo1Click();
   void Redo1Click();

@@ -175,7 +175,7 @@ class StartupTest : public QObject {
     const QStringList titles = {"文件", "选局", "设置", "帮助"};
     // Today's items first and unchanged; the newer ones below a separator at the end.
     const QList<QStringList> items = {
-        {"载入", "保存", "打印", "", "退出", "", "撤销", "重做", "暂停"},
+        {"载入", "保存", "打印", "", "退出", "", "撤销", "重做", "暂停", "", "打印谜题集"},
         {"数独选局", "", "开始新局", "难度：简单", "难度：一般", "难度：困难", "难度：超难", "重玩此局",
          "检查错误", "提示", "自动演示", "最佳成绩"},
         {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字"},

@@ -33,6 +33,8 @@ struct TFakeDialogs : TDialogs {
   std::vector<QString> OpenedFiles;
   std::vector<std::function<void()>> NoViewerCallbacks;  // one per opened file, for the test to run
   std::vector<QPoint> PointerMoves;
+  // The player at a modal dialog: fills it in and presses its buttons; nothing pressed is a Cancel.
+  std::function<void(QDialog*)> OnModal;
 
   TCloseAnswer AskYesNoCancel(QWidget*, const QString& text) override {
     Questions.push_back(text);
@@ -58,7 +60,10 @@ struct TFakeDialogs : TDialogs {
     Inputs.pop_front();
     return true;
   }
-  void ExecModal(QDialog* dialog) override { Modals.push_back(dialog->windowTitle()); }
+  void ExecModal(QDialog* dialog) override {
+    Modals.push_back(dialog->windowTitle());
+    if (OnModal) OnModal(dialog);
+  }
   void OpenFile(const QString& path, std::function<void()> noViewer) override {
     OpenedFiles.push_back(path);
     NoViewerCallbacks.push_back(std::move(noViewer));

@@ -1,0 +1,87 @@
+#include "PuzzleBookUnit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "Fonts.h"
+
+namespace {
+
+const int kPerPageChoices[] = {1, 2, 4, 6};
+
+}  // namespace
+
+TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
+    : QDialog(owner), FDefaults(defaults) {
+  setWindowTitle(QStringLiteral("打印谜题集"));
+  setFont(SansSerifFont(11));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+
+  Level = new QComboBox(this);
+  for (const char* name : {"简单", "一般", "困难", "超难"}) Level->addItem(QString::fromUtf8(name));
+  Level->setCurrentIndex(std::clamp(defaults.Level, 1, 4) - 1);
+  form->addRow(QStringLiteral("难度"), Level);
+
+  Count = new QSpinBox(this);
+  Count->setRange(1, kBookDialogMaxPuzzles);
+  Count->setValue(defaults.Count);
+  form->addRow(QStringLiteral("题数"), Count);
+
+  PerPage = new QComboBox(this);
+  for (const int n : kPerPageChoices) {
+    PerPage->addItem(QString::number(n), n);
+    if (n == defaults.PerPage) PerPage->setCurrentIndex(PerPage->count() - 1);
+  }
+  form->addRow(QStringLiteral("每页题数"), PerPage);
+
+  Answers = new QCheckBox(QStringLiteral("附答案"), this);
+  Answers->setChecked(defaults.Answers);
+  form->addRow(QString(), Answers);
+
+  FirstNumber = new QSpinBox(this);
+  FirstNumber->setRange(0, INT_MAX);
+  FirstNumber->setValue(defaults.FirstNumber);
+  form->addRow(QStringLiteral("起始局号"), FirstNumber);
+
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(Buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TBookOptions TPuzzleBookForm::Options() const {
+  TBookOptions options = FDefaults;
+  options.Level = Level->currentIndex() + 1;
+  options.Count = Count->value();
+  options.PerPage = PerPage->currentData().toInt();
+  options.Answers = Answers->isChecked();
+  options.FirstNumber = FirstNumber->value();
+  return options;
+}
+
+TBookOptions BookDialogDefaults(int32_t firstNumber, int32_t level) {
+  TBookOptions options;
+  options.FirstNumber = firstNumber;
+  options.Level = level >= 1 && level <= 4 ? level : 2;
+  options.Count = 12;
+  options.PerPage = 4;
+  options.Answers = true;
+  return options;
+}
+
+std::string BookPathFor(const std::string& sheetPath) {
+  const size_t slash = sheetPath.rfind('/');
+  return (slash == std::string::npos ? std::string() : sheetPath.substr(0, slash + 1)) + "PuzzleBook.pdf";
+}
