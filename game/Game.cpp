@@ -524,6 +524,7 @@ TCommandState TGame::CommandState() const {
   features.HiliteCell = FHiliteCell;
   features.HiliteErrors = FHiliteErrors;
   features.SameDigit = FPlayerOptions.SameDigit;
+  features.Dark = FPlayerOptions.Dark;
   features.ShowTimer = FShowTimer;
   return features;
 }

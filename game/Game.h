@@ -38,6 +38,7 @@ struct TCommandState {
   // Off until the first deal; a load turns on check and hint only. Nothing turns them off again.
   bool CheckAndHint = false, Solve = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
+  bool Dark = false;
   bool ShowTimer = false;
 
   friend bool operator==(const TCommandState&, const TCommandState&) = default;
@@ -121,6 +122,7 @@ class TGame {
   void SetHiliteCell(bool on) { FHiliteCell = on; }
   void SetHiliteErrors(bool on) { FHiliteErrors = on; }
   void SetSameDigit(bool on) { FPlayerOptions.SameDigit = on; }
+  void SetDark(bool on) { FPlayerOptions.Dark = on; }
   void SetUserFont(bool on) { FUserFont = on; }
   // 0 by 0 for the opening size.
   void RememberWindowSize(int32_t width, int32_t height);

@@ -26,6 +26,7 @@ int32_t ReadSize(const std::string& path, const char* key) {
 TPlayerOptions LoadPlayerOptions(const std::string& path) {
   TPlayerOptions options;
   options.SameDigit = ReadBoolean(path, "SameDigit", options.SameDigit);
+  options.Dark = ReadBoolean(path, "Dark", options.Dark);
   options.WindowWidth = ReadSize(path, "WindowWidth");
   options.WindowHeight = ReadSize(path, "WindowHeight");
   return options;
@@ -34,6 +35,9 @@ TPlayerOptions LoadPlayerOptions(const std::string& path) {
 std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, const TPlayerOptions& asLoaded) {
   if (options == asLoaded) return {};
   std::vector<TProfileWrite> writes = {{kPlayerOptionsSection, "SameDigit", options.SameDigit ? "1" : "0"}};
+  // Like the size keys, the dark key appears once it is on or was in the file.
+  if (options.Dark || asLoaded.Dark)
+    writes.push_back({kPlayerOptionsSection, "Dark", options.Dark ? "1" : "0"});
   // The size keys appear once the window has had another size, so other options write as before.
   if (options.WindowWidth != 0 || asLoaded.WindowWidth != 0 || options.WindowHeight != 0 ||
       asLoaded.WindowHeight != 0) {

@@ -15,6 +15,7 @@ inline constexpr const char* kPlayerOptionsSection = "player";
 
 struct TPlayerOptions {
   bool SameDigit = false;  // tint every square holding the digit under the pointer or cursor
+  bool Dark = false;       // the board and its wheels in the dark palette
   // The window's inside as the player left it; 0 for the opening size.
   int32_t WindowWidth = 0, WindowHeight = 0;
 

@@ -12,17 +12,6 @@
 
 namespace {
 
-const QColor kRowColumnTint(250, 230, 250);
-const QColor kBoxTint(250, 250, 200);
-const QColor kMarkRed(255, 0, 0);
-// The marks of the newer features, each apart from the tints above and from one another.
-const QColor kSameDigitTint(204, 229, 255);
-const QColor kConflictRed(200, 0, 0);
-// The digit a wrong one clashes with: a dotted underline, lighter than the wrong digit's.
-const QColor kPartnerRed(240, 128, 128);
-const QColor kCursorBlue(0, 96, 255);
-const QColor kNoteGrey(112, 112, 112);
-
 // Every length below is the opening size's, scaled with the square and rounded to whole pixels.
 int Scaled(int length, int square) {
   return std::max(1, static_cast<int>(std::lround(static_cast<double>(length) * square / kDefaultSquare)));
@@ -60,23 +49,107 @@ const TDigitTile& DigitTile(int square, int digit, bool italic, QRgb ink, QRgb f
   return tiles.emplace(key, std::move(tile)).first->second;
 }
 
-// One small grey digit on a clear ground, drawn once per size and copied into every square that notes it.
-const QImage& NoteGlyph(int square, int digit) {
-  static std::unordered_map<int, QImage> glyphs;
-  QImage& glyph = glyphs[square * 10 + digit];
+// One small digit in the note ink on a clear ground, drawn once per size and copied into every square that
+// notes it.
+const QImage& NoteGlyph(int square, int digit, QRgb ink) {
+  static std::unordered_map<uint64_t, QImage> glyphs;
+  QImage& glyph = glyphs[uint64_t(square * 10 + digit) << 24 | (ink & 0xFFFFFF)];
   if (glyph.isNull()) {
     const int cell = Scaled(12, square);
     glyph = QImage(cell, cell, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
     QPainter p(&glyph);
     p.setFont(ArialFont(Scaled(11, square)));
-    p.setPen(kNoteGrey);
+    p.setPen(QColor(ink));
     p.drawText(QRect(0, 0, cell, cell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
   }
   return glyph;
 }
 
 }  // namespace
+
+const TBoardPalette& BoardPalette(bool dark) {
+  // The marks of the newer features are each apart from the tints and from one another. The
+  // digit a wrong one clashes with gets a dotted underline lighter than the wrong digit's.
+  static const TBoardPalette light = {
+      .Ground = qRgb(255, 255, 255),
+      .Line = qRgb(0, 0, 0),
+      .Digit = qRgb(0, 0, 0),
+      .Conflict = qRgb(200, 0, 0),
+      .Partner = qRgb(240, 128, 128),
+      .Note = qRgb(112, 112, 112),
+      .RowColumnTint = qRgb(250, 230, 250),
+      .BoxTint = qRgb(250, 250, 200),
+      .SameDigitTint = qRgb(204, 229, 255),
+      .Mark = qRgb(255, 0, 0),
+      .Cursor = qRgb(0, 96, 255),
+  };
+  // Light inks on deep grounds: every ink stays 4.5:1 from every ground, the tints keep their hues.
+  static const TBoardPalette darkPalette = {
+      .Ground = qRgb(0x1E, 0x1E, 0x1E),
+      .Line = qRgb(0x8C, 0x8C, 0x8C),
+      .Digit = qRgb(0xE8, 0xE8, 0xE8),
+      .Conflict = qRgb(0xFF, 0x90, 0x90),
+      .Partner = qRgb(0xC0, 0x60, 0x60),
+      .Note = qRgb(0xB4, 0xB4, 0xB4),
+      .RowColumnTint = qRgb(0x3A, 0x26, 0x40),
+      .BoxTint = qRgb(0x38, 0x38, 0x18),
+      .SameDigitTint = qRgb(0x17, 0x3A, 0x5E),
+      .Mark = qRgb(0x6E, 0x14, 0x14),
+      .Cursor = qRgb(0x4D, 0xA3, 0xFF),
+  };
+  return dark ? darkPalette : light;
+}
+
+const TWheelPalette& WheelPalette(bool dark, bool notes) {
+  static const TWheelPalette palettes[2][2] = {
+      {{.Ring = qRgb(128, 0, 128),
+        .Face = qRgb(255, 255, 255),
+        .Centre = qRgb(255, 255, 128),
+        .Ink = qRgb(0, 0, 128),
+        .HoverInk = qRgb(255, 0, 0),
+        .CentreInk = qRgb(0, 0, 0),
+        .KeyFace = qRgb(178, 178, 178),
+        .KeyShadow = qRgb(96, 96, 96),
+        .KeyLight = qRgb(255, 255, 255),
+        .Marker = qRgb(128, 0, 128),
+        .MarkerBlink = qRgb(255, 255, 128)},
+       // The notes wheel: a plain grey face and grey digits, so it never passes for the number wheel.
+       {.Ring = qRgb(150, 150, 150),
+        .Face = qRgb(236, 236, 236),
+        .Centre = qRgb(214, 214, 214),
+        .Ink = qRgb(64, 64, 64),
+        .HoverInk = qRgb(255, 0, 0),
+        .CentreInk = qRgb(0, 0, 0),
+        .KeyFace = qRgb(178, 178, 178),
+        .KeyShadow = qRgb(96, 96, 96),
+        .KeyLight = qRgb(255, 255, 255),
+        .Marker = qRgb(128, 0, 128),
+        .MarkerBlink = qRgb(255, 255, 128)}},
+      {{.Ring = qRgb(0xB0, 0x7C, 0xD8),
+        .Face = qRgb(0x26, 0x26, 0x30),
+        .Centre = qRgb(0x40, 0x3A, 0x14),
+        .Ink = qRgb(0xA8, 0xC0, 0xFF),
+        .HoverInk = qRgb(0xFF, 0xB4, 0xB4),
+        .CentreInk = qRgb(0xF0, 0xF0, 0xF0),
+        .KeyFace = qRgb(0x4A, 0x4A, 0x4A),
+        .KeyShadow = qRgb(0x1A, 0x1A, 0x1A),
+        .KeyLight = qRgb(0x7A, 0x7A, 0x7A),
+        .Marker = qRgb(0xD8, 0xA8, 0xFF),
+        .MarkerBlink = qRgb(255, 255, 128)},
+       {.Ring = qRgb(0x8A, 0x8A, 0x8A),
+        .Face = qRgb(0x2E, 0x2E, 0x2E),
+        .Centre = qRgb(0x3C, 0x3C, 0x3C),
+        .Ink = qRgb(0xD4, 0xD4, 0xD4),
+        .HoverInk = qRgb(0xFF, 0xB4, 0xB4),
+        .CentreInk = qRgb(0xF0, 0xF0, 0xF0),
+        .KeyFace = qRgb(0x4A, 0x4A, 0x4A),
+        .KeyShadow = qRgb(0x1A, 0x1A, 0x1A),
+        .KeyLight = qRgb(0x7A, 0x7A, 0x7A),
+        .Marker = qRgb(0xD8, 0xA8, 0xFF),
+        .MarkerBlink = qRgb(255, 255, 128)}}};
+  return palettes[dark][notes];
+}
 
 int DeviceSquare(const TBoardView& view) {
   return std::max(1, static_cast<int>(std::lround(view.Square * view.DevicePixelRatio)));
@@ -93,6 +166,8 @@ QImage PaintBoard(const TBoardView& view) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
   const bool working = !view.Sheet;
+  const TBoardPalette& palette = BoardPalette(view.Dark && working);
+  const QColor ground(palette.Ground), mark(palette.Mark);
   const bool tintRowAndColumn = view.TintRowAndColumn && working;
   const bool tintBox = view.TintBoxOn && working;
   // The newer marks are the player's working state: none of them goes on the sheet.
@@ -105,22 +180,22 @@ QImage PaintBoard(const TBoardView& view) {
   // Column by column, top to bottom: each square reaches 2 pixels into the next, which covers it.
   for (int col = 1; col <= 9; ++col) {
     for (int row = 1; row <= 9; ++row) {
-      QColor fill = Qt::white;
-      if (tintRowAndColumn && (row == view.TintRow || col == view.TintCol)) fill = kRowColumnTint;
-      if (tintBox && view.TintBox == BoxOf(col, row)) fill = kBoxTint;
+      QColor fill = ground;
+      if (tintRowAndColumn && (row == view.TintRow || col == view.TintCol)) fill = palette.RowColumnTint;
+      if (tintBox && view.TintBox == BoxOf(col, row)) fill = palette.BoxTint;
       const TCell& cell = view.Board.At(col, row);
-      if (sameDigit != 0 && cell.Value == sameDigit) fill = kSameDigitTint;
-      if (col == view.MarkCol && row == view.MarkRow) fill = kMarkRed;
+      if (sameDigit != 0 && cell.Value == sameDigit) fill = palette.SameDigitTint;
+      if (col == view.MarkCol && row == view.MarkRow) fill = mark;
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);
-      p.fillRect(square, Qt::white);  // the 1-pixel outline
+      p.fillRect(square, ground);  // the 1-pixel outline
 
       if (cell.Value > 0 && cell.Value <= 9) {
         // A conflict reads without colour too: the digit is underlined, the digit it clashes with
-        // dotted. On the red of a mark a red digit would vanish, so there both stay black.
+        // dotted. On the red of a mark a red digit would vanish, so there both keep the digit's ink.
         const bool conflict = conflicts.Contains(col, row), partner = partners.Contains(col, row);
-        const bool onMark = fill == kMarkRed;
-        const QColor ink = conflict && !onMark ? kConflictRed : Qt::black;
+        const bool onMark = fill == mark;
+        const QColor ink(conflict && !onMark ? palette.Conflict : palette.Digit);
         const TDigitTile& tile =
             DigitTile(s, cell.Value, !cell.Given && view.UserFont, ink.rgb(), fill.rgb());
         p.drawImage(x + 1, y + 1, tile.Image);
@@ -129,7 +204,7 @@ QImage PaintBoard(const TBoardView& view) {
         if (partner)
           for (int dot = underline.left(); dot <= underline.right(); dot += dotStep)
             p.fillRect(QRect(dot, underline.top(), std::min(rule, underline.right() - dot + 1), rule),
-                       onMark ? QColor(Qt::black) : kPartnerRed);
+                       QColor(onMark ? palette.Digit : palette.Partner));
         continue;
       }
       p.fillRect(square.adjusted(1, 1, -1, -1), fill);
@@ -138,7 +213,7 @@ QImage PaintBoard(const TBoardView& view) {
         for (int d = 1; notes != 0 && d <= 9; ++d)
           if (notes & NoteBit(d))
             p.drawImage(x + noteInset + (d - 1) % 3 * noteCell, y + noteInset + (d - 1) / 3 * noteCell,
-                        NoteGlyph(s, d));
+                        NoteGlyph(s, d, palette.Note));
       }
     }
   }
@@ -147,22 +222,23 @@ QImage PaintBoard(const TBoardView& view) {
   const int thin = Scaled(1, s), thick = Scaled(3, s) | 1;
   for (int k = 0; k <= 8; ++k) {
     const int w = k % 3 == 0 ? thick : thin;
-    p.fillRect(QRect(0, k * s - w / 2, side, w), Qt::black);
-    p.fillRect(QRect(k * s - w / 2, 0, w, side), Qt::black);
+    p.fillRect(QRect(0, k * s - w / 2, side, w), QColor(palette.Line));
+    p.fillRect(QRect(k * s - w / 2, 0, w, side), QColor(palette.Line));
   }
   // Right and bottom frame on the last pixel column and row.
-  p.fillRect(QRect(side - 1 - 1, 0, 3, side), Qt::black);
-  p.fillRect(QRect(0, side - 1 - 1, side, 3), Qt::black);
+  p.fillRect(QRect(side - 1 - 1, 0, 3, side), QColor(palette.Line));
+  p.fillRect(QRect(0, side - 1 - 1, side, 3), QColor(palette.Line));
 
   // The keyboard cursor: an outline just inside the square's lines, over every fill.
   if (view.CursorShown && working) {
     const int inset = thick / 2 + 1, t = rule;
     const int x = (view.CursorCol - 1) * s, y = (view.CursorRow - 1) * s;
     const QRect outline(x + inset, y + inset, s + 1 - 2 * inset, s + 1 - 2 * inset);
-    p.fillRect(QRect(outline.left(), outline.top(), outline.width(), t), kCursorBlue);
-    p.fillRect(QRect(outline.left(), outline.bottom() - t + 1, outline.width(), t), kCursorBlue);
-    p.fillRect(QRect(outline.left(), outline.top(), t, outline.height()), kCursorBlue);
-    p.fillRect(QRect(outline.right() - t + 1, outline.top(), t, outline.height()), kCursorBlue);
+    const QColor cursor(palette.Cursor);
+    p.fillRect(QRect(outline.left(), outline.top(), outline.width(), t), cursor);
+    p.fillRect(QRect(outline.left(), outline.bottom() - t + 1, outline.width(), t), cursor);
+    p.fillRect(QRect(outline.left(), outline.top(), t, outline.height()), cursor);
+    p.fillRect(QRect(outline.right() - t + 1, outline.top(), t, outline.height()), cursor);
   }
   p.end();
   image.setDevicePixelRatio(view.DevicePixelRatio);

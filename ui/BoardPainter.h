@@ -26,11 +26,29 @@ struct TBoardView {
   int32_t SameDigit = 0;  // 0: no same-digit tint
   // The printed sheet leaves out the player's working marks: tints, notes, cursor, conflicts.
   bool Sheet = false;
+  bool Dark = false;            // the dark palette; the sheet is always drawn light
   int Square = kDefaultSquare;  // in logical pixels
   double DevicePixelRatio = 1;
 
   friend bool operator==(const TBoardView&, const TBoardView&) = default;
 };
+
+// Every colour the board is drawn in. The light one is the board as it has always looked.
+struct TBoardPalette {
+  QRgb Ground, Line, Digit, Conflict, Partner, Note;
+  QRgb RowColumnTint, BoxTint, SameDigitTint, Mark, Cursor;
+};
+const TBoardPalette& BoardPalette(bool dark);
+
+// The controls over the board: the number wheel or the notes wheel (a ring with its face, the
+// digits on it and the centre), the pressed key of a noted digit, and the check or hint marker.
+// The light number wheel's face is a hatch over the window, the dark one's solid.
+struct TWheelPalette {
+  QRgb Ring, Face, Centre, Ink, HoverInk, CentreInk;
+  QRgb KeyFace, KeyShadow, KeyLight;
+  QRgb Marker, MarkerBlink;
+};
+const TWheelPalette& WheelPalette(bool dark, bool notes);
 
 // The square side in device pixels and the image's side: nine squares and the frame.
 int DeviceSquare(const TBoardView& view);

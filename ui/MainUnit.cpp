@@ -40,11 +40,6 @@ namespace {
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
-const QColor kNotesRing(150, 150, 150);
-// The notes wheel: a plain grey face and grey digits, so it never passes for the number wheel.
-const QColor kNotesFace(236, 236, 236);
-const QColor kNotesCentre(214, 214, 214);
-const QColor kNotesInk(64, 64, 64);
 
 QString WithFullStop(QString text) {
   if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
@@ -409,7 +404,8 @@ void TMainForm::CreateMenu() {
   N4 = Options1->addSeparator();
   HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click);
   SameDigit1 = add(Options1, "提示相同数字", &TMainForm::SameDigit1Click);
-  for (QAction* option : {HiliteErrors1, SameDigit1}) option->setCheckable(true);
+  Dark1 = add(Options1, "深色", &TMainForm::Dark1Click);
+  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1}) option->setCheckable(true);
 
   // The window's own keys, in no menu.
   MenuKey1 = new QAction(this);
@@ -662,6 +658,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
   view.Sheet = sheet;
+  view.Dark = FGame.PlayerOptions().Dark && !sheet;  // the sheet stays black on white
   // The sheet's picture has the opening size whatever the window's.
   if (!sheet) {
     view.Square = FSquare;
@@ -691,7 +688,8 @@ void TMainForm::pbPaint(QPainter& painter) {
   // The game changed without a DrawBoard (a load, a deal before the window showed): render now.
   if (BoardView(FGame.Play(), false) != FDrawnView) DrawBoard(FGame.Play());
   const QSizeF shown = FBoardBitmap.deviceIndependentSize();
-  if (shown.width() < pb->width() || shown.height() < pb->height()) painter.fillRect(pb->rect(), Qt::white);
+  if (shown.width() < pb->width() || shown.height() < pb->height())
+    painter.fillRect(pb->rect(), QColor(BoardPalette(FDrawnView.Dark).Ground));
   painter.drawImage(QPointF(0, 0), FBoardBitmap);
 }
 
@@ -732,18 +730,48 @@ void TMainForm::ShowWheel(int x, int y, bool notes) {
   // In notes mode the wheel is grey and plain, a digit toggles its note and a noted digit looks
   // pressed; the centre shows no digit.
   FWheelNotes = notes;
-  Shape1->setPen(QPen(notes ? kNotesRing : kPurple, Zoomed(notes ? 3 : 2)));
-  Shape1->setBrush(notes ? QBrush(kNotesFace) : QBrush(Qt::white, Qt::DiagCrossPattern));
-  Shape2->setPen(QPen(notes ? kNotesRing : kPurple, Zoomed(2)));
-  Shape2->setBrush(QBrush(notes ? kNotesCentre : kPaleYellow));
+  ColourWheel();
   const TNoteMask noted = notes ? FGame.Notes().Mask(FClickCol, FClickRow) : 0;
+  for (TTagLabel* label :
+       {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8, RzLabel9, RzLabel10})
+    label->setPressed(label->Tag != 0 && (noted & NoteBit(label->Tag)) != 0);
+  const int32_t value = FGame.Play().At(FClickCol, FClickRow).Value;
+  RzLabel11->setText(value != 0 ? QString::number(value) : QString());
+}
+
+void TMainForm::ColourWheel() {
+  const TWheelPalette& colours = WheelPalette(FDarkShown, FWheelNotes);
+  // Only the light number wheel is a hatch over the window; a dark one needs a ground of its own.
+  const bool hatched = !FDarkShown && !FWheelNotes;
+  Shape1->setPen(QPen(QColor(colours.Ring), Zoomed(FWheelNotes ? 3 : 2)));
+  Shape1->setBrush(QBrush(QColor(colours.Face), hatched ? Qt::DiagCrossPattern : Qt::SolidPattern));
+  Shape2->setPen(QPen(QColor(colours.Ring), Zoomed(2)));
+  Shape2->setBrush(QBrush(QColor(colours.Centre)));
   for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8,
                            RzLabel9, RzLabel10}) {
     label->setFontColor(WheelInk());
-    label->setPressed(label->Tag != 0 && (noted & NoteBit(label->Tag)) != 0);
+    label->setKeyColors(QColor(colours.KeyFace), QColor(colours.KeyShadow), QColor(colours.KeyLight));
   }
-  const int32_t value = FGame.Play().At(FClickCol, FClickRow).Value;
-  RzLabel11->setText(value != 0 ? QString::number(value) : QString());
+  RzLabel11->setFontColor(QColor(colours.CentreInk));
+}
+
+void TMainForm::ApplyDark(bool dark) {
+  FDarkShown = dark;
+  const TWheelPalette& colours = WheelPalette(dark, false);
+  QPalette marker = BlinkLbl->palette();
+  marker.setColor(QPalette::WindowText, QColor(colours.Marker));
+  BlinkLbl->setPalette(marker);
+  BlinkLbl->setBlinkColor(QColor(colours.MarkerBlink));
+  // The held digit trails the pointer over any square: on the dark board it brings its own ground.
+  QPalette held;
+  if (dark) {
+    held = Label1->palette();
+    held.setColor(QPalette::Window, QColor(BoardPalette(true).Ground));
+    held.setColor(QPalette::WindowText, QColor(BoardPalette(true).Digit));
+  }
+  Label1->setPalette(held);
+  Label1->setAutoFillBackground(dark);
+  ColourWheel();
 }
 
 void TMainForm::Shape1MouseDown(QObject* sender) {
@@ -769,7 +797,7 @@ void TMainForm::Shape2MouseDown() {
 }
 
 void TMainForm::RzLabel9MouseEnter(TTagLabel* sender) {
-  sender->setFontColor(Qt::red);
+  sender->setFontColor(QColor(WheelPalette(FDarkShown, FWheelNotes).HoverInk));
 }
 
 void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
@@ -777,7 +805,7 @@ void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
 }
 
 QColor TMainForm::WheelInk() const {
-  return FWheelNotes ? kNotesInk : kNavy;
+  return QColor(WheelPalette(FDarkShown, FWheelNotes).Ink);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -961,6 +989,8 @@ void TMainForm::SyncFeatures() {
   TimedGame1->setChecked(state.ShowTimer);
   HiliteErrors1->setChecked(state.HiliteErrors);
   SameDigit1->setChecked(state.SameDigit);
+  Dark1->setChecked(state.Dark);
+  if (state.Dark != FDarkShown) ApplyDark(state.Dark);
   if (state.Paused && PausePnl->isHidden()) {
     RzPanel1->hide();
     Label1->hide();
@@ -1228,6 +1258,12 @@ void TMainForm::HiliteErrors1Click() {
 
 void TMainForm::SameDigit1Click() {
   FGame.SetSameDigit(!FGame.PlayerOptions().SameDigit);
+  SyncFeatures();
+  DrawBoard(FGame.Play());
+}
+
+void TMainForm::Dark1Click() {
+  FGame.SetDark(!FGame.PlayerOptions().Dark);
   SyncFeatures();
   DrawBoard(FGame.Play());
 }

@@ -37,7 +37,7 @@
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
 //                         Hint1, Finish1 (the tool bar's buttons); BestTimes1
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
-//                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1
+//                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board)
 //     Help1               About1
 //     MenuKey1, ZoomIn1, ZoomOut1, ZoomReset1: keys with no menu item (F10, Ctrl+Plus/Minus/0)
 //   Timer1 ticks the clock each second; TimeoutTimer hides the hint's blinking square after
@@ -138,6 +138,8 @@ class TMainForm : public QMainWindow {
           *Expert1 = nullptr, *Restart1 = nullptr, *Check1 = nullptr, *Hint1 = nullptr, *Finish1 = nullptr,
           *BestTimes1 = nullptr;
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
+  // The dark board, last in Options1.
+  QAction* Dark1 = nullptr;
   // The puzzle book, below its own separator at the end of File1.
   QAction *N5 = nullptr, *PrintBook1 = nullptr;
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
@@ -238,6 +240,7 @@ class TMainForm : public QMainWindow {
   void BestTimes1Click();
   void HiliteErrors1Click();
   void SameDigit1Click();
+  void Dark1Click();
   // One step is a quarter of the opening size; the window never gets smaller than that.
   void ZoomBy(int steps);
 
@@ -268,6 +271,10 @@ class TMainForm : public QMainWindow {
   void ShowWheel(int x, int y, bool notes);
   // The colour of the wheel's digits: navy on the number wheel, grey on the notes wheel.
   QColor WheelInk() const;
+  // The wheel's ring, faces and digits for its mode and the palette.
+  void ColourWheel();
+  // The controls over the board take the dark palette or go back to the light one.
+  void ApplyDark(bool dark);
   // The one handler of a key press the window takes (a window shortcut never comes here): its row
   // of the key table, null for none, decides the held digit and what happens at the cursor.
   void KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifiers);
@@ -300,4 +307,5 @@ class TMainForm : public QMainWindow {
   };
   std::vector<TScaledWidget> FScaledWidgets;
   bool FDestroyed = false;
+  bool FDarkShown = false;  // the palette the controls over the board have now
 };

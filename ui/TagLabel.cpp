@@ -26,16 +26,23 @@ void TTagLabel::setPressed(bool pressed) {
   update();
 }
 
+void TTagLabel::setKeyColors(const QColor& face, const QColor& shadow, const QColor& light) {
+  FKeyFace = face;
+  FKeyShadow = shadow;
+  FKeyLight = light;
+  update();
+}
+
 void TTagLabel::paintEvent(QPaintEvent* event) {
   if (FPressed) {
     QPainter p(this);
     const QRect key = rect();
-    p.fillRect(key, QColor(178, 178, 178));
+    p.fillRect(key, FKeyFace);
     // Dark above and left, light below and right: the key is down.
-    p.fillRect(QRect(key.left(), key.top(), key.width(), 2), QColor(96, 96, 96));
-    p.fillRect(QRect(key.left(), key.top(), 2, key.height()), QColor(96, 96, 96));
-    p.fillRect(QRect(key.left(), key.bottom() - 1, key.width(), 2), Qt::white);
-    p.fillRect(QRect(key.right() - 1, key.top(), 2, key.height()), Qt::white);
+    p.fillRect(QRect(key.left(), key.top(), key.width(), 2), FKeyShadow);
+    p.fillRect(QRect(key.left(), key.top(), 2, key.height()), FKeyShadow);
+    p.fillRect(QRect(key.left(), key.bottom() - 1, key.width(), 2), FKeyLight);
+    p.fillRect(QRect(key.right() - 1, key.top(), 2, key.height()), FKeyLight);
   }
   QLabel::paintEvent(event);
 }

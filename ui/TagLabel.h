@@ -16,6 +16,8 @@ class TTagLabel : public QLabel {
   // A pressed label sits in a sunken grey key: a note the square already holds.
   void setPressed(bool pressed);
   bool isPressed() const { return FPressed; }
+  // The key's face, its shadow above and left, and its light below and right.
+  void setKeyColors(const QColor& face, const QColor& shadow, const QColor& light);
 
  signals:
   void mouseDown(TTagLabel* sender, Qt::MouseButton button);
@@ -30,4 +32,5 @@ class TTagLabel : public QLabel {
 
  private:
   bool FPressed = false;
+  QColor FKeyFace{178, 178, 178}, FKeyShadow{96, 96, 96}, FKeyLight{Qt::white};
 };

@@ -112,3 +112,14 @@ TEST_F(PlayerOptionsTest, AFileThatCannotBeWrittenSaysSo) {
 }
 
 }  // namespace
+
+// The dark key joins the section once turned on, and stays (as 0) once it has been there.
+TEST_F(PlayerOptionsTest, TheDarkKeyIsWrittenOnceTurnedOn) {
+  Run([](TPlayerOptions& o) { o.Dark = true; });
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nDark=1\r\n");
+  EXPECT_TRUE(LoadPlayerOptions(FPath).Dark);
+
+  Run([](TPlayerOptions& o) { o.Dark = false; });
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nDark=0\r\n");
+  EXPECT_FALSE(LoadPlayerOptions(FPath).Dark);
+}

@@ -68,18 +68,6 @@ void KeyToFocus(TMainForm& f, int key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(target, Qt::Key(key), modifiers);
 }
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QRgb rgb) {
-  auto channel = [](int v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 // The best contrast any pixel of the square's digit area reaches against the square's ground:
 // the core of the strokes, where anti-aliasing does not blend them.
 double DigitContrast(const QImage& image, int col, int row) {

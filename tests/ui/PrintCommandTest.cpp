@@ -164,6 +164,24 @@ class PrintCommandTest : public QObject {
     QCOMPARE(f.FBoardBitmap.convertToFormat(QImage::Format_RGB888), marked);
   }
 
+  // The dark board is the window's look only: the sheet is the same file with it on as off.
+  void darkBoardLeavesTheSheetBlackOnWhite() {
+    TWorkingFolder folder;
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    f.FGame.SetMarkForTest(2, 3);
+    f.Print1->trigger();
+    const QByteArray light = h.ReadFile(folder.Sheet());
+    QVERIFY(!light.isEmpty());
+
+    f.Dark1->trigger();
+    QVERIFY(Inside(f.FBoardBitmap, 1, 1) != kWhite);
+    f.Print1->trigger();
+    QCOMPARE(h.ReadFile(folder.Sheet()), light);
+    QCOMPARE(Inside(PictureIn(folder.Sheet(), QDir(folder.Dir.path())), 1, 1), kWhite);
+  }
+
   // A disk that fills up while the sheet is written: the reason in plain words, the older sheet kept.
   void aSheetCutShortIsReportedAndTheOlderSheetKept() {
     TWorkingFolder folder;

@@ -178,7 +178,7 @@ class StartupTest : public QObject {
         {"载入", "保存", "打印", "", "退出", "", "撤销", "重做", "暂停", "", "打印谜题集"},
         {"数独选局", "", "开始新局", "难度：简单", "难度：一般", "难度：困难", "难度：超难", "重玩此局",
          "检查错误", "提示", "自动演示", "最佳成绩"},
-        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字"},
+        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字", "深色"},
         {"关于"}};
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(menus[i]->text(), titles[i]);
@@ -188,7 +188,7 @@ class StartupTest : public QObject {
     }
     QVERIFY(f.N1->isSeparator());
     for (QAction* option : {f.HiliteRowandColumn1, f.HiliteCell1, f.TimedGame1}) QVERIFY(option->isChecked());
-    for (QAction* option : {f.HiliteErrors1, f.SameDigit1})
+    for (QAction* option : {f.HiliteErrors1, f.SameDigit1, f.Dark1})
       QVERIFY(option->isCheckable() && !option->isChecked());
   }
 

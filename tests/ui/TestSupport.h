@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -115,4 +117,17 @@ inline QRgb Pixel(const QImage& image, int x, int y) {
 }
 inline QRgb Rgb(int r, int g, int b) {
   return static_cast<QRgb>((r << 16) | (g << 8) | b);
+}
+
+// WCAG's relative luminance and contrast ratio.
+inline double Luminance(QRgb rgb) {
+  auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+inline double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
