@@ -110,7 +110,7 @@ QImage PaintBoard(const TBoardView& view) {
       if (tintBox && view.TintBox == BoxOf(col, row)) fill = kBoxTint;
       const TCell& cell = view.Board.At(col, row);
       if (sameDigit != 0 && cell.Value == sameDigit) fill = kSameDigitTint;
-      if (col == view.MarkCol && row == view.MarkRow) fill = kMarkRed;
+      if ((col == view.MarkCol && row == view.MarkRow) || view.Marks.Contains(col, row)) fill = kMarkRed;
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);
       p.fillRect(square, Qt::white);  // the 1-pixel outline

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -405,6 +406,10 @@ void TMainForm::CreateMenu() {
   Hint1 = add(Goto1, "提示", &TMainForm::BtnHelpClick);
   Finish1 = add(Goto1, "自动演示", &TMainForm::BtnFinishClick);
   BestTimes1 = add(Goto1, "最佳成绩", &TMainForm::BestTimes1Click);
+  N6 = Goto1->addSeparator();
+  CopyPuzzle1 = add(Goto1, "复制谜题", &TMainForm::CopyPuzzle1Click);
+  PastePuzzle1 = add(Goto1, "粘贴谜题", &TMainForm::PastePuzzle1Click);
+  EnterPuzzle1 = add(Goto1, "输入谜题", &TMainForm::EnterPuzzle1Click);
 
   N4 = Options1->addSeparator();
   HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click);
@@ -467,6 +472,9 @@ QAction* TMainForm::ActionFor(TKeyRole role) const {
       {TKeyRole::ZoomIn, &TMainForm::ZoomIn1},
       {TKeyRole::ZoomOut, &TMainForm::ZoomOut1},
       {TKeyRole::ZoomReset, &TMainForm::ZoomReset1},
+      {TKeyRole::CopyPuzzle, &TMainForm::CopyPuzzle1},
+      {TKeyRole::PastePuzzle, &TMainForm::PastePuzzle1},
+      {TKeyRole::EnterPuzzle, &TMainForm::EnterPuzzle1},
   };
   for (const auto& [actionRole, action] : actions)
     if (actionRole == role) return this->*action;
@@ -659,6 +667,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
     view.MarkRow = FGame.MarkRow();
   }
   view.ShowConflicts = FGame.HiliteErrors();
+  if (FGame.Entering()) view.Marks = FGame.EntryMarks();
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
   view.Sheet = sheet;
@@ -810,8 +819,15 @@ void TMainForm::KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifi
       return;
     }
   if (binding->Role == TKeyRole::HideCursor) {
+    // In entry mode, once nothing is left to close, Escape leaves it.
+    const bool closes = RzPanel1->isVisible() || FGame.Cursor().Visible();
     RzPanel1->hide();  // the wheel closes without a change
     if (FGame.HideCursor()) DrawBoard(FGame.Play());
+    if (!closes && FGame.Entering()) ShowResult(FGame.LeaveEntry());
+    return;
+  }
+  if (binding->Role == TKeyRole::StartEntry) {
+    if (FGame.Entering()) EnterPuzzle1Click();
     return;
   }
   if (binding->Role != TKeyRole::Digit && binding->Role != TKeyRole::Erase) return;
@@ -961,6 +977,7 @@ void TMainForm::SyncFeatures() {
   TimedGame1->setChecked(state.ShowTimer);
   HiliteErrors1->setChecked(state.HiliteErrors);
   SameDigit1->setChecked(state.SameDigit);
+  EnterPuzzle1->setText(QString::fromUtf8(state.Entering ? "开始此谜题" : "输入谜题"));
   if (state.Paused && PausePnl->isHidden()) {
     RzPanel1->hide();
     Label1->hide();
@@ -1230,4 +1247,26 @@ void TMainForm::SameDigit1Click() {
   FGame.SetSameDigit(!FGame.PlayerOptions().SameDigit);
   SyncFeatures();
   DrawBoard(FGame.Play());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Puzzles from elsewhere
+
+void TMainForm::CopyPuzzle1Click() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(FGame.PuzzleText()));
+}
+
+void TMainForm::PastePuzzle1Click() {
+  const QString text = QGuiApplication::clipboard()->text();
+  StopSolve();
+  RzPanel1->hide();
+  BlinkLbl->hide();
+  ShowResult(FGame.PastePuzzle(text.toStdString()));
+}
+
+void TMainForm::EnterPuzzle1Click() {
+  StopSolve();
+  RzPanel1->hide();
+  BlinkLbl->hide();
+  ShowResult(FGame.Entering() ? FGame.StartEntry() : FGame.BeginEntry());
 }
