@@ -719,7 +719,9 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   FClickCol = SquareAt(x);
   FClickRow = SquareAt(y);
   // A right click on an empty square notes: the held digit at once, or through the wheel.
-  const bool notes = button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0;
+  // Givens being entered take no notes.
+  const bool notes =
+      button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0 && !FGame.Entering();
   if (!FGame.CanEnter(FClickCol, FClickRow) || (button != Qt::LeftButton && !notes)) {
     DrawBoard(FGame.Play());
     return;

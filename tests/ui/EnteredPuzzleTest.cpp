@@ -136,6 +136,8 @@ class EnteredPuzzleTest : public QObject {
     QCOMPARE(CountFilled(f.FGame.Play()), 0);
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: being entered"));
     // r1c1 by the wheel, r1c3 at the keyboard cursor, the rest with held digit keys.
+    f.pbMouseDown(Qt::RightButton, 22, 22);
+    QVERIFY(f.RzPanel1->isHidden());  // no notes wheel for givens
     Click(f, 1, 1);
     QVERIFY(f.RzPanel1->isVisible());
     f.Shape1MouseDown(f.RzLabel4);  // the label that shows 3
