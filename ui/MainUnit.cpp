@@ -1167,7 +1167,9 @@ void TMainForm::BtnPrintClick() {
   std::string error;
   bool ok = gtPDFEngine1.StartDocument(error);
   if (ok) {
-    PrintCentred(QStringLiteral("Puzzle number %1").arg(FGame.PuzzleNumber()), 75);
+    PrintCentred(FGame.EnteredPuzzle() ? QStringLiteral("Entered puzzle")
+                                       : QStringLiteral("Puzzle number %1").arg(FGame.PuzzleNumber()),
+                 75);
     gtPDFEngine1.PutPicture(w / 4, h / 5, picture);
     PrintCentred(QString::fromUtf8(kSheetFooter), static_cast<float>(gtPDFEngine1.Page.Height) - 100);
     ok = gtPDFEngine1.FinishDocument(error);

@@ -32,10 +32,11 @@
 //     RzStatusPane2       "Puzzle: <number>"
 //     RzStatusPane1       "Progress: <n> so far, <m> to go"
 //     RzProgressBar1      the same progress in percent
-//   Menus (N1..N5 are separators)
+//   Menus (N1..N6 are separators)
 //     File1               Load1, Save1, Print1, Exit1; Undo1, Redo1, Pause1; PrintBook1 (the puzzle book)
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
-//                         Hint1, Finish1 (the tool bar's buttons); BestTimes1
+//                         Hint1, Finish1 (the tool bar's buttons); BestTimes1; CopyPuzzle1,
+//                         PastePuzzle1, EnterPuzzle1 (puzzles from elsewhere, entry mode)
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1
 //     Help1               About1
