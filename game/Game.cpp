@@ -503,7 +503,7 @@ TProgress TGame::Progress() const {
   progress.Percent = ProgressPercent(player, 81 - given);
   progress.Text =
       "Progress: " + std::to_string(player) + " so far, " + std::to_string(progress.ToGo) + " to go ";
-  progress.PuzzleText = FEntry     ? "Puzzle: being entered"
+  progress.PuzzleText = FEntry     ? "Puzzle: entering"
                         : FEntered ? "Puzzle: entered"
                                    : "Puzzle: " + std::to_string(FPuzzleNumber);
   return progress;

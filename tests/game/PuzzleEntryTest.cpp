@@ -166,7 +166,7 @@ TEST_F(PuzzleEntryTest, TypedGivensAreJudgedAndAFixStartsPlay) {
   FGame.BeginEntry();
   ASSERT_TRUE(FGame.Entering());
   EXPECT_EQ(FGame.Play(), TBoard{});
-  EXPECT_EQ(FGame.Progress().PuzzleText, "Puzzle: being entered");
+  EXPECT_EQ(FGame.Progress().PuzzleText, "Puzzle: entering");
   for (int q = 0; q < 81; ++q)
     if (kPuzzle67387906[q] != '.') FGame.Enter(q % 9 + 1, q / 9 + 1, kPuzzle67387906[q] - '0');
   FGame.Enter(2, 1, 5);  // clashes with the 5 of r1c9

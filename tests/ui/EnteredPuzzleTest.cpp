@@ -134,7 +134,7 @@ class EnteredPuzzleTest : public QObject {
     QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(f.FGame.Entering());
     QCOMPARE(CountFilled(f.FGame.Play()), 0);
-    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: being entered"));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entering"));
     // r1c1 by the wheel, r1c3 at the keyboard cursor, the rest with held digit keys.
     f.pbMouseDown(Qt::RightButton, 22, 22);
     QVERIFY(f.RzPanel1->isHidden());  // no notes wheel for givens
