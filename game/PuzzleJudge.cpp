@@ -22,19 +22,23 @@ TPuzzleJudgement JudgePuzzle(const TBoard& givens) {
     puzzle[q] = static_cast<uint8_t>(value >= 1 && value <= 9 ? value : 0);
   }
   TPuzzleJudgement judgement;
+  // The help line has room for a few names; the red squares show the rest.
+  constexpr int kNamed = 4;
   std::string clashing;
+  int clashes = 0;
   for (int q = 0; q < 81; ++q) {
     if (!puzzle[q]) continue;
     for (const uint8_t p : kHouses.FPeers[q])
       if (puzzle[p] == puzzle[q]) {
         Include(judgement.Marks, q);
-        clashing += (clashing.empty() ? "" : ", ") + SquareName(q);
+        if (++clashes <= kNamed) clashing += (clashes == 1 ? "" : ", ") + SquareName(q);
         break;
       }
   }
-  if (!clashing.empty()) {
+  if (clashes > 0) {
     judgement.Verdict = TPuzzleVerdict::Clash;
     judgement.Text = "These givens clash: " + clashing;
+    if (clashes > kNamed) judgement.Text += " and " + std::to_string(clashes - kNamed) + " more";
     return judgement;
   }
   uint8_t answer[81];

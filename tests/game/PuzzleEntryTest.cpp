@@ -52,6 +52,10 @@ TEST(PuzzleJudge, VerdictsAndTheSquaresTheyMark) {
   } cases[] = {
       {kPuzzle67387906, TPuzzleVerdict::One, {}, ""},
       {clash, TPuzzleVerdict::Clash, {{2, 1}, {9, 1}}, "These givens clash: r1c2, r1c9"},
+      {"11111",
+       TPuzzleVerdict::Clash,
+       {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}},
+       "These givens clash: r1c1, r1c2, r1c3, r1c4 and 1 more"},
       {none, TPuzzleVerdict::None, {}, "This puzzle has no answer"},
       {Without(kGrid67387906, kRectangle),
        TPuzzleVerdict::Many,
