@@ -11,6 +11,8 @@
 #include "NoteRules.h"
 #include "NotesFile.h"
 #include "ParseInteger.h"
+#include "PuzzleJudge.h"
+#include "PuzzleText.h"
 #include "SavedGame.h"
 #include "Settings.h"
 
@@ -81,6 +83,7 @@ void TGame::ForgetPlay() {
   FHintsUsed = 0;
   FLastFinish.reset();
   FSolve.reset();
+  FEntry.reset();
 }
 
 void TGame::Record(const TMoveStart& start, TStepMeta meta) {
@@ -122,6 +125,7 @@ int32_t TGame::PeekNextPuzzleNumber() const {
 
 TGameResult TGame::StartNewGame() {
   ForgetPlay();
+  FEntered = false;
   FDealtHere = FRecordable = true;
   FGameInProgress = true;
   FAnswerKnown = true;
@@ -169,6 +173,7 @@ TGameResult TGame::GoToPuzzle(const std::string& typed) {
 TGameResult TGame::Restart() {
   // Draws nothing and does not recount: the panes keep their texts until the next entry. The
   // notes go with the player's digits; undo brings both back in one step.
+  if (FEntry) return {};
   FSolve.reset();
   const TMoveStart start(FPlay, FNotes);
   TStepMeta meta{.Kind = TStepKind::Restart, .Before = State()};
@@ -195,7 +200,7 @@ TGameResult TGame::Restart() {
 
 TGameResult TGame::Check() {
   TGameResult result;
-  if (FPaused || Solving()) return result;
+  if (FPaused || Solving() || FEntry) return result;
   if (!FAnswerKnown) {
     result.Help = kCannotCheck;
     return result;
@@ -213,7 +218,7 @@ TGameResult TGame::Check() {
 
 TGameResult TGame::Hint() {
   TGameResult result;
-  if (FPaused || Solving() || IsSolved(FPlay)) return result;
+  if (FPaused || Solving() || FEntry || IsSolved(FPlay)) return result;
   if (!FAnswerKnown) {
     result.Help = kCannotHint;
     return result;
@@ -248,7 +253,7 @@ TGameResult TGame::Hint() {
 }
 
 TGameResult TGame::BeginSolve() {
-  if (FPaused || Solving()) return {};
+  if (FPaused || Solving() || FEntry) return {};
   FSolve.emplace(TSolveRun{TMoveStart(FPlay, FNotes), State(), FPlay});
   // The solve's time is not the player's: the clock holds until it ends.
   FClockRuns = false;
@@ -297,7 +302,7 @@ TGameResult TGame::Solve(const std::function<void()>& step) {
 // Clock
 
 TGameResult TGame::Tick() {
-  if (FPaused) return {};
+  if (FPaused || FEntry) return {};
   // A loaded file may already hold the largest count.
   if (FElapsed < std::numeric_limits<int32_t>::max()) ++FElapsed;
   TGameResult result;
@@ -352,11 +357,21 @@ TGameResult TGame::TogglePause() {
 // Entry and progress
 
 bool TGame::CanEnter(int32_t col, int32_t row) const {
-  return !FPaused && !Solving() && col >= 1 && col <= 9 && row >= 1 && row <= 9 && !FPlay.At(col, row).Given;
+  // Every square of the board being entered takes a given.
+  return !FPaused && !Solving() && col >= 1 && col <= 9 && row >= 1 && row <= 9 &&
+         (FEntry || !FPlay.At(col, row).Given);
 }
 
 TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (!CanEnter(col, row) || digit < 0 || digit > 9) return {};
+  if (FEntry) {
+    FEntry->At(col, row) = {digit, digit != 0};
+    FEntryMarks = {};
+    TGameResult result;
+    result.BoardChanged = true;
+    result.Progress = Progress();
+    return result;
+  }
   const TMoveStart start(FPlay, FNotes);
   TStepMeta meta{.Kind = TStepKind::Entry, .Before = State()};
   TCell& cell = FPlay.At(col, row);
@@ -396,7 +411,7 @@ TGameResult TGame::Recount() {
 }
 
 TGameResult TGame::ToggleNote(int32_t col, int32_t row, int32_t digit) {
-  if (!CanEnter(col, row)) return {};
+  if (!CanEnter(col, row) || FEntry) return {};
   const TMoveStart start(FPlay, FNotes);
   if (!::ToggleNote(FPlay, FNotes, col, row, digit)) return {};
   Record(start);
@@ -406,7 +421,7 @@ TGameResult TGame::ToggleNote(int32_t col, int32_t row, int32_t digit) {
 }
 
 TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
-  if (!CanEnter(col, row)) return {};
+  if (!CanEnter(col, row) || FEntry) return {};
   const TMoveStart start(FPlay, FNotes);
   if (!::ClearNotes(FNotes, col, row)) return {};
   Record(start);
@@ -474,7 +489,7 @@ TProgress TGame::Progress() const {
   int32_t given = 0, player = 0;
   for (int col = 1; col <= 9; ++col) {
     for (int row = 1; row <= 9; ++row) {
-      const TCell& cell = FPlay.At(col, row);
+      const TCell& cell = Play().At(col, row);
       if (cell.Value == 0) continue;
       if (cell.Given)
         ++given;
@@ -488,7 +503,9 @@ TProgress TGame::Progress() const {
   progress.Percent = ProgressPercent(player, 81 - given);
   progress.Text =
       "Progress: " + std::to_string(player) + " so far, " + std::to_string(progress.ToGo) + " to go ";
-  progress.PuzzleText = "Puzzle: " + std::to_string(FPuzzleNumber);
+  progress.PuzzleText = FEntry     ? "Puzzle: entering"
+                        : FEntered ? "Puzzle: entered"
+                                   : "Puzzle: " + std::to_string(FPuzzleNumber);
   return progress;
 }
 
@@ -518,8 +535,9 @@ TCommandState TGame::CommandState() const {
   features.Redo = CanRedo();
   features.Pause = CanPause() || FPaused;
   features.Paused = FPaused;
-  features.CheckAndHint = FGameShown;
-  features.Solve = FDealtOnce;
+  features.CheckAndHint = FGameShown && !FEntry;
+  features.Solve = FDealtOnce && !FEntry;
+  features.Entering = FEntry.has_value();
   features.HiliteRowAndColumn = FHiliteRowAndColumn;
   features.HiliteCell = FHiliteCell;
   features.HiliteErrors = FHiliteErrors;
@@ -576,6 +594,7 @@ TGameResult TGame::LoadGame() {
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
   ForgetPlay();
   ReadNotesFile(NotesPath(), game, FNotes);  // notes of another save stay away
+  FEntered = game.PuzzleNumber == 0;
   // The saved game holds no level, so its time has no table to go in.
   FDealtHere = FRecordable = false;
   FGameInProgress = true;
@@ -643,4 +662,108 @@ TGameResult TGame::SaveSettings() {
   TGameResult result;
   if (!written.Ok) result.Error = written.Message;
   return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Puzzles from elsewhere
+
+TGameResult TGame::BeginEntryWith(const TBoard& givens) {
+  FSolve.reset();
+  FEntry = givens;
+  MarkGivens(*FEntry);
+  FEntryMarks = {};
+  FMarkCol = -1;
+  FCursor.Hide();
+  // The game beneath keeps its clock state for LeaveEntry; the clock holds meanwhile.
+  TGameResult result;
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  result.Progress = Progress();
+  result.Clock = TClockCommand::Stop;
+  return result;
+}
+
+TGameResult TGame::BeginEntry() {
+  if (FPaused || Solving() || FEntry) return {};
+  TGameResult result = BeginEntryWith(TBoard{});
+  result.Help = "Type the givens, then press Enter to play them";
+  return result;
+}
+
+TGameResult TGame::LeaveEntry() {
+  if (!FEntry) return {};
+  FEntry.reset();
+  FEntryMarks = {};
+  TGameResult result;
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  if (FGameShown) result.Progress = Progress();
+  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  return result;
+}
+
+TGameResult TGame::StartEntry() {
+  if (!FEntry) return {};
+  return JudgeAndStart(*FEntry);
+}
+
+TGameResult TGame::JudgeAndStart(const TBoard& givens) {
+  const TPuzzleJudgement judgement = JudgePuzzle(givens);
+  if (judgement.Verdict != TPuzzleVerdict::One) {
+    TGameResult result = FEntry ? TGameResult{} : BeginEntryWith(givens);
+    if (FEntry && !(*FEntry == givens)) {
+      *FEntry = givens;
+      MarkGivens(*FEntry);
+    }
+    FEntryMarks = judgement.Marks;
+    result.BoardChanged = true;
+    result.Progress = Progress();
+    result.Help = judgement.Text;
+    return result;
+  }
+  // As a deal, without one: no number, no level, so no best time.
+  ForgetPlay();
+  FEntryMarks = {};
+  FPuzzle = TBoard{};
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row) FPuzzle.At(col, row).Value = givens.At(col, row).Value;
+  MarkGivens(FPuzzle);
+  FPlay = FPuzzle;
+  FSolution = judgement.Answer;
+  FPuzzleNumber = 0;
+  FEntered = true;
+  FDealtHere = FRecordable = false;
+  FGameInProgress = true;
+  FAnswerKnown = true;
+  FMarkCol = -1;
+  FGameShown = FDealtOnce = true;
+  FElapsed = 0;
+  FClockRuns = true;
+  TGameResult result;
+  result.Progress = Progress();
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  result.Clock = TClockCommand::Start;
+  return result;
+}
+
+TGameResult TGame::PastePuzzle(const std::string& text) {
+  uint8_t squares[81];
+  if (FPaused || Solving() || !ParsePuzzleText(text, squares)) {
+    TGameResult result;
+    if (!FPaused && !Solving()) result.Help = "The clipboard holds no puzzle";
+    return result;
+  }
+  TBoard givens;
+  for (int q = 0; q < 81; ++q) givens.At(q % 9 + 1, q / 9 + 1).Value = squares[q];
+  return JudgeAndStart(givens);
+}
+
+std::string TGame::PuzzleText() const {
+  uint8_t squares[81];
+  for (int q = 0; q < 81; ++q) {
+    const TCell& cell = Play().At(q % 9 + 1, q / 9 + 1);
+    squares[q] = static_cast<uint8_t>(cell.Given ? cell.Value : 0);
+  }
+  return PuzzleLine(squares);
 }

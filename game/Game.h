@@ -20,6 +20,7 @@
 #include "NoteGrid.h"
 #include "PlayerOptions.h"
 #include "PuzzleEngine.h"
+#include "SquareSet.h"
 
 // " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
 std::string ClockText(int32_t elapsed, bool showTime);
@@ -40,6 +41,7 @@ struct TCommandState {
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
   bool ShowTimer = false;
+  bool Entering = false;  // the board takes givens, not play
 
   friend bool operator==(const TCommandState&, const TCommandState&) = default;
 };
@@ -54,7 +56,8 @@ class TGame {
   const TPuzzleEngine& Engine() const { return FEngine; }
   const TBoard& Solution() const { return FSolution; }
   const TBoard& Puzzle() const { return FPuzzle; }
-  const TBoard& Play() const { return FPlay; }
+  // While givens are entered, the board being entered.
+  const TBoard& Play() const { return FEntry ? *FEntry : FPlay; }
   int32_t MinHoles() const { return FMinHoles; }
   int32_t MaxHoles() const { return FMaxHoles; }
   int32_t PuzzleNumber() const { return FPuzzleNumber; }
@@ -72,7 +75,7 @@ class TGame {
   bool UserFont() const { return FUserFont; }
   bool ShowTimer() const { return FShowTimer; }
   const TFilePlaces& Places() const { return FPlaces; }
-  const TNoteGrid& Notes() const { return FNotes; }
+  const TNoteGrid& Notes() const { return FEntry ? FNoNotes : FNotes; }
   const TCursor& Cursor() const { return FCursor; }
   bool Paused() const { return FPaused; }
   const TBestTimes& BestTimes() const { return FBestTimes; }
@@ -94,6 +97,22 @@ class TGame {
   // The number the next deal (a difficulty button or the new-game command) will take, read from a
   // copy of the sequence: the game's own draws stay exactly as they would have been.
   int32_t PeekNextPuzzleNumber() const;
+
+  // Puzzles from elsewhere. In entry mode the board empties and the player types the givens while
+  // the game beneath is held; StartEntry judges them (play begins on one answer, else the squares
+  // that tell why are marked), LeaveEntry goes back to the game as it was.
+  bool Entering() const { return FEntry.has_value(); }
+  const TSquareSet& EntryMarks() const { return FEntryMarks; }
+  TGameResult BeginEntry();
+  TGameResult StartEntry();
+  TGameResult LeaveEntry();
+  // A puzzle in any common text form, judged as an entered one; one that cannot be played opens
+  // in entry mode, marked, and the game beneath stays.
+  TGameResult PastePuzzle(const std::string& text);
+  // The givens on the board as one 81-character line, '.' for an empty square.
+  std::string PuzzleText() const;
+  // The game on the board came from elsewhere; its number is 0.
+  bool EnteredPuzzle() const { return FEntered; }
 
   TGameResult Restart();
   TGameResult Check();
@@ -138,8 +157,8 @@ class TGame {
 
   TGameResult Undo();
   TGameResult Redo();
-  bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
-  bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
+  bool CanUndo() const { return !FPaused && !Solving() && !FEntry && FHistory.CanUndo(); }
+  bool CanRedo() const { return !FPaused && !Solving() && !FEntry && FHistory.CanRedo(); }
 
   // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
   // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.
@@ -150,7 +169,7 @@ class TGame {
   TGameResult ToggleNoteAtCursor(int32_t digit);
 
   // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
-  bool CanPause() const { return FGameInProgress && !FPaused && !Solving(); }
+  bool CanPause() const { return FGameInProgress && !FPaused && !Solving() && !FEntry; }
   TGameResult Pause();
   TGameResult Resume();
   TGameResult TogglePause();
@@ -280,4 +299,12 @@ class TGame {
     TBoard LastStep;
   };
   std::optional<TSolveRun> FSolve;
+  // Entry mode: the givens typed so far, and the squares the last judgement marked.
+  std::optional<TBoard> FEntry;
+  TSquareSet FEntryMarks;
+  const TNoteGrid FNoNotes{};
+  bool FEntered = false;
+  TGameResult BeginEntryWith(const TBoard& givens);
+  // Judges the givens: play begins on one answer, else entry mode shows them marked.
+  TGameResult JudgeAndStart(const TBoard& givens);
 };

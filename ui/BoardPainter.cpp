@@ -185,7 +185,7 @@ QImage PaintBoard(const TBoardView& view) {
       if (tintBox && view.TintBox == BoxOf(col, row)) fill = palette.BoxTint;
       const TCell& cell = view.Board.At(col, row);
       if (sameDigit != 0 && cell.Value == sameDigit) fill = palette.SameDigitTint;
-      if (col == view.MarkCol && row == view.MarkRow) fill = mark;
+      if ((col == view.MarkCol && row == view.MarkRow) || view.Marks.Contains(col, row)) fill = mark;
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);
       p.fillRect(square, ground);  // the 1-pixel outline

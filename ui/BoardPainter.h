@@ -7,6 +7,7 @@
 
 #include "Board.h"
 #include "NoteGrid.h"
+#include "SquareSet.h"
 
 // The side of a square at the window's opening size; the board is nine of them and 3 pixels of frame.
 inline constexpr int kDefaultSquare = 44;
@@ -19,6 +20,7 @@ struct TBoardView {
   bool TintRowAndColumn = false, TintBoxOn = false;
   // The red square of a check or hint; 0 for none (the blink marker stands there instead).
   int32_t MarkCol = 0, MarkRow = 0;
+  TSquareSet Marks;  // more red squares: givens being entered that cannot be played as they stand
   bool CursorShown = false;
   int32_t CursorCol = 0, CursorRow = 0;
   bool ShowConflicts = false;

@@ -51,6 +51,9 @@ constexpr TKeyBinding kKeys[] = {
     Shortcut(kCtrl, Qt::Key_H, TKeyRole::Hint),
     Shortcut(kCtrlShift, Qt::Key_F, TKeyRole::Solve),
     Shortcut(kCtrl, Qt::Key_T, TKeyRole::BestTimes),
+    Shortcut(kCtrl, Qt::Key_C, TKeyRole::CopyPuzzle),
+    Shortcut(kCtrl, Qt::Key_V, TKeyRole::PastePuzzle),
+    Shortcut(kCtrl, Qt::Key_I, TKeyRole::EnterPuzzle),
     // 设置
     Shortcut(kCtrlShift, Qt::Key_E, TKeyRole::HiliteErrors),
     Shortcut(kCtrlShift, Qt::Key_D, TKeyRole::SameDigit),
@@ -73,6 +76,8 @@ constexpr TKeyBinding kKeys[] = {
     OnBoard(Qt::Key_PageUp, TKeyRole::MovePageUp),
     OnBoard(Qt::Key_PageDown, TKeyRole::MovePageDown),
     OnBoard(Qt::Key_Escape, TKeyRole::HideCursor),
+    OnBoard(Qt::Key_Return, TKeyRole::StartEntry),
+    OnBoard(Qt::Key_Enter, TKeyRole::StartEntry),
     Writes(Qt::Key_1, 1),
     Writes(Qt::Key_2, 2),
     Writes(Qt::Key_3, 3),

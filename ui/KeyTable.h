@@ -38,6 +38,9 @@ enum class TKeyRole {
   ZoomIn,
   ZoomOut,
   ZoomReset,
+  CopyPuzzle,
+  PastePuzzle,
+  EnterPuzzle,
   // The board: the keyboard cursor.
   MoveLeft,
   MoveRight,
@@ -50,6 +53,7 @@ enum class TKeyRole {
   HideCursor,    // also closes the wheel; works after Alt or a menu too
   Digit,         // writes Value at the cursor; with Ctrl, toggles its note
   Erase,         // empties the square at the cursor; with Ctrl, clears its notes
+  StartEntry,    // in entry mode, starts the givens typed
 };
 
 enum class TKeyScope {

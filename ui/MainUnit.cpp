@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -400,6 +401,10 @@ void TMainForm::CreateMenu() {
   Hint1 = add(Goto1, "提示", &TMainForm::BtnHelpClick);
   Finish1 = add(Goto1, "自动演示", &TMainForm::BtnFinishClick);
   BestTimes1 = add(Goto1, "最佳成绩", &TMainForm::BestTimes1Click);
+  N6 = Goto1->addSeparator();
+  CopyPuzzle1 = add(Goto1, "复制谜题", &TMainForm::CopyPuzzle1Click);
+  PastePuzzle1 = add(Goto1, "粘贴谜题", &TMainForm::PastePuzzle1Click);
+  EnterPuzzle1 = add(Goto1, "输入谜题", &TMainForm::EnterPuzzle1Click);
 
   N4 = Options1->addSeparator();
   HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click);
@@ -463,6 +468,9 @@ QAction* TMainForm::ActionFor(TKeyRole role) const {
       {TKeyRole::ZoomIn, &TMainForm::ZoomIn1},
       {TKeyRole::ZoomOut, &TMainForm::ZoomOut1},
       {TKeyRole::ZoomReset, &TMainForm::ZoomReset1},
+      {TKeyRole::CopyPuzzle, &TMainForm::CopyPuzzle1},
+      {TKeyRole::PastePuzzle, &TMainForm::PastePuzzle1},
+      {TKeyRole::EnterPuzzle, &TMainForm::EnterPuzzle1},
   };
   for (const auto& [actionRole, action] : actions)
     if (actionRole == role) return this->*action;
@@ -655,6 +663,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
     view.MarkRow = FGame.MarkRow();
   }
   view.ShowConflicts = FGame.HiliteErrors();
+  if (FGame.Entering()) view.Marks = FGame.EntryMarks();
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
   view.Sheet = sheet;
@@ -708,7 +717,9 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   FClickCol = SquareAt(x);
   FClickRow = SquareAt(y);
   // A right click on an empty square notes: the held digit at once, or through the wheel.
-  const bool notes = button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0;
+  // Givens being entered take no notes.
+  const bool notes =
+      button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0 && !FGame.Entering();
   if (!FGame.CanEnter(FClickCol, FClickRow) || (button != Qt::LeftButton && !notes)) {
     DrawBoard(FGame.Play());
     return;
@@ -838,8 +849,15 @@ void TMainForm::KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifi
       return;
     }
   if (binding->Role == TKeyRole::HideCursor) {
+    // In entry mode, once nothing is left to close, Escape leaves it.
+    const bool closes = RzPanel1->isVisible() || FGame.Cursor().Visible();
     RzPanel1->hide();  // the wheel closes without a change
     if (FGame.HideCursor()) DrawBoard(FGame.Play());
+    if (!closes && FGame.Entering()) ShowResult(FGame.LeaveEntry());
+    return;
+  }
+  if (binding->Role == TKeyRole::StartEntry) {
+    if (FGame.Entering()) EnterPuzzle1Click();
     return;
   }
   if (binding->Role != TKeyRole::Digit && binding->Role != TKeyRole::Erase) return;
@@ -991,6 +1009,7 @@ void TMainForm::SyncFeatures() {
   SameDigit1->setChecked(state.SameDigit);
   Dark1->setChecked(state.Dark);
   if (state.Dark != FDarkShown) ApplyDark(state.Dark);
+  EnterPuzzle1->setText(QString::fromUtf8(state.Entering ? "开始此谜题" : "输入谜题"));
   if (state.Paused && PausePnl->isHidden()) {
     RzPanel1->hide();
     Label1->hide();
@@ -1178,7 +1197,9 @@ void TMainForm::BtnPrintClick() {
   std::string error;
   bool ok = gtPDFEngine1.StartDocument(error);
   if (ok) {
-    PrintCentred(QStringLiteral("Puzzle number %1").arg(FGame.PuzzleNumber()), 75);
+    PrintCentred(FGame.EnteredPuzzle() ? QStringLiteral("Entered puzzle")
+                                       : QStringLiteral("Puzzle number %1").arg(FGame.PuzzleNumber()),
+                 75);
     gtPDFEngine1.PutPicture(w / 4, h / 5, picture);
     PrintCentred(QString::fromUtf8(kSheetFooter), static_cast<float>(gtPDFEngine1.Page.Height) - 100);
     ok = gtPDFEngine1.FinishDocument(error);
@@ -1266,4 +1287,26 @@ void TMainForm::Dark1Click() {
   FGame.SetDark(!FGame.PlayerOptions().Dark);
   SyncFeatures();
   DrawBoard(FGame.Play());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Puzzles from elsewhere
+
+void TMainForm::CopyPuzzle1Click() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(FGame.PuzzleText()));
+}
+
+void TMainForm::PastePuzzle1Click() {
+  const QString text = QGuiApplication::clipboard()->text();
+  StopSolve();
+  RzPanel1->hide();
+  BlinkLbl->hide();
+  ShowResult(FGame.PastePuzzle(text.toStdString()));
+}
+
+void TMainForm::EnterPuzzle1Click() {
+  StopSolve();
+  RzPanel1->hide();
+  BlinkLbl->hide();
+  ShowResult(FGame.Entering() ? FGame.StartEntry() : FGame.BeginEntry());
 }

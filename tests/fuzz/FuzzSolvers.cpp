@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(puzzle);
     return 0;
   }
-  if (ParsePuzzleLine(std::string(reinterpret_cast<const char*>(data), size), puzzle)) Check(puzzle);
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // A pasted text goes through the same solvers once it reads as a puzzle.
+  if (ParsePuzzleLine(text, puzzle) || ParsePuzzleText(text, puzzle)) Check(puzzle);
   return 0;
 }

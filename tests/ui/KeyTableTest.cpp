@@ -121,6 +121,9 @@ class KeyTableTest : public QObject {
         continue;
       } else if (writes) {
         QVERIFY2(middle == (TCell{binding.Value, false}), qPrintable(trace));
+      } else if (binding.Role == TKeyRole::StartEntry) {
+        // Outside entry mode there is nothing to start: the board stays as it was.
+        QVERIFY2(middle == (TCell{7, false}) && !f.FGame.Entering(), qPrintable(trace));
       } else {
         QCOMPARE(binding.Role, TKeyRole::Erase);
         QVERIFY2(middle == TCell{}, qPrintable(trace));

@@ -81,6 +81,16 @@ class PrintCommandTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
 
+  void anEnteredPuzzleIsTitledSo() {
+    TWorkingFolder folder;
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    QVERIFY(f.FGame.PastePuzzle(kPuzzle67387906).Clock == TClockCommand::Start);
+    f.BtnPrintClick();
+    QCOMPARE(LineAt(folder.Sheet(), 56.25).Text, QStringLiteral("Entered puzzle"));
+    f.FGame.SetInProgressForTest(false);
+  }
+
   void sheetHoldsTheTitleAndTheUntintedBoard() {
     const struct {
       int32_t Number;

@@ -48,29 +48,6 @@ int BadCall(std::ostream& err, const std::string& problem, const char* usage) {
 
 }  // namespace
 
-bool ParsePuzzleLine(const std::string& line, uint8_t puzzle[81]) {
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    size_t end = i;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    if (end - i == 81) {
-      for (int q = 0; q < 81; ++q) {
-        const char ch = line[i + q];
-        if (ch == '.' || ch == '0')
-          puzzle[q] = 0;
-        else if (ch >= '1' && ch <= '9')
-          puzzle[q] = static_cast<uint8_t>(ch - '0');
-        else
-          return false;
-      }
-      return true;
-    }
-    i = end;
-  }
-  return false;
-}
-
 int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, TDealOutput& out,
                     std::ostream& err, const char* usage) {
   bool withSteps = false, solve = false;

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "DealTool.h"
+#include "PuzzleText.h"
 
 // args: the tool's arguments (--solve, --steps, at most one FILE); usage: the tool's usage text,
 // shown after a bad call. Reads FILE, else in. Returns 0, 1 when a line was no puzzle or the
 // output could not be written (said on err), 2 for a bad call or a FILE that cannot be read.
 int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, TDealOutput& out,
                     std::ostream& err, const char* usage);
-
-// Parses one input line: 81 squares ('1'..'9', '.' or '0'), alone or as the first 81-character
-// field of the line. False when the line holds no such field.
-bool ParsePuzzleLine(const std::string& line, uint8_t puzzle[81]);

@@ -1,0 +1,207 @@
+// Puzzles from elsewhere in the window: copy and paste through the clipboard, entry mode with the
+// usual means of entry, and an entered game saved with number 0 and loaded again.
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "BlinkLabel.h"
+#include "TagLabel.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QRgb kRed = Rgb(255, 0, 0);
+
+QRgb Inside(const QImage& image, int col, int row) {
+  return Pixel(image, (col - 1) * 44 + 5, (row - 1) * 44 + 5);
+}
+
+void Click(TMainForm& f, int col, int row) {
+  f.pbMouseDown(Qt::LeftButton, (col - 1) * 44 + 22, (row - 1) * 44 + 22);
+}
+
+// The answer of puzzle 67387906 with the rectangle r1c3, r1c7, r3c3, r3c7 emptied: two answers.
+std::string TwoAnswers() {
+  std::string rows = kGrid67387906;
+  for (int q : {2, 6, 20, 24}) rows[q] = '.';
+  return rows;
+}
+
+void OpenActive(TMainForm& f) {
+  f.show();
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+}  // namespace
+
+class EnteredPuzzleTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void itemsCloseTheGameMenu() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    const QList<QAction*> items = f.Goto1->actions();
+    QVERIFY(items.size() >= 4);
+    QVERIFY(items[items.size() - 4]->isSeparator());
+    QCOMPARE(items[items.size() - 3], f.CopyPuzzle1);
+    QCOMPARE(items.back(), f.EnterPuzzle1);
+    QCOMPARE(f.CopyPuzzle1->text(), QString::fromUtf8("复制谜题"));
+    QCOMPARE(f.PastePuzzle1->text(), QString::fromUtf8("粘贴谜题"));
+    QCOMPARE(f.EnterPuzzle1->text(), QString::fromUtf8("输入谜题"));
+  }
+
+  void ctrlCCopiesTheGivensAsOneLine() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    f.Btn1MouseDown();  // puzzle 67387906
+    Click(f, 2, 1);     // a player's digit is no given
+    f.Shape1MouseDown(f.RzLabel1);
+    QCOMPARE(f.FGame.Play().At(2, 1).Value, 1);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(kPuzzle67387906));
+  }
+
+  void ctrlVPlaysAPastedGrid() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    f.Btn1MouseDown();
+    QString grid;
+    for (int row = 0; row < 9; ++row) {
+      for (int col = 0; col < 9; ++col)
+        grid += QString(QChar(kPuzzle67387906[row * 9 + col] == '.' ? '0' : kPuzzle67387906[row * 9 + col])) +
+                (col % 3 == 2 && col < 8 ? " | " : " ");
+      grid += row % 3 == 2 && row < 8 ? "\n------+-------+------\n" : "\n";
+    }
+    f.FGame.GoToPuzzle("5");  // another game is on the board
+    QGuiApplication::clipboard()->setText(grid);
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered"));
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 45 to go "));
+    QVERIFY(f.Timer1->isActive() && f.BtnPost->isEnabled() && f.BtnFinish->isEnabled());
+    f.BtnHelpClick();  // a hint as in any game
+    QCOMPARE(CountFilled(f.FGame.Play()), 37);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("not a puzzle"));
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(CountFilled(f.FGame.Play()), 37);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The clipboard holds no puzzle"));
+  }
+
+  void aPasteWithTwoAnswersShowsItMarkedAndEscapeGoesBack() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    f.Btn1MouseDown();
+    const TBoard game = f.FGame.Play();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(TwoAnswers()));
+    f.PastePuzzle1->trigger();
+    QVERIFY(f.FGame.Entering());
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(f.HelpLbl->text(),
+             QStringLiteral("This puzzle has more than one answer: r1c3 and r1c7 can differ"));
+    QCOMPARE(f.EnterPuzzle1->text(), QString::fromUtf8("开始此谜题"));
+    QVERIFY(!f.BtnPost->isEnabled() && !f.BtnHelp->isEnabled() && !f.BtnFinish->isEnabled());
+    const QImage picture = f.FBoardBitmap;
+    QCOMPARE(Inside(picture, 3, 1), kRed);
+    QCOMPARE(Inside(picture, 7, 1), kRed);
+    QVERIFY(Inside(picture, 3, 3) != kRed);
+
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.FGame.Entering());
+    QCOMPARE(f.FGame.Play(), game);
+    QVERIFY(f.Timer1->isActive());
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 67387906"));
+    QCOMPARE(f.EnterPuzzle1->text(), QString::fromUtf8("输入谜题"));
+    QVERIFY(Inside(f.FBoardBitmap, 3, 1) != kRed);
+  }
+
+  void entryModeTakesGivensByEveryMeansAndEnterStartsThem() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    f.Btn1MouseDown();
+    QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(f.FGame.Entering());
+    QCOMPARE(CountFilled(f.FGame.Play()), 0);
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entering"));
+    // r1c1 by the wheel, r1c3 at the keyboard cursor, the rest with held digit keys.
+    f.pbMouseDown(Qt::RightButton, 22, 22);
+    QVERIFY(f.RzPanel1->isHidden());  // no notes wheel for givens
+    Click(f, 1, 1);
+    QVERIFY(f.RzPanel1->isVisible());
+    f.Shape1MouseDown(f.RzLabel4);  // the label that shows 3
+    QTest::keyClick(&f, Qt::Key_Right);
+    QTest::keyClick(&f, Qt::Key_Right);
+    QTest::keyClick(&f, Qt::Key_Right);
+    QCOMPARE(f.FGame.Cursor().Col(), 3);
+    QTest::keyClick(&f, Qt::Key_7);
+    QTest::keyClick(&f, Qt::Key_Escape);  // hides the cursor; entry mode stays
+    QVERIFY(f.FGame.Entering() && !f.FGame.Cursor().Visible());
+    for (int q = 3; q < 81; ++q) {
+      const char ch = kPuzzle67387906[q];
+      if (ch == '.') continue;
+      const Qt::Key key = Qt::Key(Qt::Key_0 + (ch - '0'));
+      QTest::keyPress(&f, key);
+      Click(f, q % 9 + 1, q / 9 + 1);
+      QTest::keyRelease(&f, key);
+    }
+    // A wrong given first: the clash is marked and play does not start.
+    QTest::keyPress(&f, Qt::Key_9);
+    Click(f, 2, 1);
+    QTest::keyRelease(&f, Qt::Key_9);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QVERIFY(f.FGame.Entering());
+    QVERIFY(f.HelpLbl->text().startsWith(QStringLiteral("These givens clash: r1c2")));
+    QCOMPARE(Inside(f.FBoardBitmap, 2, 1), kRed);
+    QTest::keyPress(&f, Qt::Key_X);
+    Click(f, 2, 1);
+    QTest::keyRelease(&f, Qt::Key_X);
+    f.EnterPuzzle1->trigger();  // the item now reads as start
+    QVERIFY(!f.FGame.Entering());
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    QCOMPARE(f.FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::None));
+    QVERIFY(f.Timer1->isActive());
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered"));
+  }
+
+  void anEnteredGameIsSavedWithNumberZeroAndLoadsAgain() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(kPuzzle67387906));
+    f.PastePuzzle1Click();
+    Click(f, 2, 1);
+    f.Shape1MouseDown(f.RzLabel1);
+    f.Save1->trigger();
+    const QList<QByteArray> lines = h.ReadFile(h.SavPath()).split('\n');
+    QCOMPARE(lines.size(), 84);  // 83 lines, each ending in CR LF
+    QCOMPARE(lines[0], QByteArray("0\r"));
+    QCOMPARE(lines[2], QByteArray("3 Y\r"));   // [1, 1], a given
+    QCOMPARE(lines[11], QByteArray("1 N\r"));  // [2, 1], the player's
+
+    f.Btn3MouseDown();
+    QVERIFY(f.FGame.PuzzleNumber() != 0);
+    f.Load1->trigger();
+    QVERIFY(f.FGame.EnteredPuzzle() && f.FGame.AnswerKnown());
+    QCOMPARE(f.FGame.Play().At(2, 1), (TCell{1, false}));
+    Click(f, 4, 1);
+    f.Shape1MouseDown(f.RzLabel3);  // the label that shows 4, which belongs there
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered"));
+    f.BtnPostClick();
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
+    f.FGame.SetInProgressForTest(false);
+  }
+};
+
+QTEST_MAIN(EnteredPuzzleTest)
+#include "EnteredPuzzleTest.moc"
