@@ -14,12 +14,14 @@
 #include "Board.h"
 #include "CloseAnswer.h"
 #include "Cursor.h"
+#include "ExplainStep.h"
 #include "FilePlaces.h"
 #include "GameResult.h"
 #include "History.h"
 #include "NoteGrid.h"
 #include "PlayerOptions.h"
 #include "PuzzleEngine.h"
+#include "SquareSet.h"
 
 // " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
 std::string ClockText(int32_t elapsed, bool showTime);
@@ -136,6 +138,16 @@ class TGame {
 
   TGameResult Undo();
   TGameResult Redo();
+
+  // Notes every empty square with the digits its row, column and box allow; one undo step.
+  TGameResult FillCandidates();
+  // Today's puzzle (DailyPuzzle.h) by its number, at its level as the difficulty buttons deal it.
+  TGameResult DealToday();
+  // The next step of reasoning, one call at a time: the first marks where it lies, the second names
+  // it, the third makes it as one undo step. Any change of the board in between starts again.
+  TGameResult Explain();
+  // The squares the explanation marks; empty when none is shown or the board changed since.
+  TSquareSet ExplainMarks() const;
   bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
   bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
 
@@ -278,4 +290,14 @@ class TGame {
     TBoard LastStep;
   };
   std::optional<TSolveRun> FSolve;
+  // The explanation under way, and the position it was worked out on.
+  struct TExplainRun {
+    int Stage = 1;  // 1: marked, 2: named
+    TBoard Play;
+    TNoteGrid Notes;
+    size_t Done = 0;  // the history's depth then
+    TExplainedStep Step;
+  };
+  std::optional<TExplainRun> FExplain;
+  bool ExplainStillFits() const;
 };
