@@ -22,6 +22,7 @@ const QColor kConflictRed(200, 0, 0);
 const QColor kPartnerRed(240, 128, 128);
 const QColor kCursorBlue(0, 96, 255);
 const QColor kNoteGrey(112, 112, 112);
+const QColor kExplainTint(200, 240, 200);
 
 // Every length below is the opening size's, scaled with the square and rounded to whole pixels.
 int Scaled(int length, int square) {
@@ -110,6 +111,7 @@ QImage PaintBoard(const TBoardView& view) {
       if (tintBox && view.TintBox == BoxOf(col, row)) fill = kBoxTint;
       const TCell& cell = view.Board.At(col, row);
       if (sameDigit != 0 && cell.Value == sameDigit) fill = kSameDigitTint;
+      if (working && view.Explain.Contains(col, row)) fill = kExplainTint;
       if (col == view.MarkCol && row == view.MarkRow) fill = kMarkRed;
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);

@@ -7,6 +7,7 @@
 
 #include "Board.h"
 #include "NoteGrid.h"
+#include "SquareSet.h"
 
 // The side of a square at the window's opening size; the board is nine of them and 3 pixels of frame.
 inline constexpr int kDefaultSquare = 44;
@@ -24,6 +25,7 @@ struct TBoardView {
   bool ShowConflicts = false;
   bool UserFont = false;  // the player's digits in italics
   int32_t SameDigit = 0;  // 0: no same-digit tint
+  TSquareSet Explain;     // where the explained step lies: tinted green, under a check's red only
   // The printed sheet leaves out the player's working marks: tints, notes, cursor, conflicts.
   bool Sheet = false;
   int Square = kDefaultSquare;  // in logical pixels

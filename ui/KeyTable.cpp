@@ -51,6 +51,7 @@ constexpr TKeyBinding kKeys[] = {
     Shortcut(kCtrl, Qt::Key_H, TKeyRole::Hint),
     Shortcut(kCtrlShift, Qt::Key_F, TKeyRole::Solve),
     Shortcut(kCtrl, Qt::Key_T, TKeyRole::BestTimes),
+    Shortcut(kCtrlShift, Qt::Key_H, TKeyRole::Explain),
     // 设置
     Shortcut(kCtrlShift, Qt::Key_E, TKeyRole::HiliteErrors),
     Shortcut(kCtrlShift, Qt::Key_D, TKeyRole::SameDigit),

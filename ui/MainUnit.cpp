@@ -411,6 +411,11 @@ void TMainForm::CreateMenu() {
   SameDigit1 = add(Options1, "提示相同数字", &TMainForm::SameDigit1Click);
   for (QAction* option : {HiliteErrors1, SameDigit1}) option->setCheckable(true);
 
+  N6 = Goto1->addSeparator();
+  FillCandidates1 = add(Goto1, "填写候选数", &TMainForm::FillCandidates1Click);
+  DailyPuzzle1 = add(Goto1, "每日谜题", &TMainForm::DailyPuzzle1Click);
+  Explain1 = add(Goto1, "提示思路", &TMainForm::Explain1Click);
+
   // The window's own keys, in no menu.
   MenuKey1 = new QAction(this);
   connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
@@ -467,6 +472,7 @@ QAction* TMainForm::ActionFor(TKeyRole role) const {
       {TKeyRole::ZoomIn, &TMainForm::ZoomIn1},
       {TKeyRole::ZoomOut, &TMainForm::ZoomOut1},
       {TKeyRole::ZoomReset, &TMainForm::ZoomReset1},
+      {TKeyRole::Explain, &TMainForm::Explain1},
   };
   for (const auto& [actionRole, action] : actions)
     if (actionRole == role) return this->*action;
@@ -661,6 +667,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
   view.ShowConflicts = FGame.HiliteErrors();
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
+  view.Explain = FGame.ExplainMarks();
   view.Sheet = sheet;
   // The sheet's picture has the opening size whatever the window's.
   if (!sheet) {
@@ -953,7 +960,7 @@ void TMainForm::SyncFeatures() {
   Pause1->setEnabled(state.Pause);
   Pause1->setChecked(state.Paused);
   for (QToolButton* button : {BtnPost, BtnHelp}) button->setEnabled(state.CheckAndHint);
-  for (QAction* action : {Check1, Hint1}) action->setEnabled(state.CheckAndHint);
+  for (QAction* action : {Check1, Hint1, FillCandidates1, Explain1}) action->setEnabled(state.CheckAndHint);
   BtnFinish->setEnabled(state.Solve);
   Finish1->setEnabled(state.Solve);
   HiliteRowandColumn1->setChecked(state.HiliteRowAndColumn);
@@ -1230,4 +1237,23 @@ void TMainForm::SameDigit1Click() {
   FGame.SetSameDigit(!FGame.PlayerOptions().SameDigit);
   SyncFeatures();
   DrawBoard(FGame.Play());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Candidates, today's puzzle and the explained step
+
+void TMainForm::FillCandidates1Click() {
+  ShowResult(FGame.FillCandidates());
+}
+
+void TMainForm::DailyPuzzle1Click() {
+  StopSolve();
+  ShowResult(FGame.DealToday());
+  // The level's button goes down, as a deal at that level would leave it.
+  QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};
+  if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
+}
+
+void TMainForm::Explain1Click() {
+  ShowResult(FGame.Explain());
 }

@@ -140,6 +140,9 @@ class TMainForm : public QMainWindow {
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
   // The puzzle book, below its own separator at the end of File1.
   QAction *N5 = nullptr, *PrintBook1 = nullptr;
+  // Below their own separator at the end of Goto1: candidates in every empty square, today's
+  // puzzle, and the next step explained a press at a time.
+  QAction *N6 = nullptr, *FillCandidates1 = nullptr, *DailyPuzzle1 = nullptr, *Explain1 = nullptr;
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
@@ -238,6 +241,9 @@ class TMainForm : public QMainWindow {
   void BestTimes1Click();
   void HiliteErrors1Click();
   void SameDigit1Click();
+  void FillCandidates1Click();
+  void DailyPuzzle1Click();
+  void Explain1Click();
   // One step is a quarter of the opening size; the window never gets smaller than that.
   void ZoomBy(int steps);
 

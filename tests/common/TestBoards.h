@@ -41,3 +41,13 @@ inline const std::string kPuzzle67387906 =
     "3.7.69.25.....7..99..31.........3.7.64.7....273.5..4.8.7.8..693.6.97.15.5..1.6..7";
 inline const std::string kGrid67387906 =
     "317469825456287319928315746285643971641798532739521468172854693863972154594136287";
+
+// A hard puzzle whose first step is a hidden single (5 in box 2, at row 1, column 4), the
+// position it reaches by singles where the next step is pointing (8 in box 7 lies in column 2, so
+// row 1, column 2 loses 8), and its answer.
+inline const std::string kHardPuzzle =
+    "......1.......2.5.65...8...........8....2.57.873..54.2..4...6..1.54.3...7.2.56...";
+inline const std::string kHardPointingPosition =
+    "2..5.91...1...2.5.65.1.8...521..4968..6821573873695412..42176.5165483...7.2956.41";
+inline const std::string kHardAnswer =
+    "248569137319742856657138294521374968496821573873695412934217685165483729782956341";

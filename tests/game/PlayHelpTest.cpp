@@ -12,16 +12,6 @@
 
 namespace {
 
-// A hard puzzle whose first step is a hidden single (5 in box 2, at row 1, column 4), the
-// position it reaches by singles where the next step is pointing (8 in box 7 lies in column 2, so
-// row 1, column 2 loses 8), and its answer.
-const char* const kPuzzle =
-    "......1.......2.5.65...8...........8....2.57.873..54.2..4...6..1.54.3...7.2.56...";
-const char* const kPointingPosition =
-    "2..5.91...1...2.5.65.1.8...521..4968..6821573873695412..42176.5165483...7.2956.41";
-const char* const kAnswer =
-    "248569137319742856657138294521374968496821573873695412934217685165483729782956341";
-
 class PlayHelpTest : public testing::Test {
  public:
   TTempFolder FFolder;
@@ -29,16 +19,16 @@ class PlayHelpTest : public testing::Test {
 
   void SetUp() override { FGame.LoadSettings(); }
 
-  // The givens of kPuzzle with the player's digits of position over them, nothing to undo.
-  void SetPosition(const char* position) {
+  // The givens of kHardPuzzle with the player's digits of position over them, nothing to undo.
+  void SetPosition(const std::string& position) {
     FGame.GoToPuzzle("1");  // a game on the board, so its commands are on
-    TBoard play = BoardFromRows(kPuzzle, TGivens::EveryDigit);
+    TBoard play = BoardFromRows(kHardPuzzle, TGivens::EveryDigit);
     const TBoard player = BoardFromRows(position, TGivens::None);
     for (int col = 1; col <= 9; ++col)
       for (int row = 1; row <= 9; ++row)
         if (play.At(col, row).Value == 0) play.At(col, row) = player.At(col, row);
     FGame.SetPlayForTest(play);
-    FGame.SetSolutionForTest(BoardFromRows(kAnswer, TGivens::None));
+    FGame.SetSolutionForTest(BoardFromRows(kHardAnswer, TGivens::None));
     FGame.SetNotesForTest({});
     FGame.ClearHistoryForTest();
   }
@@ -53,7 +43,7 @@ class PlayHelpTest : public testing::Test {
 };
 
 TEST_F(PlayHelpTest, FillCandidatesNotesWhatEachEmptySquareAllowsAsOneStep) {
-  SetPosition(kPuzzle);
+  SetPosition(kHardPuzzle);
   FGame.SetNoteMaskForTest(1, 1, NoteBit(9));  // a player's note is replaced, not added to
   const TNoteGrid before = FGame.Notes();
   const TGameResult filled = FGame.FillCandidates();
@@ -100,7 +90,7 @@ TEST_F(PlayHelpTest, TodaysPuzzleComesFromTheDateAlone) {
 }
 
 TEST_F(PlayHelpTest, TheThirdCallPlacesAHiddenSingleAsOneStep) {
-  SetPosition(kPuzzle);
+  SetPosition(kHardPuzzle);
   const TBoard before = FGame.Play();
   const TGameResult marked = FGame.Explain();
   EXPECT_EQ(marked.Help, "The next step lies in the marked squares");
@@ -142,7 +132,7 @@ TEST_F(PlayHelpTest, APointingStepTakesItsDigitOutOfTheNotesThePlayerCanTrust) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    SetPosition(kPointingPosition);
+    SetPosition(kHardPointingPosition);
     FGame.SetNoteMaskForTest(2, 1, c.Notes);
     const TBoard before = FGame.Play();
     const bool pointing = c.Sentence == kPointing;
@@ -160,7 +150,7 @@ TEST_F(PlayHelpTest, APointingStepTakesItsDigitOutOfTheNotesThePlayerCanTrust) {
 }
 
 TEST_F(PlayHelpTest, AnyOtherChangeStartsTheExplanationAgain) {
-  SetPosition(kPuzzle);
+  SetPosition(kHardPuzzle);
   FGame.Explain();
   FGame.Explain();
   FGame.Enter(1, 1, 2);  // right, but a change all the same
@@ -174,7 +164,7 @@ TEST_F(PlayHelpTest, AnyOtherChangeStartsTheExplanationAgain) {
 }
 
 TEST_F(PlayHelpTest, AWrongDigitOrNoStepIsSaidInstead) {
-  SetPosition(kPuzzle);
+  SetPosition(kHardPuzzle);
   FGame.Enter(1, 1, 3);  // the answer is 2
   TGameResult said = FGame.Explain();
   EXPECT_EQ(said.Help, "A number on the board is wrong, so no step can be worked out from it");
@@ -182,7 +172,7 @@ TEST_F(PlayHelpTest, AWrongDigitOrNoStepIsSaidInstead) {
 
   // Rows 2 and 3 hold 2 and 8 crosswise in columns 6 and 7: emptied, either way fits and no
   // technique can tell them apart.
-  TBoard open = BoardFromRows(kAnswer, TGivens::EveryDigit);
+  TBoard open = BoardFromRows(kHardAnswer, TGivens::EveryDigit);
   for (const auto& [col, row] : {std::pair{6, 2}, {7, 2}, {6, 3}, {7, 3}}) open.At(col, row) = {};
   FGame.SetPlayForTest(open);
   said = FGame.Explain();
