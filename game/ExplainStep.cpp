@@ -36,6 +36,13 @@ std::string AndList(const std::vector<int>& items) {
   return s;
 }
 
+// "2, 6, 7": the lines of a fish, kept short.
+std::string CommaList(const std::vector<int>& items) {
+  std::string s;
+  for (const int item : items) s += (s.empty() ? "" : ", ") + std::to_string(item);
+  return s;
+}
+
 std::vector<int> DigitsOf(uint16_t mask) {
   std::vector<int> digits;
   for (int d = 1; d <= 9; ++d)
@@ -102,15 +109,13 @@ std::string Sentence(const TStep& step) {
              " loses it";
     }
     case TRating::Subset: {
-      const int n = std::popcount(step.FDigits);
-      const bool naked = step.FTechnique == TTechnique::NakedPair ||
-                         step.FTechnique == TTechnique::NakedTriple ||
-                         step.FTechnique == TTechnique::NakedQuad;
-      if (naked)
-        return name + ": " + digits + " fill " + kCount[n] + " squares of " + HouseName(step.FHouse) +
-               ", so its other squares lose them";
-      return name + ": " + digits + " fit only " + kCount[n] + " squares of " + HouseName(step.FHouse) +
-             ", which lose their other digits";
+      // Kept short: the help line holds about 80 characters at the opening size.
+      const std::string count = kCount[std::popcount(step.FDigits)];
+      const std::string house = HouseName(step.FHouse);
+      if (step.FTechnique == TTechnique::NakedPair || step.FTechnique == TTechnique::NakedTriple ||
+          step.FTechnique == TTechnique::NakedQuad)
+        return name + ": " + digits + " fill " + count + " squares of " + house + "; the rest lose them";
+      return name + ": " + digits + " fit only " + count + " squares of " + house + "; they lose the rest";
     }
     case TRating::Fish: {
       // The lines the removals lie in are the cover; the others are the base.
@@ -121,20 +126,19 @@ std::string Sentence(const TStep& step) {
           coverIsColumns = std::find(rows.begin(), rows.end(), q / 9 + 1) == rows.end();
           break;
         }
-      const std::string base =
-          (coverIsColumns ? "rows " : "columns ") + AndList(LinesOf(step, coverIsColumns));
-      const std::string cover =
-          (coverIsColumns ? "columns " : "rows ") + AndList(LinesOf(step, !coverIsColumns));
-      return name + ": " + digits + " fits " + base + " only in " + cover + ", which lose it elsewhere";
+      return name + ": " + digits + " in " + (coverIsColumns ? "rows " : "columns ") +
+             CommaList(LinesOf(step, coverIsColumns)) + " lies only in " +
+             (coverIsColumns ? "columns " : "rows ") + CommaList(LinesOf(step, !coverIsColumns)) +
+             "; the rest lose it";
     }
     case TRating::Wing:
-      return name + ": the marked squares put " + AndList(DigitsOf(removed)) +
-             " at one of their ends, so squares seeing the ends lose it";
+      return name + ": " + AndList(DigitsOf(removed)) +
+             " must go at one marked end; squares seeing every end lose it";
     case TRating::Chain:
     case TRating::Search:
       break;
   }
-  return name + ": " + AndList(DigitsOf(removed)) + " fills the marked squares one of two ways; either way " +
+  return name + ": either way " + AndList(DigitsOf(removed)) + " fills the marked squares, " +
          std::to_string(narrowed) + (narrowed == 1 ? " square loses it" : " squares lose it");
 }
 

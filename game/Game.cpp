@@ -460,7 +460,7 @@ TGameResult TGame::Redo() {
 // ---------------------------------------------------------------------------------------------
 // Candidates, today's puzzle and the explained step
 
-TGameResult TGame::FillCandidates() {
+TGameResult TGame::NoteCandidates() {
   if (FPaused || Solving() || !FGameShown) return {};
   const TMoveStart start(FPlay, FNotes);
   for (int col = 1; col <= 9; ++col)

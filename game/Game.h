@@ -138,9 +138,11 @@ class TGame {
 
   TGameResult Undo();
   TGameResult Redo();
+  bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
+  bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
 
   // Notes every empty square with the digits its row, column and box allow; one undo step.
-  TGameResult FillCandidates();
+  TGameResult NoteCandidates();
   // Today's puzzle (DailyPuzzle.h) by its number, at its level as the difficulty buttons deal it.
   TGameResult DealToday();
   // The next step of reasoning, one call at a time: the first marks where it lies, the second names
@@ -148,8 +150,6 @@ class TGame {
   TGameResult Explain();
   // The squares the explanation marks; empty when none is shown or the board changed since.
   TSquareSet ExplainMarks() const;
-  bool CanUndo() const { return !FPaused && !Solving() && FHistory.CanUndo(); }
-  bool CanRedo() const { return !FPaused && !Solving() && FHistory.CanRedo(); }
 
   // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
   // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.

@@ -1243,7 +1243,7 @@ void TMainForm::SameDigit1Click() {
 // Candidates, today's puzzle and the explained step
 
 void TMainForm::FillCandidates1Click() {
-  ShowResult(FGame.FillCandidates());
+  ShowResult(FGame.NoteCandidates());
 }
 
 void TMainForm::DailyPuzzle1Click() {

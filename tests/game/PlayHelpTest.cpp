@@ -2,6 +2,7 @@
 // explained a call at a time.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "DailyPuzzle.h"
@@ -46,7 +47,7 @@ TEST_F(PlayHelpTest, FillCandidatesNotesWhatEachEmptySquareAllowsAsOneStep) {
   SetPosition(kHardPuzzle);
   FGame.SetNoteMaskForTest(1, 1, NoteBit(9));  // a player's note is replaced, not added to
   const TNoteGrid before = FGame.Notes();
-  const TGameResult filled = FGame.FillCandidates();
+  const TGameResult filled = FGame.NoteCandidates();
   EXPECT_TRUE(filled.BoardChanged);
   // [1, 1] sees 1 in its row, 6 and 5 in its box, 6, 8, 1 and 7 in its column.
   EXPECT_EQ(FGame.Notes().Mask(1, 1), NoteBit(2) | NoteBit(3) | NoteBit(4) | NoteBit(9));
@@ -147,6 +148,37 @@ TEST_F(PlayHelpTest, APointingStepTakesItsDigitOutOfTheNotesThePlayerCanTrust) {
     EXPECT_EQ(FGame.Play(), before);
     EXPECT_EQ(FGame.Notes().Mask(2, 1), c.Notes);
   }
+}
+
+// Four hard puzzles that between them need every technique, explained and made step by step to the
+// end: every step is sound (no wrong digit, no note without its square's answer) and named.
+TEST_F(PlayHelpTest, EveryTechniqueIsNamedAndMadeSoundlyToTheEnd) {
+  std::set<std::string> named;
+  for (const TPuzzleAndAnswer& p : kEveryTechnique) {
+    SCOPED_TRACE(p.Puzzle);
+    FGame.GoToPuzzle("1");
+    FGame.SetPlayForTest(BoardFromRows(p.Puzzle, TGivens::EveryDigit));
+    const TBoard answer = BoardFromRows(p.Answer, TGivens::None);
+    FGame.SetSolutionForTest(answer);
+    FGame.SetNotesForTest({});
+    for (int step = 0; step < 400 && FGame.GameInProgress(); ++step) {
+      ASSERT_EQ(FGame.Explain().Help, "The next step lies in the marked squares");
+      const std::string sentence = FGame.Explain().Help.value_or("");
+      named.insert(sentence.substr(0, sentence.find(':')));
+      FGame.Explain();
+      ASSERT_EQ(FGame.Check().Help, "Ok so far...") << sentence;
+      for (int col = 1; col <= 9; ++col)
+        for (int row = 1; row <= 9; ++row) {
+          const TNoteMask notes = FGame.Notes().Mask(col, row);
+          ASSERT_TRUE(notes == 0 || (notes & NoteBit(answer.At(col, row).Value))) << sentence;
+        }
+    }
+    EXPECT_EQ(RowsOf(FGame.Play()), RowsOf(answer));
+  }
+  EXPECT_EQ(named, (std::set<std::string>{"Naked single", "Hidden single", "Pointing", "Claiming",
+                                          "Naked pair", "Hidden pair", "Naked triple", "Hidden triple",
+                                          "Naked quad", "Hidden quad", "X-wing", "Swordfish", "Jellyfish",
+                                          "XY-wing", "XYZ-wing", "W-wing", "Simple colouring", "X-chain"}));
 }
 
 TEST_F(PlayHelpTest, AnyOtherChangeStartsTheExplanationAgain) {

@@ -83,6 +83,26 @@ class PlayHelpTest : public QObject {
     f.FGame.SetInProgressForTest(false);
   }
 
+  // Every technique's sentence fits the help line at the opening size.
+  void everySentenceFitsTheHelpLine() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    const QFontMetrics metrics(f.HelpLbl->font());
+    for (const TPuzzleAndAnswer& p : kEveryTechnique) {
+      f.Btn1MouseDown();
+      f.FGame.SetPlayForTest(BoardFromRows(p.Puzzle, TGivens::EveryDigit));
+      f.FGame.SetSolutionForTest(BoardFromRows(p.Answer, TGivens::None));
+      f.FGame.SetNotesForTest({});
+      while (f.FGame.GameInProgress()) {
+        f.Explain1->trigger();
+        f.Explain1->trigger();
+        const QString sentence = f.HelpLbl->text();
+        QVERIFY2(metrics.horizontalAdvance(sentence) <= f.HelpLbl->width(), qPrintable(sentence));
+        f.Explain1->trigger();
+      }
+    }
+  }
+
   void explainMarksNamesAndMakesTheStepFromItsKey() {
     TFormHarness h;
     TMainForm& f = h.Open();
