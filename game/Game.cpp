@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "DailyPuzzle.h"
 #include "DifficultyTables.h"
 #include "FilePaths.h"
 #include "GivensSolver.h"
@@ -23,6 +24,11 @@ const char* const kCannotCheck =
 const char* const kCannotHint =
     "The given squares of this game have no single answer, so no hint can be given";
 const char* const kNoSingle = "No empty square can be worked out for certain from this board";
+const char* const kCannotExplain =
+    "The given squares of this game have no single answer, so no step can be explained";
+const char* const kWrongForExplain = "A number on the board is wrong, so no step can be worked out from it";
+const char* const kNoStep = "No step can be found with the techniques this game knows";
+const char* const kStepMarked = "The next step lies in the marked squares";
 
 std::string DoesNotBelong(int32_t digit) {
   return "The number " + std::to_string(digit) + " does not belong here";
@@ -84,6 +90,7 @@ void TGame::ForgetPlay() {
   FLastFinish.reset();
   FSolve.reset();
   FEntry.reset();
+  FExplain.reset();
 }
 
 void TGame::Record(const TMoveStart& start, TStepMeta meta) {
@@ -462,6 +469,93 @@ TGameResult TGame::Redo() {
     result.HintShown = true;
   }
   if (step.Meta.After.Finish != step.Meta.Before.Finish) result.Finish = step.Meta.After.Finish;
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Candidates, today's puzzle and the explained step
+
+TGameResult TGame::NoteCandidates() {
+  if (FPaused || Solving() || !FGameShown) return {};
+  const TMoveStart start(FPlay, FNotes);
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row)
+      if (FPlay.At(col, row).Value == 0) FNotes.SetMask(col, row, AllowedNotes(FPlay, col, row));
+  Record(start);
+  TGameResult result;
+  result.BoardChanged = true;
+  return result;
+}
+
+TGameResult TGame::DealToday() {
+  const TDate today = FToday();
+  const TDailyPuzzle daily = DailyPuzzleFor(today);
+  TBand band{};
+  ButtonTableBand(daily.Level, band);
+  FDifficulty = daily.Level;
+  FMinHoles = band.Min;
+  FMaxHoles = band.Max;
+  FEngine.SeedState = static_cast<uint32_t>(daily.Number);
+  FPuzzleNumber = daily.Number;
+  TGameResult result = StartNewGame();
+  result.Help = "Puzzle of the day for " + std::to_string(today.Year) + "-" + TwoDigits(today.Month) + "-" +
+                TwoDigits(today.Day) + ", level " + std::to_string(daily.Level);
+  return result;
+}
+
+bool TGame::ExplainStillFits() const {
+  return FExplain && FExplain->Play == FPlay && FExplain->Notes == FNotes &&
+         FExplain->Done == FHistory.Done();
+}
+
+TSquareSet TGame::ExplainMarks() const {
+  TSquareSet marks;
+  if (!ExplainStillFits()) return marks;
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row)
+      if (FExplain->Step.Marks[size_t((col - 1) * 9 + row - 1)]) marks.Include(col, row);
+  return marks;
+}
+
+TGameResult TGame::Explain() {
+  TGameResult result;
+  if (FPaused || Solving() || !FGameShown || IsSolved(FPlay)) return result;
+  if (!ExplainStillFits()) FExplain.reset();
+  if (!FAnswerKnown) {
+    result.Help = kCannotExplain;
+    return result;
+  }
+  // Reasoning from a wrong digit would prove wrong things.
+  if (WrongEntry()) {
+    result.Help = kWrongForExplain;
+    return result;
+  }
+  if (!FExplain) {
+    TExplainedStep step;
+    if (!FindExplainedStep(FPlay, FNotes, FSolution, step)) {
+      result.Help = kNoStep;
+      return result;
+    }
+    FExplain = TExplainRun{1, FPlay, FNotes, FHistory.Done(), std::move(step)};
+    result.Help = kStepMarked;
+    result.BoardChanged = true;
+    return result;
+  }
+  if (FExplain->Stage == 1) {
+    FExplain->Stage = 2;
+    result.Help = FExplain->Step.Sentence;
+    return result;
+  }
+  const TExplainedStep step = std::move(FExplain->Step);
+  FExplain.reset();
+  const TMoveStart start(FPlay, FNotes);
+  TStepMeta meta{.Kind = TStepKind::Entry, .Before = State()};
+  ApplyExplainedStep(step, FPlay, FNotes);
+  // A placed digit is a hint as much as the hint command's.
+  if (step.PlaceDigit != 0) ++FHintsUsed;
+  result = Recount();
+  meta.Help = result.Help.value_or(step.Sentence);
+  Record(start, std::move(meta));
   return result;
 }
 

@@ -14,6 +14,7 @@
 #include "Board.h"
 #include "CloseAnswer.h"
 #include "Cursor.h"
+#include "ExplainStep.h"
 #include "FilePlaces.h"
 #include "GameResult.h"
 #include "History.h"
@@ -159,6 +160,16 @@ class TGame {
   TGameResult Redo();
   bool CanUndo() const { return !FPaused && !Solving() && !FEntry && FHistory.CanUndo(); }
   bool CanRedo() const { return !FPaused && !Solving() && !FEntry && FHistory.CanRedo(); }
+
+  // Notes every empty square with the digits its row, column and box allow; one undo step.
+  TGameResult NoteCandidates();
+  // Today's puzzle (DailyPuzzle.h) by its number, at its level as the difficulty buttons deal it.
+  TGameResult DealToday();
+  // The next step of reasoning, one call at a time: the first marks where it lies, the second names
+  // it, the third makes it as one undo step. Any change of the board in between starts again.
+  TGameResult Explain();
+  // The squares the explanation marks; empty when none is shown or the board changed since.
+  TSquareSet ExplainMarks() const;
 
   // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
   // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.
@@ -307,4 +318,14 @@ class TGame {
   TGameResult BeginEntryWith(const TBoard& givens);
   // Judges the givens: play begins on one answer, else entry mode shows them marked.
   TGameResult JudgeAndStart(const TBoard& givens);
+  // The explanation under way, and the position it was worked out on.
+  struct TExplainRun {
+    int Stage = 1;  // 1: marked, 2: named
+    TBoard Play;
+    TNoteGrid Notes;
+    size_t Done = 0;  // the history's depth then
+    TExplainedStep Step;
+  };
+  std::optional<TExplainRun> FExplain;
+  bool ExplainStillFits() const;
 };

@@ -26,3 +26,15 @@ void NoteDigitWritten(TNoteGrid& notes, int col, int row, int digit) {
   }
   notes.Clear(col, row);
 }
+
+TNoteMask AllowedNotes(const TBoard& play, int col, int row) {
+  if (play.At(col, row).Value != 0) return 0;
+  TNoteMask mask = kAllNotes;
+  const int boxCol = (col - 1) / 3 * 3 + 1, boxRow = (row - 1) / 3 * 3 + 1;
+  for (int i = 1; i <= 9; ++i) {
+    mask &= TNoteMask(~NoteBit(play.At(i, row).Value));
+    mask &= TNoteMask(~NoteBit(play.At(col, i).Value));
+    mask &= TNoteMask(~NoteBit(play.At(boxCol + (i - 1) % 3, boxRow + (i - 1) / 3).Value));
+  }
+  return mask;
+}

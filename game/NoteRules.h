@@ -14,3 +14,6 @@ bool ClearNotes(TNoteGrid& notes, int col, int row);
 // A digit written at [col, row] answers that square's notes and rules the digit out of its row,
 // column and box, so those notes go. An erase (digit 0) changes no notes.
 void NoteDigitWritten(TNoteGrid& notes, int col, int row, int digit);
+
+// The digits the row, column and box of [col, row] leave open, as notes; 0 for a filled square.
+TNoteMask AllowedNotes(const TBoard& play, int col, int row);

@@ -83,6 +83,7 @@ const TBoardPalette& BoardPalette(bool dark) {
       .SameDigitTint = qRgb(204, 229, 255),
       .Mark = qRgb(255, 0, 0),
       .Cursor = qRgb(0, 96, 255),
+      .ExplainTint = qRgb(200, 240, 200),
   };
   // Light inks on deep grounds: every ink stays 4.5:1 from every ground, the tints keep their hues.
   static const TBoardPalette darkPalette = {
@@ -97,6 +98,7 @@ const TBoardPalette& BoardPalette(bool dark) {
       .SameDigitTint = qRgb(0x17, 0x3A, 0x5E),
       .Mark = qRgb(0x6E, 0x14, 0x14),
       .Cursor = qRgb(0x4D, 0xA3, 0xFF),
+      .ExplainTint = qRgb(0x1C, 0x3E, 0x24),
   };
   return dark ? darkPalette : light;
 }
@@ -185,6 +187,7 @@ QImage PaintBoard(const TBoardView& view) {
       if (tintBox && view.TintBox == BoxOf(col, row)) fill = palette.BoxTint;
       const TCell& cell = view.Board.At(col, row);
       if (sameDigit != 0 && cell.Value == sameDigit) fill = palette.SameDigitTint;
+      if (working && view.Explain.Contains(col, row)) fill = palette.ExplainTint;
       if ((col == view.MarkCol && row == view.MarkRow) || view.Marks.Contains(col, row)) fill = mark;
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);

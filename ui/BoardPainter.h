@@ -26,6 +26,7 @@ struct TBoardView {
   bool ShowConflicts = false;
   bool UserFont = false;  // the player's digits in italics
   int32_t SameDigit = 0;  // 0: no same-digit tint
+  TSquareSet Explain;     // where the explained step lies: tinted green, under a check's red only
   // The printed sheet leaves out the player's working marks: tints, notes, cursor, conflicts.
   bool Sheet = false;
   bool Dark = false;            // the dark palette; the sheet is always drawn light
@@ -39,6 +40,7 @@ struct TBoardView {
 struct TBoardPalette {
   QRgb Ground, Line, Digit, Conflict, Partner, Note;
   QRgb RowColumnTint, BoxTint, SameDigitTint, Mark, Cursor;
+  QRgb ExplainTint;  // the squares where an explained step lies
 };
 const TBoardPalette& BoardPalette(bool dark);
 

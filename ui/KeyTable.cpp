@@ -54,6 +54,7 @@ constexpr TKeyBinding kKeys[] = {
     Shortcut(kCtrl, Qt::Key_C, TKeyRole::CopyPuzzle),
     Shortcut(kCtrl, Qt::Key_V, TKeyRole::PastePuzzle),
     Shortcut(kCtrl, Qt::Key_I, TKeyRole::EnterPuzzle),
+    Shortcut(kCtrlShift, Qt::Key_H, TKeyRole::Explain),
     // 设置
     Shortcut(kCtrlShift, Qt::Key_E, TKeyRole::HiliteErrors),
     Shortcut(kCtrlShift, Qt::Key_D, TKeyRole::SameDigit),

@@ -31,6 +31,7 @@ enum class TKeyRole {
   Hint,
   Solve,
   BestTimes,
+  Explain,
   HiliteErrors,
   SameDigit,
   About,

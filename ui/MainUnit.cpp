@@ -412,6 +412,11 @@ void TMainForm::CreateMenu() {
   Dark1 = add(Options1, "深色", &TMainForm::Dark1Click);
   for (QAction* option : {HiliteErrors1, SameDigit1, Dark1}) option->setCheckable(true);
 
+  N7 = Goto1->addSeparator();
+  FillCandidates1 = add(Goto1, "填写候选数", &TMainForm::FillCandidates1Click);
+  DailyPuzzle1 = add(Goto1, "每日谜题", &TMainForm::DailyPuzzle1Click);
+  Explain1 = add(Goto1, "提示思路", &TMainForm::Explain1Click);
+
   // The window's own keys, in no menu.
   MenuKey1 = new QAction(this);
   connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
@@ -471,6 +476,7 @@ QAction* TMainForm::ActionFor(TKeyRole role) const {
       {TKeyRole::CopyPuzzle, &TMainForm::CopyPuzzle1},
       {TKeyRole::PastePuzzle, &TMainForm::PastePuzzle1},
       {TKeyRole::EnterPuzzle, &TMainForm::EnterPuzzle1},
+      {TKeyRole::Explain, &TMainForm::Explain1},
   };
   for (const auto& [actionRole, action] : actions)
     if (actionRole == role) return this->*action;
@@ -666,6 +672,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
   if (FGame.Entering()) view.Marks = FGame.EntryMarks();
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
+  view.Explain = FGame.ExplainMarks();
   view.Sheet = sheet;
   view.Dark = FGame.PlayerOptions().Dark && !sheet;  // the sheet stays black on white
   // The sheet's picture has the opening size whatever the window's.
@@ -999,7 +1006,7 @@ void TMainForm::SyncFeatures() {
   Pause1->setEnabled(state.Pause);
   Pause1->setChecked(state.Paused);
   for (QToolButton* button : {BtnPost, BtnHelp}) button->setEnabled(state.CheckAndHint);
-  for (QAction* action : {Check1, Hint1}) action->setEnabled(state.CheckAndHint);
+  for (QAction* action : {Check1, Hint1, FillCandidates1, Explain1}) action->setEnabled(state.CheckAndHint);
   BtnFinish->setEnabled(state.Solve);
   Finish1->setEnabled(state.Solve);
   HiliteRowandColumn1->setChecked(state.HiliteRowAndColumn);
@@ -1309,4 +1316,23 @@ void TMainForm::EnterPuzzle1Click() {
   RzPanel1->hide();
   BlinkLbl->hide();
   ShowResult(FGame.Entering() ? FGame.StartEntry() : FGame.BeginEntry());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Candidates, today's puzzle and the explained step
+
+void TMainForm::FillCandidates1Click() {
+  ShowResult(FGame.NoteCandidates());
+}
+
+void TMainForm::DailyPuzzle1Click() {
+  StopSolve();
+  ShowResult(FGame.DealToday());
+  // The level's button goes down, as a deal at that level would leave it.
+  QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};
+  if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
+}
+
+void TMainForm::Explain1Click() {
+  ShowResult(FGame.Explain());
 }

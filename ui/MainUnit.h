@@ -32,11 +32,12 @@
 //     RzStatusPane2       "Puzzle: <number>"
 //     RzStatusPane1       "Progress: <n> so far, <m> to go"
 //     RzProgressBar1      the same progress in percent
-//   Menus (N1..N6 are separators)
+//   Menus (N1..N7 are separators)
 //     File1               Load1, Save1, Print1, Exit1; Undo1, Redo1, Pause1; PrintBook1 (the puzzle book)
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
 //                         Hint1, Finish1 (the tool bar's buttons); BestTimes1; CopyPuzzle1,
-//                         PastePuzzle1, EnterPuzzle1 (puzzles from elsewhere, entry mode)
+//                         PastePuzzle1, EnterPuzzle1 (puzzles from elsewhere, entry mode);
+//                         FillCandidates1, DailyPuzzle1, Explain1 (the step explained)
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board)
 //     Help1               About1
@@ -146,6 +147,9 @@ class TMainForm : public QMainWindow {
   // Puzzles from elsewhere, below their own separator at the end of Goto1; the last item starts
   // the givens being entered once it has opened entry mode.
   QAction *N6 = nullptr, *CopyPuzzle1 = nullptr, *PastePuzzle1 = nullptr, *EnterPuzzle1 = nullptr;
+  // Below their own separator at the end of Goto1: candidates in every empty square, today's
+  // puzzle, and the next step explained a press at a time.
+  QAction *N7 = nullptr, *FillCandidates1 = nullptr, *DailyPuzzle1 = nullptr, *Explain1 = nullptr;
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
@@ -248,6 +252,9 @@ class TMainForm : public QMainWindow {
   void CopyPuzzle1Click();
   void PastePuzzle1Click();
   void EnterPuzzle1Click();
+  void FillCandidates1Click();
+  void DailyPuzzle1Click();
+  void Explain1Click();
   // One step is a quarter of the opening size; the window never gets smaller than that.
   void ZoomBy(int steps);
 

@@ -43,6 +43,7 @@ class DarkTest : public QObject {
                                                          {"row and column tint", board.RowColumnTint},
                                                          {"box tint", board.BoxTint},
                                                          {"same-digit tint", board.SameDigitTint},
+                                                         {"explained step", board.ExplainTint},
                                                          {"mark", board.Mark}};
     for (const auto& [inkName, ink] : boardInks)
       for (const auto& [groundName, ground] : boardGrounds)

@@ -44,14 +44,15 @@ class EnteredPuzzleTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
 
-  void itemsCloseTheGameMenu() {
+  void itemsFollowTheGameMenusOwnBelowASeparator() {
     TFormHarness h;
     TMainForm& f = h.Open();
     const QList<QAction*> items = f.Goto1->actions();
-    QVERIFY(items.size() >= 4);
-    QVERIFY(items[items.size() - 4]->isSeparator());
-    QCOMPARE(items[items.size() - 3], f.CopyPuzzle1);
-    QCOMPARE(items.back(), f.EnterPuzzle1);
+    const qsizetype first = items.indexOf(f.N6);
+    QVERIFY(first > 0 && items[first]->isSeparator());
+    QCOMPARE(items[first + 1], f.CopyPuzzle1);
+    QCOMPARE(items[first + 2], f.PastePuzzle1);
+    QCOMPARE(items[first + 3], f.EnterPuzzle1);
     QCOMPARE(f.CopyPuzzle1->text(), QString::fromUtf8("复制谜题"));
     QCOMPARE(f.PastePuzzle1->text(), QString::fromUtf8("粘贴谜题"));
     QCOMPARE(f.EnterPuzzle1->text(), QString::fromUtf8("输入谜题"));

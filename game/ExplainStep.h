@@ -1,0 +1,30 @@
+// The next step of reasoning on the player's own position, as the window shows it: the squares to
+// mark, the sentence that names it, and what making it does to the board and the notes.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "Board.h"
+#include "NoteGrid.h"
+
+struct TExplainedStep {
+  // The squares the reasoning looks at, [(col - 1) * 9 + row - 1] as the game's square sets count.
+  std::bitset<81> Marks;
+  std::string Sentence;                                // "Hidden single: 7 fits only one square of row 4"
+  int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;  // the digit it places, or 0
+  // The squares that lose candidates, and the notes each is left with.
+  std::bitset<81> Narrowed;
+  TNoteGrid NotesAfter;
+};
+
+// The position's candidates are the digits each square's row, column and box allow, narrowed by
+// the square's notes where the notes still hold that square's answer: notes that lost it would
+// let the reasoning prove something false. False when no technique finds a step.
+bool FindExplainedStep(const TBoard& play, const TNoteGrid& notes, const TBoard& answer,
+                       TExplainedStep& step);
+
+// Places the step's digit (its notes rule runs as for any entry) or gives each narrowed square the
+// candidates the step leaves it as notes, also where it had none, so the step stays made.
+void ApplyExplainedStep(const TExplainedStep& step, TBoard& play, TNoteGrid& notes);

@@ -1,0 +1,154 @@
+// The window side of the 选局 helpers: their menu items and key, the candidates drawn as notes,
+// today's puzzle with its level's button, and the explained step's green marks.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+#include "TestSupport.h"
+
+namespace {
+
+const QRgb kExplainGreen = Rgb(200, 240, 200);
+
+// A pixel well inside square [col, row], away from lines, digits and notes.
+QRgb Inside(const QImage& image, int col, int row) {
+  return Pixel(image, (col - 1) * 44 + 3, (row - 1) * 44 + 22);
+}
+
+// The givens of the hard puzzle, a game on the board and nothing to undo.
+void SetHardPuzzle(TMainForm& f) {
+  f.Btn1MouseDown();
+  f.FGame.SetPlayForTest(BoardFromRows(kHardPuzzle, TGivens::EveryDigit));
+  f.FGame.SetSolutionForTest(BoardFromRows(kHardAnswer, TGivens::None));
+  f.FGame.ClearHistoryForTest();
+  f.DrawBoard(f.FGame.Play());
+}
+
+}  // namespace
+
+class PlayHelpTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+
+  void theItemsCloseTheGotoMenuBelowASeparator() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    const QList<QAction*> items = f.Goto1->actions();
+    QVERIFY(items.size() >= 4);
+    const qsizetype last = items.indexOf(f.N7);
+    QVERIFY(last > 0 && items[last]->isSeparator());
+    QCOMPARE(items[last + 1], f.FillCandidates1);
+    QCOMPARE(items[last + 2], f.DailyPuzzle1);
+    QCOMPARE(items[last + 3], f.Explain1);
+    QCOMPARE(f.FillCandidates1->text(), QStringLiteral("填写候选数"));
+    QCOMPARE(f.DailyPuzzle1->text(), QStringLiteral("每日谜题"));
+    QCOMPARE(f.Explain1->text(), QStringLiteral("提示思路"));
+    QCOMPARE(f.Explain1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+H")));
+    // Before the first deal there is no board to work on; today's puzzle is a deal itself.
+    QVERIFY(!f.FillCandidates1->isEnabled() && !f.Explain1->isEnabled() && f.DailyPuzzle1->isEnabled());
+    f.Btn1MouseDown();
+    QVERIFY(f.FillCandidates1->isEnabled() && f.Explain1->isEnabled());
+    f.FGame.SetInProgressForTest(false);
+  }
+
+  void candidatesAreDrawnAsNotesAndUndoneInOneStep() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    SetHardPuzzle(f);
+    const QImage before = f.FBoardBitmap;
+    f.FillCandidates1->trigger();
+    QCOMPARE(f.FGame.Notes().Mask(1, 1), TNoteMask(NoteBit(2) | NoteBit(3) | NoteBit(4) | NoteBit(9)));
+    QVERIFY(f.FBoardBitmap != before);
+    QVERIFY(f.Undo1->isEnabled());
+    f.Undo1->trigger();
+    QVERIFY(f.FGame.Notes().IsEmpty());
+    QCOMPARE(f.FBoardBitmap, before);
+    f.FGame.SetInProgressForTest(false);
+  }
+
+  void todaysPuzzleIsDealtAtItsLevel() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.FGame.SetTodaySource([] { return TDate{2026, 12, 18}; });  // a Friday
+    f.DailyPuzzle1->trigger();
+    QCOMPARE(f.FGame.PuzzleNumber(), 496507156);
+    QCOMPARE(f.FGame.Difficulty(), 3);
+    QVERIFY(f.Btn2->isChecked());
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Puzzle of the day for 2026-12-18, level 3"));
+    QVERIFY(!f.HelpLbl->isHidden());
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 496507156"));
+    f.FGame.SetInProgressForTest(false);
+  }
+
+  // Every technique's sentence fits the help line at the opening size.
+  void everySentenceFitsTheHelpLine() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    const QFontMetrics metrics(f.HelpLbl->font());
+    for (const TPuzzleAndAnswer& p : kEveryTechnique) {
+      f.Btn1MouseDown();
+      f.FGame.SetPlayForTest(BoardFromRows(p.Puzzle, TGivens::EveryDigit));
+      f.FGame.SetSolutionForTest(BoardFromRows(p.Answer, TGivens::None));
+      f.FGame.SetNotesForTest({});
+      while (f.FGame.GameInProgress()) {
+        f.Explain1->trigger();
+        f.Explain1->trigger();
+        const QString sentence = f.HelpLbl->text();
+        QVERIFY2(metrics.horizontalAdvance(sentence) <= f.HelpLbl->width(), qPrintable(sentence));
+        f.Explain1->trigger();
+      }
+    }
+  }
+
+  void explainMarksNamesAndMakesTheStepFromItsKey() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    SetHardPuzzle(f);
+    const QImage plain = f.FBoardBitmap;
+    const QString prompt = QStringLiteral("The next step lies in the marked squares");
+
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.HelpLbl->text(), prompt);
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row) {
+        const bool inBox2 = col >= 4 && col <= 6 && row <= 3;
+        QVERIFY2((Inside(f.FBoardBitmap, col, row) == kExplainGreen) == inBox2,
+                 qPrintable(QStringLiteral("[%1, %2]").arg(col).arg(row)));
+      }
+    // The sheet never shows the marks.
+    QCOMPARE(Inside(PaintBoard(f.BoardView(f.FGame.Play(), true)), 4, 1), Rgb(255, 255, 255));
+
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Hidden single: 5 fits only one square of box 2"));
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 0);
+
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 5);
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 1 so far, 54 to go "));
+    QVERIFY(Inside(f.FBoardBitmap, 5, 1) != kExplainGreen);
+
+    // Undone, the board is drawn exactly as before the first press.
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.FBoardBitmap, plain);
+
+    // Another change of the board takes the marks away and starts again.
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    f.FGame.Enter(1, 1, 2);
+    f.DrawBoard(f.FGame.Play());
+    QVERIFY(Inside(f.FBoardBitmap, 5, 1) != kExplainGreen);
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.HelpLbl->text(), prompt);
+    QCOMPARE(f.FGame.Play().At(4, 1).Value, 0);
+    f.FGame.SetInProgressForTest(false);
+  }
+};
+
+QTEST_MAIN(PlayHelpTest)
+#include "PlayHelpTest.moc"
