@@ -12,9 +12,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("TBoardAccessible", text);
-}
+// The words a screen reader says of the board, in one context for the translators' tools.
+class TBoardWords {
+  Q_DECLARE_TR_FUNCTIONS(TBoardAccessible)
+};
 
 // Children run along the rows: index (row - 1) * 9 + col - 1.
 int IndexOf(int col, int row) {
@@ -119,7 +120,7 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
     return view.CursorShown ? child(IndexOf(view.CursorCol, view.CursorRow)) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Tr("Board");
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return TBoardWords::tr("Board");
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -140,8 +141,10 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
   }
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int column) const override { return Tr("column %1").arg(column + 1); }
-  QString rowDescription(int row) const override { return Tr("row %1").arg(row + 1); }
+  QString columnDescription(int column) const override {
+    return TBoardWords::tr("column %1").arg(column + 1);
+  }
+  QString rowDescription(int row) const override { return TBoardWords::tr("row %1").arg(row + 1); }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
   int columnCount() const override { return 9; }
@@ -182,17 +185,17 @@ QString CellTextWith(const TBoardView& view, const TSquareSet& conflicts, int co
   QStringList parts;
   if (cell.Value >= 1 && cell.Value <= 9) {
     parts << QString::number(cell.Value);
-    if (cell.Given) parts << Tr("given");
-    if (conflicts.Contains(col, row)) parts << Tr("conflict");
+    if (cell.Given) parts << TBoardWords::tr("given");
+    if (conflicts.Contains(col, row)) parts << TBoardWords::tr("conflict");
   } else {
-    parts << Tr("empty");
+    parts << TBoardWords::tr("empty");
     QStringList notes;
     for (int digit = 1; digit <= 9; ++digit)
       if (view.Notes.Has(col, row, digit)) notes << QString::number(digit);
-    if (!notes.isEmpty()) parts << Tr("notes %1").arg(notes.join(QLatin1Char(' ')));
+    if (!notes.isEmpty()) parts << TBoardWords::tr("notes %1").arg(notes.join(QLatin1Char(' ')));
   }
-  if (view.MarkCol == col && view.MarkRow == row) parts << Tr("marked");
-  return Tr("row %1, column %2: %3").arg(row).arg(col).arg(parts.join(QStringLiteral(", ")));
+  if (view.MarkCol == col && view.MarkRow == row) parts << TBoardWords::tr("marked");
+  return TBoardWords::tr("row %1, column %2: %3").arg(row).arg(col).arg(parts.join(QStringLiteral(", ")));
 }
 
 // The conflicts as the board paints them: only while it shows them.

@@ -55,8 +55,12 @@ def find_app():
     return None
 
 
-app = None
-pump(15, lambda: (globals().__setitem__("app", find_app()) or app) is not None)
+# The game registers with the accessibility bus as it starts.
+app = find_app()
+deadline = time.monotonic() + 15
+while app is None and time.monotonic() < deadline:
+    time.sleep(0.1)
+    app = find_app()
 if app is None:
     fail(f"no accessible application with process {pid}")
 
