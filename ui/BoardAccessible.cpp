@@ -40,6 +40,9 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (!FBoard) return {};
+    if (FBoard->Covered())
+      return t == QAccessible::Name ? TBoardWords::tr("row %1, column %2: covered").arg(FRow).arg(FCol)
+                                    : QString();
     if (t == QAccessible::Name) return CellText(FBoard->View(), FCol, FRow);
     if (t == QAccessible::Value) {
       const int value = FBoard->View().Board.At(FCol, FRow).Value;

@@ -974,6 +974,7 @@ void TMainForm::SyncFeatures() {
   } else if (!state.Paused && !PausePnl->isHidden()) {
     PausePnl->hide();
   }
+  pb->SetCovered(state.Paused);
   FinishLbl->setVisible(FGame.LastFinish().has_value() && !FinishLbl->text().isEmpty());
 }
 

@@ -13,6 +13,9 @@ class TPaintBox : public QWidget {
   // What the board shows now; the accessible table reads its cells from it.
   const TBoardView& View() const { return FView; }
   void SetView(const TBoardView& view);
+  // The pause covers the board: a screen reader reads no square either.
+  bool Covered() const { return FCovered; }
+  void SetCovered(bool covered) { FCovered = covered; }
 
  signals:
   void paint(QPainter& painter);
@@ -26,4 +29,5 @@ class TPaintBox : public QWidget {
 
  private:
   TBoardView FView;
+  bool FCovered = false;
 };

@@ -174,6 +174,14 @@ class AccessibleTest : public QObject {
     f.FormKeyDown(Qt::Key_Escape, Qt::NoModifier);  // the cursor hides: no cell has the focus
     QVERIFY(!board->focusChild());
     QVERIFY(!board->child(1)->state().focused);
+
+    // A paused board hides its squares from the ear as from the eye.
+    f.Pause1Click();
+    QVERIFY(f.FGame.Paused());
+    QCOMPARE(CellName(f, 1, 1), QStringLiteral("row 1, column 1: covered"));
+    QCOMPARE(board->child(1)->text(QAccessible::Value), QString());
+    f.Pause1Click();
+    QCOMPARE(CellName(f, 1, 1), QStringLiteral("row 1, column 1: 3, given"));
   }
 };
 
