@@ -22,6 +22,7 @@
 #include "BalloonHints.h"
 #include "BestTimesUnit.h"
 #include "BlinkLabel.h"
+#include "BoardAccessible.h"
 #include "Conflicts.h"
 #include "Dialogs.h"
 #include "FilePlaces.h"
@@ -72,6 +73,7 @@ TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* pare
   setFont(SansSerifFont(11));
   CreateControls();
   CreateMenu();
+  NameControls();
   // Opens at its smallest size; the player may make it larger.
   setMinimumSize(555, 554 + menuBar()->sizeHint().height());
   resize(minimumSize());
@@ -694,6 +696,7 @@ int32_t TMainForm::FocusDigit() const {
 void TMainForm::DrawBoard(TBoard board) {
   FDrawnView = BoardView(board, false);
   FBoardBitmap = PaintBoard(FDrawnView);
+  pb->SetView(FDrawnView);
   if (!BlinkLbl->isHidden() && FGame.HasMark())
     BlinkLbl->move(pb->x() + (FGame.MarkCol() - 1) * FSquare - Zoomed(2),
                    pb->y() + (FGame.MarkRow() - 1) * FSquare - Zoomed(7));
@@ -957,7 +960,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 // Commands
 
 void TMainForm::ShowHelp(const QString& text) {
+  const bool again = HelpLbl->text() == text;
   HelpLbl->setText(text);
+  if (again) AnnounceLabel(HelpLbl);  // the label itself tells only of a new text
   HelpLbl->show();
 }
 
@@ -1025,6 +1030,7 @@ void TMainForm::SyncFeatures() {
   } else if (!state.Paused && !PausePnl->isHidden()) {
     PausePnl->hide();
   }
+  pb->SetCovered(state.Paused);
   FinishLbl->setVisible(FGame.LastFinish().has_value() && !FinishLbl->text().isEmpty());
 }
 

@@ -273,6 +273,8 @@ class TMainForm : public QMainWindow {
   void CreateNumberWheel();
   void CreateStatusBar();
   void CreateMenu();
+  // The accessible names and descriptions of the controls, and the board's table of squares.
+  void NameControls();
   QToolButton* MakeToolButton(int left, const char* caption, const char* hint, int normalPicture,
                               int disabledPicture);
   QFrame* MakeSpacer(int left);

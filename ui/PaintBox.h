@@ -3,10 +3,19 @@
 
 #include <QWidget>
 
+#include "BoardPainter.h"
+
 class TPaintBox : public QWidget {
   Q_OBJECT
  public:
   explicit TPaintBox(QWidget* parent = nullptr);
+
+  // What the board shows now; the accessible table reads its cells from it.
+  const TBoardView& View() const { return FView; }
+  void SetView(const TBoardView& view);
+  // The pause covers the board: a screen reader reads no square either.
+  bool Covered() const { return FCovered; }
+  void SetCovered(bool covered) { FCovered = covered; }
 
  signals:
   void paint(QPainter& painter);
@@ -17,4 +26,8 @@ class TPaintBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  TBoardView FView;
+  bool FCovered = false;
 };
