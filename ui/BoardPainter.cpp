@@ -26,7 +26,8 @@ struct TDigitTile {
 
 const TDigitTile& DigitTile(int square, int digit, bool italic, QRgb ink, QRgb fill) {
   static std::unordered_map<uint64_t, TDigitTile> tiles;
-  const uint64_t key = uint64_t(square) << 52 | uint64_t(digit) << 48 | uint64_t(italic) << 47 |
+  // Fill in bits 0-23, ink 24-47, then the italic flag, the digit and the square above them.
+  const uint64_t key = uint64_t(square) << 53 | uint64_t(digit) << 49 | uint64_t(italic) << 48 |
                        uint64_t(ink & 0xFFFFFF) << 24 | (fill & 0xFFFFFF);
   auto found = tiles.find(key);
   if (found != tiles.end()) return found->second;

@@ -78,6 +78,31 @@ class BoardPainterTest : public QObject {
       QCOMPARE(InkHeight(PaintBoard(view), s, 8, 9), 0);
     }
   }
+
+  // A given and a player's digit of the same value on the same ground are two pictures, upright and
+  // italic, whichever is drawn first and in either palette.
+  void givenAndPlayersDigitKeepTheirOwnFaces() {
+    for (bool dark : {false, true})
+      for (bool playerFirst : {false, true}) {
+        const QString trace = QStringLiteral("dark %1, player's digit first %2").arg(dark).arg(playerFirst);
+        TBoardView view;
+        view.Dark = dark;
+        const int given = playerFirst ? 7 : 2, player = playerFirst ? 2 : 7;  // columns, in row 5
+        view.Board.At(given, 5) = {4, true};
+        view.Board.At(player, 5) = {4, false};
+        const auto squareAt = [](const QImage& image, int col) {
+          return image.copy((col - 1) * kDefaultSquare + 2, 4 * kDefaultSquare + 2, kDefaultSquare - 4,
+                            kDefaultSquare - 4);
+        };
+        view.UserFont = true;
+        const QImage italic = PaintBoard(view);
+        view.UserFont = false;
+        const QImage upright = PaintBoard(view);
+        QVERIFY2(squareAt(italic, given) == squareAt(upright, given), qPrintable(trace));
+        QVERIFY2(squareAt(italic, player) != squareAt(upright, player), qPrintable(trace));
+        QVERIFY2(squareAt(upright, player) == squareAt(upright, given), qPrintable(trace));
+      }
+  }
 };
 
 QTEST_MAIN(BoardPainterTest)
