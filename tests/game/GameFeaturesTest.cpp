@@ -38,14 +38,10 @@ TNoteGrid Candidates(const TBoard& play) {
   return notes;
 }
 
-class GameFeaturesTest : public testing::Test {
+class GameFeaturesTest : public TGameFixture {
  public:  // the case tables below play through the fixture
-  TTempFolder FFolder;
-  std::string FIni = FFolder.Path("olvane9x9.ini"), FSav = FFolder.Path("olvane9x9.sav");
-  TGame FGame{Places(FIni, FSav)};
-
   void SetUp() override {
-    FGame.LoadSettings();
+    TGameFixture::SetUp();
     FGame.SetTodaySource([] { return TDate{2024, 5, 1}; });
   }
 

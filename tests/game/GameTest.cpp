@@ -16,15 +16,7 @@
 
 namespace {
 
-class GameTest : public testing::Test {
- protected:
-  TTempFolder FFolder;
-  std::string FIni = FFolder.Path("olvane9x9.ini"), FSav = FFolder.Path("olvane9x9.sav");
-  TGame FGame{Places(FIni, FSav)};
-
-  // Fresh as at start-up: seed 1 and the options and band of the settings file (none here).
-  void SetUp() override { FGame.LoadSettings(); }
-};
+class GameTest : public TGameFixture {};
 
 TEST(GameTexts, ClockShowsMinutesAndSecondsOrStars) {
   const struct {

@@ -13,13 +13,8 @@
 
 namespace {
 
-class PlayHelpTest : public testing::Test {
+class PlayHelpTest : public TGameFixture {
  public:
-  TTempFolder FFolder;
-  TGame FGame{Places(FFolder.Path("olvane9x9.ini"), FFolder.Path("olvane9x9.sav"))};
-
-  void SetUp() override { FGame.LoadSettings(); }
-
   // The givens of kHardPuzzle with the player's digits of position over them, nothing to undo.
   void SetPosition(const std::string& position) {
     FGame.GoToPuzzle("1");  // a game on the board, so its commands are on

@@ -77,14 +77,7 @@ TEST(PuzzleJudge, AnEmptyBoardHasManyAnswersAndTwoSquaresThatShowIt) {
   EXPECT_EQ(Marked(j.Marks).size(), 2u);
 }
 
-class PuzzleEntryTest : public testing::Test {
- public:
-  TTempFolder FFolder;
-  std::string FIni = FFolder.Path("olvane9x9.ini"), FSav = FFolder.Path("olvane9x9.sav");
-  TGame FGame{Places(FIni, FSav)};
-
-  void SetUp() override { FGame.LoadSettings(); }
-};
+class PuzzleEntryTest : public TGameFixture {};
 
 TEST_F(PuzzleEntryTest, APastedPuzzlePlaysAsAnyGameWithoutABestTime) {
   const TGameResult pasted = FGame.PastePuzzle("  " + kPuzzle67387906 + "\n");
