@@ -10,11 +10,7 @@ exe=${1:?usage: $0 PATH_TO_olvane9x9}
 source "$(dirname "$0")/Session.sh"
 
 sav=$work/olvane9x9.sav
-save() {
-  rm -f "$sav"
-  click_button 62
-  poll 150 test -s "$sav" || fail "no saved game after BtnSave ($1)"
-}
+save() { save_by_button "$sav" "$1"; }
 # The saved game must be puzzle 67387906's board under number $1.
 check_number() {
   [[ $(sed -n '1p' "$sav") == "$1"$'\r' ]] || fail "$2: the saved number is '$(sed -n '1p' "$sav")', not $1"

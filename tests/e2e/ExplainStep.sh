@@ -9,11 +9,7 @@ exe=${1:?usage: $0 PATH_TO_olvane9x9}
 source "$(dirname "$0")/Session.sh"
 
 sav=$work/olvane9x9.sav
-save() {
-  rm -f "$sav"
-  click_button 62 # BtnSave
-  poll 150 test -s "$sav" || fail "no saved game after BtnSave ($1)"
-}
+save() { save_by_button "$sav" "$1"; }
 
 e2e_start
 click_button 145 # level 2: puzzle 67387906

@@ -122,6 +122,13 @@ click_button() {
   xdo click 1
 }
 
+# Saves with BtnSave and waits for the saved game at $1 to appear; $2 names the moment in a failure.
+save_by_button() {
+  rm -f "$1"
+  click_button 62
+  poll 150 test -s "$1" || fail "no saved game after BtnSave ($2)"
+}
+
 # The program's windows on the screen other than the main one, one id a line.
 other_windows() { xdo search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$win" || true; }
 
