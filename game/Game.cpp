@@ -637,6 +637,7 @@ TCommandState TGame::CommandState() const {
   features.HiliteErrors = FHiliteErrors;
   features.SameDigit = FPlayerOptions.SameDigit;
   features.Dark = FPlayerOptions.Dark;
+  features.Language = FPlayerOptions.Language;
   features.ShowTimer = FShowTimer;
   return features;
 }

@@ -41,6 +41,7 @@ struct TCommandState {
   bool CheckAndHint = false, Solve = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
+  std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
   bool Entering = false;  // the board takes givens, not play
 
@@ -143,6 +144,7 @@ class TGame {
   void SetHiliteErrors(bool on) { FHiliteErrors = on; }
   void SetSameDigit(bool on) { FPlayerOptions.SameDigit = on; }
   void SetDark(bool on) { FPlayerOptions.Dark = on; }
+  void SetLanguage(const std::string& code) { FPlayerOptions.Language = code; }
   void SetUserFont(bool on) { FUserFont = on; }
   // 0 by 0 for the opening size.
   void RememberWindowSize(int32_t width, int32_t height);
