@@ -92,6 +92,7 @@ void TMainForm::ApplyTexts() {
   };
   for (const auto& [item, caption] : items) item->setText(caption);
 
+  RzLEDDisplay1->NameItself();
   PausePnl->setText(tr("The game is paused.\n\nClick here or press P to go on."));
   if (FHelpText && !HelpLbl->isHidden()) ShowHelpText(FHelpText());
   ShowProgressTexts();

@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<!-- Qt's own button captions in our boxes (message, input and button boxes), kept by hand:
-     the translation tool finds them in no source of ours. -->
+<!-- Qt's own texts in our boxes and dialogs (button captions, the tab bar's scroll buttons), kept
+     by hand: the translation tool finds them in no source of ours. -->
 <context>
     <name>QPlatformTheme</name>
     <message>
@@ -24,6 +24,17 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
     </message>
 </context>
 </TS>
