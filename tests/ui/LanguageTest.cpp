@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -28,16 +29,17 @@
 namespace {
 
 // Our own contexts; Qt's own (key names, a line edit's menu) are Qt's to translate.
-const QSet<QString> kOurContexts = {"TMainForm",      "TAboutForm", "TBestTimesForm", "TPuzzleBookForm",
-                                    "TBoardAccessible", "TLedDisplay", "TQtDialogs",     "GameText",
-                                    "QPlatformTheme"};
+const QSet<QString> kOurContexts = {"TMainForm",       "TAboutForm",       "TBestTimesForm",
+                                    "TPuzzleBookForm", "TBoardAccessible", "TLedDisplay",
+                                    "TQtDialogs",      "GameText",         "QPlatformTheme"};
 
 // Passes every lookup to the real translation and writes down those it has no text for.
 class TRecordingTranslator : public QTranslator {
  public:
   QTranslator Real;
   mutable QStringList Misses;
-  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
     const QString text = Real.translate(context, source, disambiguation, n);
     if (text.isEmpty() && kOurContexts.contains(QString::fromUtf8(context)) && source && *source)
       Misses << QStringLiteral("%1: %2").arg(QString::fromUtf8(context), QString::fromUtf8(source));
@@ -52,7 +54,8 @@ QString QmFile(const QString& code) {
 
 // Names no translation touches: the product, the file format and the languages' own names.
 QString WithoutNames(QString text) {
-  for (const char* name : {"Olvane 9x9 Puzzle", "PDF", "English", "中文"}) text.remove(QString::fromUtf8(name));
+  for (const char* name : {"Olvane 9x9 Puzzle", "PDF", "English", "中文"})
+    text.remove(QString::fromUtf8(name));
   return text;
 }
 
@@ -107,6 +110,18 @@ QStringList BoardNames(TMainForm& f) {
     for (int c = 0; c < 9; ++c) names << table->cellAt(r, c)->text(QAccessible::Name);
   }
   return names;
+}
+
+// The text of a .ts element, whose control characters stand as <byte value="xd"/>.
+QString ReadTsText(QXmlStreamReader& xml) {
+  QString text;
+  while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() == u"byte") {
+    if (xml.isCharacters()) text += xml.text();
+    if (xml.isStartElement() && xml.name() == u"byte")
+      text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toInt(nullptr, 16));
+    if (xml.atEnd()) break;
+  }
+  return text;
 }
 
 }  // namespace
@@ -220,8 +235,8 @@ class LanguageTest : public QObject {
     f.pbMouseDown(Qt::LeftButton, (lastCol - 1) * 44 + 22, (lastRow - 1) * 44 + 22);
     QTest::keyRelease(&f, Qt::Key(Qt::Key_0 + f.FGame.Solution().At(lastCol, lastRow).Value));
     QVERIFY(!f.FGame.GameInProgress() && !f.FinishLbl->text().isEmpty());
-    Expect("completed", {f.HelpLbl->text(), f.FinishLbl->text(), f.RzStatusPane1->text(), f.RzStatusPane2->text()},
-           code);
+    Expect("completed",
+           {f.HelpLbl->text(), f.FinishLbl->text(), f.RzStatusPane1->text(), f.RzStatusPane2->text()}, code);
     f.Btn1MouseDown();
     f.BtnFinishClick();
     PlaySolve(f);
@@ -247,15 +262,89 @@ class LanguageTest : public QObject {
 
     // The real boxes, buttons and all.
     TQtDialogs real;
-    ExpectBox("real question", [&] { real.AskYesNoCancel(nullptr, h.Dialogs.Questions.back()); }, code);
-    ExpectBox("real information", [&] { real.Information(nullptr, f.windowTitle(), f.HelpLbl->text()); }, code);
-    ExpectBox("real input", [&] {
-      QString text;
-      real.InputBox(nullptr, h.Dialogs.InputBoxes.back()[0], h.Dialogs.InputBoxes.back()[1], "1", text);
-    }, code);
+    ExpectBox(
+        "real question", [&] { real.AskYesNoCancel(nullptr, h.Dialogs.Questions.back()); }, code);
+    ExpectBox(
+        "real information", [&] { real.Information(nullptr, f.windowTitle(), f.HelpLbl->text()); }, code);
+    ExpectBox(
+        "real input",
+        [&] {
+          QString text;
+          real.InputBox(nullptr, h.Dialogs.InputBoxes.back()[0], h.Dialogs.InputBoxes.back()[1], "1", text);
+        },
+        code);
 
     QVERIFY2(FWrong.isEmpty(), qPrintable(FWrong.join('\n')));
     QVERIFY2(recorder.Misses.isEmpty(), qPrintable(recorder.Misses.join('\n')));
+  }
+
+  // Every text marked in the sources, found as the translators' tool finds it, has a translation
+  // in both languages, so no message is left in the mixed captions however rarely it shows.
+  void everyMarkedTextHasBothTranslations() {
+    QTemporaryDir dir;
+    const QString extracted = dir.filePath("all.ts");
+    const QString root = QStringLiteral(OLVANE_SOURCE_DIR);
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(OLVANE_LUPDATE),
+                  {"-silent", "-locations", "none", "-tr-function-alias", "QT_TRANSLATE_NOOP+=GAME_TEXT",
+                   root + "/ui", root + "/game", root + "/storage", "-ts", extracted});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    QFile file(extracted);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+
+    QTranslator chinese, english;
+    QVERIFY(chinese.load(QmFile("zh")) && english.load(QmFile("en")));
+    QStringList missing;
+    int found = 0;
+    QXmlStreamReader xml(&file);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement()) {
+        if (xml.isEndElement() && xml.name() == u"message") {
+          ++found;
+          const QByteArray c = context.toUtf8(), s = source.toUtf8(), d = comment.toUtf8();
+          for (const QTranslator* t : {&chinese, &english})
+            if (t->translate(c, s, d.isEmpty() ? nullptr : d.constData()).isEmpty())
+              missing << QStringLiteral("%1 %2: %3").arg(t->language(), context, source);
+        }
+        continue;
+      }
+      if (xml.name() == u"name") context = xml.readElementText();
+      if (xml.name() == u"message") source.clear(), comment.clear();
+      if (xml.name() == u"source") source = ReadTsText(xml);
+      if (xml.name() == u"comment") comment = ReadTsText(xml);
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY2(found > 100, qPrintable(QString::number(found)));  // the tool found our texts at all
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+  }
+
+  // A choice shows at once, is kept for the next start, and the window's own captions come back
+  // exactly as they were.
+  void aChoiceShowsAtOnceStaysAndGoesBack() {
+    TFormHarness h;
+    TMainForm* f = &h.Open();
+    const QStringList own = TextsOf(f) + BoardNames(*f);
+    f->LanguageEnglish1->trigger();
+    QCOMPARE(f->File1->title(), QStringLiteral("File"));
+    QCOMPARE(f->HelpLbl->text(),
+             QStringLiteral("Click on the coloured buttons to choose a difficulty level"));
+    f->LanguageChinese1->trigger();
+    QCOMPARE(f->HelpLbl->text(), QString::fromUtf8("点击彩色按钮选择难度"));
+    QCOMPARE(f->BtnFind->text(), QString::fromUtf8("选局"));
+    QVERIFY(f->LanguageChinese1->isChecked() && !f->LanguageMixed1->isChecked());
+    QVERIFY(f->close());
+    QVERIFY(h.ReadFile(h.IniPath()).contains("[player]\r\nSameDigit=0\r\nLanguage=zh\r\n"));
+
+    f = &h.Open();
+    QVERIFY(f->LanguageChinese1->isChecked());
+    QCOMPARE(f->BtnFind->text(), QString::fromUtf8("选局"));
+    f->LanguageMixed1->trigger();
+    QCOMPARE(TextsOf(f) + BoardNames(*f), own);
+    QVERIFY(f->close());
+    QVERIFY(h.ReadFile(h.IniPath()).contains("Language=\r\n"));
   }
 };
 
