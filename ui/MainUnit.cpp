@@ -27,6 +27,7 @@
 #include "Dialogs.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
+#include "GameTextView.h"
 #include "KeyTable.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
@@ -639,7 +640,7 @@ void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = true;
   if (FGame.CloseQuery() != TCloseDecision::Ask) return;
   const TGameResult result =
-      FGame.AnswerClose(FDialogs->AskYesNoCancel(this, QString::fromUtf8(kCloseQuestion)));
+      FGame.AnswerClose(FDialogs->AskYesNoCancel(this, ShownText(TText::Of(kCloseQuestion))));
   ShowResult(result);
   canClose = !result.KeepOpen;
 }
@@ -980,18 +981,17 @@ void TMainForm::ShowResult(const TGameResult& result) {
   if (result.BoardChanged) DrawBoard(FGame.Play());
   if (result.Progress) {
     RzProgressBar1->setPercent(result.Progress->Percent);
-    RzStatusPane1->setText(QString::fromStdString(result.Progress->Text));
-    RzStatusPane2->setText(QString::fromStdString(result.Progress->PuzzleText));
+    RzStatusPane1->setText(ShownText(result.Progress->Text));
+    RzStatusPane2->setText(ShownText(result.Progress->PuzzleText));
   }
-  if (result.Help) ShowHelp(QString::fromStdString(*result.Help));
+  if (result.Help) ShowHelp(ShownText(*result.Help));
   if (result.ClockText) SetClockText(QString::fromStdString(*result.ClockText));
   if (result.Clock == TClockCommand::Start && !Timer1->isActive()) Timer1->start();
   if (result.Clock == TClockCommand::Stop) Timer1->stop();
-  if (!result.Error.empty())
-    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
-                    WithFullStop(QString::fromStdString(result.Error)));
-  if (!result.Information.empty())
-    FDialogs->Information(this, QStringLiteral("Information"), QString::fromStdString(result.Information));
+  if (!result.Error.Empty())
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle), WithFullStop(ShownText(result.Error)));
+  if (!result.Information.Empty())
+    FDialogs->Information(this, QStringLiteral("Information"), ShownText(result.Information));
   if (result.Finish) {
     // Beside today's help line, not in a box: the time, and a new best when it is one.
     const TFinish& finish = *result.Finish;
@@ -1166,13 +1166,13 @@ void TMainForm::Exit1Click() {
 bool TMainForm::SaveGame() {
   const TGameResult result = FGame.SaveGame();
   ShowResult(result);
-  return result.Error.empty();
+  return result.Error.Empty();
 }
 
 void TMainForm::LoadGame(bool reportMissing) {
   StopSolve();
   TGameResult result = FGame.LoadGame();
-  if (!reportMissing) result.Information.clear();
+  if (!reportMissing) result.Information = {};
   ShowResult(result);
 }
 
