@@ -44,8 +44,9 @@ const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
 
+// A translated sentence may end in its own language's full stop (U+3002 in Chinese).
 QString WithFullStop(QString text) {
-  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QChar(0x3002))) text += QLatin1Char('.');
   return text;
 }
 

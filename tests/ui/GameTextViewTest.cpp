@@ -10,7 +10,8 @@
 
 namespace {
 
-// Marks every game pattern it is asked for, and turns "%1 and %2" round as another language might.
+// Marks every game pattern it is asked for, turns "%1 and %2" round as another language might, and
+// ends the write failure in a full stop of its own.
 class TMarkingTranslator : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
@@ -18,6 +19,7 @@ class TMarkingTranslator : public QTranslator {
     if (QByteArrayView(context) != "GameText") return {};
     const QString text = QString::fromUtf8(source);
     if (text == QStringLiteral("%1 and %2")) return QStringLiteral("%2 <and> %1");
+    if (text == QStringLiteral("Unable to write to %1")) return QStringLiteral("<<%1>>\u3002");
     return QStringLiteral("<<") + text + QStringLiteral(">>");
   }
 };
@@ -69,8 +71,8 @@ class GameTextViewTest : public QObject {
              QStringLiteral("<<<<Hidden single>>: 5 fits only one square of <<box 2>>>>"));
     // "2, (5 and 7)": each joint translated where it stands.
     QCOMPARE(ShownText(AndList(Numbers({2, 5, 7}))), QStringLiteral("<<2, 7 <and> 5>>"));
-    QCOMPARE(ShownText(TText::Of("Unable to write to %1", {TText::Plain("/tmp/%1 and %2")})),
-             QStringLiteral("<<Unable to write to /tmp/%1 and %2>>"));
+    QCOMPARE(ShownText(TText::Of("The number %1 does not belong here", {TText::Plain("/tmp/%1 and %2")})),
+             QStringLiteral("<<The number /tmp/%1 and %2 does not belong here>>"));
     // A literal bringing in "%2" stays as it is, also where the translation puts %2 first.
     QCOMPARE(ShownText(TText::Of("%1 and %2", {TText::Plain("%2"), TText::Plain("b")})),
              QStringLiteral("b <and> %2"));
@@ -91,7 +93,8 @@ class GameTextViewTest : public QObject {
 
     f.BtnSaveClick();
     QCOMPARE(h.Dialogs.Errors.size(), size_t(1));
-    QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("<<Unable to write to %1>>.").arg(h.SavPath()));
+    // The translation's own full stop, and no second one.
+    QCOMPARE(h.Dialogs.Errors[0].Text, QStringLiteral("<<%1>>\u3002").arg(h.SavPath()));
 
     h.Dialogs.CloseAnswers = {TCloseAnswer::Cancel};
     QVERIFY(!f.close());
