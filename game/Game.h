@@ -17,6 +17,7 @@
 #include "ExplainStep.h"
 #include "FilePlaces.h"
 #include "GameResult.h"
+#include "GameText.h"
 #include "History.h"
 #include "NoteGrid.h"
 #include "PlayerOptions.h"
@@ -29,8 +30,9 @@ std::string ClockText(int32_t elapsed, bool showTime);
 int32_t ProgressPercent(int32_t player, int32_t open);
 
 enum class TCloseDecision { Close, Ask };
+// A pattern: the window shows it through its translations.
 inline constexpr const char* kCloseQuestion =
-    "You have a game in progress. \r\n\r\nWould you like to save it?";
+    GAME_TEXT("GameText", "You have a game in progress. \r\n\r\nWould you like to save it?");
 
 // What the window enables and ticks: its buttons, menu items and check marks, all read from the
 // game's state here, never from the widgets.

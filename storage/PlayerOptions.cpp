@@ -61,6 +61,6 @@ TWriteResult SavePlayerOptions(const std::string& path, const TPlayerOptions& op
                                const TPlayerOptions& asLoaded) {
   const std::vector<TProfileWrite> writes = PlayerOptionWrites(options, asLoaded);
   if (writes.empty()) return {};
-  if (!WriteProfileStrings(path, writes)) return {false, "Unable to write to " + path};
+  if (!WriteProfileStrings(path, writes)) return WriteFailed(path);
   return {};
 }

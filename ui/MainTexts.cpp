@@ -9,6 +9,7 @@
 #include "BestTimesUnit.h"
 #include "BlinkLabel.h"
 #include "BoardAccessible.h"
+#include "GameTextView.h"
 #include "Language.h"
 #include "LedDisplay.h"
 #include "MainUnit.h"
@@ -111,8 +112,8 @@ void TMainForm::ShowProgressTexts() {
     return;
   }
   RzProgressBar1->setPercent(FProgressShown->Percent);
-  RzStatusPane1->setText(QString::fromStdString(FProgressShown->Text));
-  RzStatusPane2->setText(QString::fromStdString(FProgressShown->PuzzleText));
+  RzStatusPane1->setText(ShownText(FProgressShown->Text));
+  RzStatusPane2->setText(ShownText(FProgressShown->PuzzleText));
 }
 
 // Beside the help line, not in a box: the time, and a new best when it is one.

@@ -28,6 +28,7 @@
 #include "Dialogs.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
+#include "GameTextView.h"
 #include "KeyTable.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
@@ -44,8 +45,9 @@ const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
 
+// A translated sentence may end in its own language's full stop (U+3002 in Chinese).
 QString WithFullStop(QString text) {
-  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QChar(0x3002))) text += QLatin1Char('.');
   return text;
 }
 
@@ -643,8 +645,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = true;
   if (FGame.CloseQuery() != TCloseDecision::Ask) return;
-  const TGameResult result = FGame.AnswerClose(
-      FDialogs->AskYesNoCancel(this, QCoreApplication::translate("GameText", kCloseQuestion)));
+  const TGameResult result =
+      FGame.AnswerClose(FDialogs->AskYesNoCancel(this, ShownText(TText::Of(kCloseQuestion))));
   ShowResult(result);
   canClose = !result.KeepOpen;
 }
@@ -993,15 +995,14 @@ void TMainForm::ShowResult(const TGameResult& result) {
     FProgressShown = *result.Progress;
     ShowProgressTexts();
   }
-  if (result.Help) ShowHelp([help = *result.Help] { return QString::fromStdString(help); });
+  if (result.Help) ShowHelp([help = *result.Help] { return ShownText(help); });
   if (result.ClockText) SetClockText(QString::fromStdString(*result.ClockText));
   if (result.Clock == TClockCommand::Start && !Timer1->isActive()) Timer1->start();
   if (result.Clock == TClockCommand::Stop) Timer1->stop();
-  if (!result.Error.empty())
-    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
-                    WithFullStop(QString::fromStdString(result.Error)));
-  if (!result.Information.empty())
-    FDialogs->Information(this, tr("Information"), QString::fromStdString(result.Information));
+  if (!result.Error.Empty())
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle), WithFullStop(ShownText(result.Error)));
+  if (!result.Information.Empty())
+    FDialogs->Information(this, tr("Information"), ShownText(result.Information));
   if (result.Finish) {
     FFinishShown = *result.Finish;
     FFinishTimed = FGame.ShowTimer();
@@ -1175,13 +1176,13 @@ void TMainForm::Exit1Click() {
 bool TMainForm::SaveGame() {
   const TGameResult result = FGame.SaveGame();
   ShowResult(result);
-  return result.Error.empty();
+  return result.Error.Empty();
 }
 
 void TMainForm::LoadGame(bool reportMissing) {
   StopSolve();
   TGameResult result = FGame.LoadGame();
-  if (!reportMissing) result.Information.clear();
+  if (!reportMissing) result.Information = {};
   ShowResult(result);
 }
 
