@@ -1131,11 +1131,12 @@ void TMainForm::MenuKey1Click() {
 
 void TMainForm::LeaveMenuBar() {
   // Walking from one menu to the next hides one and shows another: only a bar left with no
-  // menu open still holds the keys. Losing the focus ends its keyboard mode.
+  // menu open still holds the keys. Losing the focus ends its keyboard mode and lets go of its
+  // title. (Clearing the title by hand as well would leave the bar thinking a menu is open: the
+  // pointer passing over a title would open it and the click there close it again.)
   QMenuBar* bar = menuBar();
   if (QApplication::activePopupWidget() || !bar->hasFocus()) return;
   bar->clearFocus();
-  bar->setActiveAction(nullptr);
 }
 
 void TMainForm::Timer1Timer() {
