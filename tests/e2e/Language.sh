@@ -8,14 +8,7 @@ set -euo pipefail
 
 exe=${1:?usage: $0 PATH_TO_olvane9x9 PYTHON}
 python=${2:?usage: $0 PATH_TO_olvane9x9 PYTHON}
-if [[ -z ${OLVANE_E2E_OWN_BUS:-} ]]; then
-  OLVANE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/Session.sh"
-
-poll 50 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >"$work/atspi.log" 2>&1 || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/AccessibilityBus.sh"
 e2e_start
 
 read_as() {
