@@ -20,27 +20,16 @@ size_t MarkIndex(int q) {
   return size_t((ColOf(q) - 1) * 9 + RowOf(q) - 1);
 }
 
-std::string HouseName(int h) {
-  if (h < 9) return "row " + std::to_string(h + 1);
-  if (h < 18) return "column " + std::to_string(h - 8);
-  return "box " + std::to_string(h - 17);
+TText HouseName(int h) {
+  if (h < 9) return TText::Of(GAME_TEXT("GameText", "row %1"), {TText::Number(h + 1)});
+  if (h < 18) return TText::Of(GAME_TEXT("GameText", "column %1"), {TText::Number(h - 8)});
+  return TText::Of(GAME_TEXT("GameText", "box %1"), {TText::Number(h - 17)});
 }
 
-// "7", "2 and 7", "2, 5 and 7".
-std::string AndList(const std::vector<int>& items) {
-  std::string s;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) s += i + 1 == items.size() ? " and " : ", ";
-    s += std::to_string(items[i]);
-  }
-  return s;
-}
-
-// "2, 6, 7": the lines of a fish, kept short.
-std::string CommaList(const std::vector<int>& items) {
-  std::string s;
-  for (const int item : items) s += (s.empty() ? "" : ", ") + std::to_string(item);
-  return s;
+std::vector<TText> Numbers(const std::vector<int>& items) {
+  std::vector<TText> texts;
+  for (const int item : items) texts.push_back(TText::Number(item));
+  return texts;
 }
 
 std::vector<int> DigitsOf(uint16_t mask) {
@@ -50,12 +39,23 @@ std::vector<int> DigitsOf(uint16_t mask) {
   return digits;
 }
 
-const char* DisplayName(TTechnique technique) {
+// "2, 5 and 7"
+TText DigitList(uint16_t mask) {
+  return AndList(Numbers(DigitsOf(mask)));
+}
+
+TText DisplayName(TTechnique technique) {
   static const char* const kNames[kTechniqueCount] = {
-      "Naked single", "Hidden single", "Pointing",   "Claiming",    "Naked pair",       "Hidden pair",
-      "Naked triple", "Hidden triple", "Naked quad", "Hidden quad", "X-wing",           "Swordfish",
-      "Jellyfish",    "XY-wing",       "XYZ-wing",   "W-wing",      "Simple colouring", "X-chain"};
-  return kNames[static_cast<int>(technique)];
+      GAME_TEXT("GameText", "Naked single"),     GAME_TEXT("GameText", "Hidden single"),
+      GAME_TEXT("GameText", "Pointing"),         GAME_TEXT("GameText", "Claiming"),
+      GAME_TEXT("GameText", "Naked pair"),       GAME_TEXT("GameText", "Hidden pair"),
+      GAME_TEXT("GameText", "Naked triple"),     GAME_TEXT("GameText", "Hidden triple"),
+      GAME_TEXT("GameText", "Naked quad"),       GAME_TEXT("GameText", "Hidden quad"),
+      GAME_TEXT("GameText", "X-wing"),           GAME_TEXT("GameText", "Swordfish"),
+      GAME_TEXT("GameText", "Jellyfish"),        GAME_TEXT("GameText", "XY-wing"),
+      GAME_TEXT("GameText", "XYZ-wing"),         GAME_TEXT("GameText", "W-wing"),
+      GAME_TEXT("GameText", "Simple colouring"), GAME_TEXT("GameText", "X-chain")};
+  return TText::Of(kNames[static_cast<int>(technique)]);
 }
 
 // The rows (or columns) of the looked-at squares, numbered from 1.
@@ -67,6 +67,13 @@ std::vector<int> LinesOf(const TStep& step, bool rows) {
   for (int k = 0; k < 9; ++k)
     if (seen & (1u << k)) lines.push_back(k + 1);
   return lines;
+}
+
+// "rows 2, 6" or "columns 3, 7": the lines of a fish, kept short.
+TText LineNames(const TStep& step, bool rows) {
+  const TText list = CommaList(Numbers(LinesOf(step, rows)));
+  return rows ? TText::Of(GAME_TEXT("GameText", "rows %1"), {list})
+              : TText::Of(GAME_TEXT("GameText", "columns %1"), {list});
 }
 
 // The house of the looked-at squares other than `except`: the line a pointing step clears, the box
@@ -86,36 +93,41 @@ int CommonHouse(const TStep& step, int except) {
   return except;
 }
 
-std::string Sentence(const TStep& step) {
-  const std::string name = DisplayName(step.FTechnique);
+TText Sentence(const TStep& step) {
+  const TText name = DisplayName(step.FTechnique);
   uint16_t removed = 0;
   int narrowed = 0;
   for (const uint16_t m : step.FRemoved) {
     removed |= m;
     narrowed += m != 0;
   }
-  const std::string digits = AndList(DigitsOf(step.FDigits));
-  static const char* const kCount[] = {"no", "one", "two", "three", "four"};
+  const TText digits = DigitList(step.FDigits);
+  static const char* const kCount[] = {GAME_TEXT("GameText", "no"), GAME_TEXT("GameText", "one"),
+                                       GAME_TEXT("GameText", "two"), GAME_TEXT("GameText", "three"),
+                                       GAME_TEXT("GameText", "four")};
   switch (FamilyOf(step.FTechnique)) {
     case TRating::Single:
       if (step.FTechnique == TTechnique::NakedSingle)
-        return name + ": " + digits + " is the only digit left for row " +
-               std::to_string(RowOf(step.FPlaceSquare)) + ", column " +
-               std::to_string(ColOf(step.FPlaceSquare));
-      return name + ": " + digits + " fits only one square of " + HouseName(step.FHouse);
-    case TRating::Intersection: {
-      const std::string from = HouseName(step.FHouse), to = HouseName(CommonHouse(step, step.FHouse));
-      return name + ": in " + from + ", " + digits + " fits only " + to + ", so the rest of " + to +
-             " loses it";
-    }
+        return TText::Of(
+            GAME_TEXT("GameText", "%1: %2 is the only digit left for %3"),
+            {name, digits,
+             TText::Of(GAME_TEXT("GameText", "row %1, column %2"),
+                       {TText::Number(RowOf(step.FPlaceSquare)), TText::Number(ColOf(step.FPlaceSquare))})});
+      return TText::Of(GAME_TEXT("GameText", "%1: %2 fits only one square of %3"),
+                       {name, digits, HouseName(step.FHouse)});
+    case TRating::Intersection:
+      return TText::Of(GAME_TEXT("GameText", "%1: in %2, %3 fits only %4, so the rest of %4 loses it"),
+                       {name, HouseName(step.FHouse), digits, HouseName(CommonHouse(step, step.FHouse))});
     case TRating::Subset: {
       // Kept short: the help line holds about 80 characters at the opening size.
-      const std::string count = kCount[std::popcount(step.FDigits)];
-      const std::string house = HouseName(step.FHouse);
+      const TText count = TText::Of(kCount[std::popcount(step.FDigits)]);
+      const TText house = HouseName(step.FHouse);
       if (step.FTechnique == TTechnique::NakedPair || step.FTechnique == TTechnique::NakedTriple ||
           step.FTechnique == TTechnique::NakedQuad)
-        return name + ": " + digits + " fill " + count + " squares of " + house + "; the rest lose them";
-      return name + ": " + digits + " fit only " + count + " squares of " + house + "; they lose the rest";
+        return TText::Of(GAME_TEXT("GameText", "%1: %2 fill %3 squares of %4; the rest lose them"),
+                         {name, digits, count, house});
+      return TText::Of(GAME_TEXT("GameText", "%1: %2 fit only %3 squares of %4; they lose the rest"),
+                       {name, digits, count, house});
     }
     case TRating::Fish: {
       // The lines the removals lie in are the cover; the others are the base.
@@ -126,20 +138,22 @@ std::string Sentence(const TStep& step) {
           coverIsColumns = std::find(rows.begin(), rows.end(), q / 9 + 1) == rows.end();
           break;
         }
-      return name + ": " + digits + " in " + (coverIsColumns ? "rows " : "columns ") +
-             CommaList(LinesOf(step, coverIsColumns)) + " lies only in " +
-             (coverIsColumns ? "columns " : "rows ") + CommaList(LinesOf(step, !coverIsColumns)) +
-             "; the rest lose it";
+      return TText::Of(GAME_TEXT("GameText", "%1: %2 in %3 lies only in %4; the rest lose it"),
+                       {name, digits, LineNames(step, coverIsColumns), LineNames(step, !coverIsColumns)});
     }
     case TRating::Wing:
-      return name + ": " + AndList(DigitsOf(removed)) +
-             " must go at one marked end; squares seeing every end lose it";
+      return TText::Of(
+          GAME_TEXT("GameText", "%1: %2 must go at one marked end; squares seeing every end lose it"),
+          {name, DigitList(removed)});
     case TRating::Chain:
     case TRating::Search:
       break;
   }
-  return name + ": either way " + AndList(DigitsOf(removed)) + " fills the marked squares, " +
-         std::to_string(narrowed) + (narrowed == 1 ? " square loses it" : " squares lose it");
+  const TText lose = narrowed == 1
+                         ? TText::Of(GAME_TEXT("GameText", "%1 square loses it"), {TText::Number(1)})
+                         : TText::Of(GAME_TEXT("GameText", "%1 squares lose it"), {TText::Number(narrowed)});
+  return TText::Of(GAME_TEXT("GameText", "%1: either way %2 fills the marked squares, %3"),
+                   {name, DigitList(removed), lose});
 }
 
 }  // namespace

@@ -4,15 +4,15 @@
 
 #include <bitset>
 #include <cstdint>
-#include <string>
 
 #include "Board.h"
+#include "GameText.h"
 #include "NoteGrid.h"
 
 struct TExplainedStep {
   // The squares the reasoning looks at, [(col - 1) * 9 + row - 1] as the game's square sets count.
   std::bitset<81> Marks;
-  std::string Sentence;                                // "Hidden single: 7 fits only one square of row 4"
+  TText Sentence;                                      // "Hidden single: 7 fits only one square of row 4"
   int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;  // the digit it places, or 0
   // The squares that lose candidates, and the notes each is left with.
   std::bitset<81> Narrowed;

@@ -20,18 +20,24 @@
 namespace {
 
 const char* const kCannotCheck =
-    "The given squares of this game have no single answer, so it cannot be checked";
+    GAME_TEXT("GameText", "The given squares of this game have no single answer, so it cannot be checked");
 const char* const kCannotHint =
-    "The given squares of this game have no single answer, so no hint can be given";
-const char* const kNoSingle = "No empty square can be worked out for certain from this board";
-const char* const kCannotExplain =
-    "The given squares of this game have no single answer, so no step can be explained";
-const char* const kWrongForExplain = "A number on the board is wrong, so no step can be worked out from it";
-const char* const kNoStep = "No step can be found with the techniques this game knows";
-const char* const kStepMarked = "The next step lies in the marked squares";
+    GAME_TEXT("GameText", "The given squares of this game have no single answer, so no hint can be given");
+const char* const kNoSingle =
+    GAME_TEXT("GameText", "No empty square can be worked out for certain from this board");
+const char* const kCannotExplain = GAME_TEXT(
+    "GameText", "The given squares of this game have no single answer, so no step can be explained");
+const char* const kWrongForExplain =
+    GAME_TEXT("GameText", "A number on the board is wrong, so no step can be worked out from it");
+const char* const kNoStep = GAME_TEXT("GameText", "No step can be found with the techniques this game knows");
+const char* const kStepMarked = GAME_TEXT("GameText", "The next step lies in the marked squares");
 
-std::string DoesNotBelong(int32_t digit) {
-  return "The number " + std::to_string(digit) + " does not belong here";
+TText DoesNotBelong(int32_t digit) {
+  return TText::Of(GAME_TEXT("GameText", "The number %1 does not belong here"), {TText::Number(digit)});
+}
+
+TText UnableToWrite(const TWriteResult& written) {
+  return TText::Of(GAME_TEXT("GameText", "Unable to write to %1"), {TText::Plain(written.Path)});
 }
 
 std::string TwoDigits(int32_t n) {
@@ -209,7 +215,7 @@ TGameResult TGame::Check() {
   TGameResult result;
   if (FPaused || Solving() || FEntry) return result;
   if (!FAnswerKnown) {
-    result.Help = kCannotCheck;
+    result.Help = TText::Of(kCannotCheck);
     return result;
   }
   if (const std::optional<TWrongEntry> wrong = WrongEntry()) {
@@ -218,7 +224,7 @@ TGameResult TGame::Check() {
     result.BoardChanged = true;
     result.Help = DoesNotBelong(wrong->Digit);
   } else {
-    result.Help = "Ok so far...";
+    result.Help = TText::Of(GAME_TEXT("GameText", "Ok so far..."));
   }
   return result;
 }
@@ -227,7 +233,7 @@ TGameResult TGame::Hint() {
   TGameResult result;
   if (FPaused || Solving() || FEntry || IsSolved(FPlay)) return result;
   if (!FAnswerKnown) {
-    result.Help = kCannotHint;
+    result.Help = TText::Of(kCannotHint);
     return result;
   }
   if (const std::optional<TWrongEntry> wrong = WrongEntry()) {
@@ -240,14 +246,15 @@ TGameResult TGame::Hint() {
   }
   int32_t col = 0, row = 0, digit = 0;
   if (!FEngine.FindSingle(col, row, digit)) {
-    result.Help = kNoSingle;
+    result.Help = TText::Of(kNoSingle);
     return result;
   }
   // No recount: a hint that fills the last square leaves the end of the game to the next entry.
   FMarkCol = col;
   FMarkRow = row;
   const TMoveStart start(FPlay, FNotes);
-  result.Help = "The only possible number that can go here is " + std::to_string(digit);
+  result.Help = TText::Of(GAME_TEXT("GameText", "The only possible number that can go here is %1"),
+                          {TText::Number(digit)});
   TStepMeta meta{
       .Kind = TStepKind::Hint, .Before = State(), .Help = *result.Help, .MarkCol = col, .MarkRow = row};
   FPlay.At(col, row).Value = digit;
@@ -290,7 +297,7 @@ TGameResult TGame::EndSolve() {
   FGameInProgress = false;
   FClockRuns = false;
   TGameResult result;
-  result.Help = "Puzzle Complete";
+  result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete"));
   result.Clock = TClockCommand::Stop;
   result.BoardChanged = true;
   // One undo step for the whole solve.
@@ -408,7 +415,7 @@ TGameResult TGame::Recount() {
     const TRecordResult recorded =
         RecordBestTime(path, FBestTimes, FDifficulty, {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
     finish.Rank = recorded.Rank;
-    if (!recorded.Write.Ok) result.Error = recorded.Write.Message;
+    if (!recorded.Write.Ok) result.Error = UnableToWrite(recorded.Write);
     // One time per play: a completion taken back and made again is the same play.
     FRecordable = false;
   }
@@ -447,7 +454,7 @@ TGameResult TGame::Undo() {
   const TClockCommand clock = RestoreState(step.Meta.Before).Clock;
   TGameResult result = Recount();
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
-  if (!step.Meta.Help.empty()) result.HideHelp = true;
+  if (!step.Meta.Help.Empty()) result.HideHelp = true;
   return result;
 }
 
@@ -462,7 +469,7 @@ TGameResult TGame::Redo() {
   TGameResult result = recounts ? Recount() : TGameResult{};
   result.BoardChanged = true;
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
-  if (!step.Meta.Help.empty()) result.Help = step.Meta.Help;
+  if (!step.Meta.Help.Empty()) result.Help = step.Meta.Help;
   if (step.Meta.Kind == TStepKind::Hint) {
     FMarkCol = step.Meta.MarkCol;
     FMarkRow = step.Meta.MarkRow;
@@ -498,8 +505,9 @@ TGameResult TGame::DealToday() {
   FEngine.SeedState = static_cast<uint32_t>(daily.Number);
   FPuzzleNumber = daily.Number;
   TGameResult result = StartNewGame();
-  result.Help = "Puzzle of the day for " + std::to_string(today.Year) + "-" + TwoDigits(today.Month) + "-" +
-                TwoDigits(today.Day) + ", level " + std::to_string(daily.Level);
+  result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle of the day for %1-%2-%3, level %4"),
+                          {TText::Number(today.Year), TText::Plain(TwoDigits(today.Month)),
+                           TText::Plain(TwoDigits(today.Day)), TText::Number(daily.Level)});
   return result;
 }
 
@@ -522,22 +530,22 @@ TGameResult TGame::Explain() {
   if (FPaused || Solving() || !FGameShown || IsSolved(FPlay)) return result;
   if (!ExplainStillFits()) FExplain.reset();
   if (!FAnswerKnown) {
-    result.Help = kCannotExplain;
+    result.Help = TText::Of(kCannotExplain);
     return result;
   }
   // Reasoning from a wrong digit would prove wrong things.
   if (WrongEntry()) {
-    result.Help = kWrongForExplain;
+    result.Help = TText::Of(kWrongForExplain);
     return result;
   }
   if (!FExplain) {
     TExplainedStep step;
     if (!FindExplainedStep(FPlay, FNotes, FSolution, step)) {
-      result.Help = kNoStep;
+      result.Help = TText::Of(kNoStep);
       return result;
     }
     FExplain = TExplainRun{1, FPlay, FNotes, FHistory.Done(), std::move(step)};
-    result.Help = kStepMarked;
+    result.Help = TText::Of(kStepMarked);
     result.BoardChanged = true;
     return result;
   }
@@ -595,11 +603,12 @@ TProgress TGame::Progress() const {
   progress.SoFar = player;
   progress.ToGo = 81 - player - given;
   progress.Percent = ProgressPercent(player, 81 - given);
-  progress.Text =
-      "Progress: " + std::to_string(player) + " so far, " + std::to_string(progress.ToGo) + " to go ";
-  progress.PuzzleText = FEntry     ? "Puzzle: entering"
-                        : FEntered ? "Puzzle: entered"
-                                   : "Puzzle: " + std::to_string(FPuzzleNumber);
+  progress.Text = TText::Of(GAME_TEXT("GameText", "Progress: %1 so far, %2 to go "),
+                            {TText::Number(player), TText::Number(progress.ToGo)});
+  progress.PuzzleText = FEntry ? TText::Of(GAME_TEXT("GameText", "Puzzle: entering"))
+                        : FEntered
+                            ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered"))
+                            : TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)});
   return progress;
 }
 
@@ -608,10 +617,10 @@ TGameResult TGame::EndGameIfSolved() {
   if (IsSolved(FPlay)) {
     FGameInProgress = false;
     FClockRuns = false;
-    result.Help = "Puzzle Complete - Congratulations!";
+    result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete - Congratulations!"));
     result.Clock = TClockCommand::Stop;
   } else if (IsFull(FPlay)) {
-    result.Help = "There are one or more squares wrong...";
+    result.Help = TText::Of(GAME_TEXT("GameText", "There are one or more squares wrong..."));
   }
   return result;
 }
@@ -637,6 +646,7 @@ TCommandState TGame::CommandState() const {
   features.HiliteErrors = FHiliteErrors;
   features.SameDigit = FPlayerOptions.SameDigit;
   features.Dark = FPlayerOptions.Dark;
+  features.Language = FPlayerOptions.Language;
   features.ShowTimer = FShowTimer;
   return features;
 }
@@ -659,10 +669,15 @@ TGameResult TGame::SaveGame() {
   const TSaveResult saved = SaveGameWithNotes(FPlaces.SavedGamePath, NotesPath(), game, FNotes);
   TGameResult result;
   if (!saved.Game.Ok) {
-    result.Error = saved.Game.Message;
+    result.Error = UnableToWrite(saved.Game);
     result.KeepOpen = true;  // for the close prompt: the game would be lost
-  } else if (!saved.NotesFailure.empty()) {
-    result.Error = "The game was saved, but its notes could not be written: " + saved.NotesFailure + ".";
+  } else if (saved.NotesFailureKind != TNotesFailure::None) {
+    // The system's own words are kept as they come.
+    const TText reason = saved.NotesFailureKind == TNotesFailure::NotAFile
+                             ? TText::Of(GAME_TEXT("GameText", "something that is not a file has its name"))
+                             : TText::Plain(saved.NotesFailure);
+    result.Error = TText::Of(
+        GAME_TEXT("GameText", "The game was saved, but its notes could not be written: %1."), {reason});
   }
   return result;
 }
@@ -672,7 +687,7 @@ TGameResult TGame::LoadGame() {
   TSavedGame game;
   switch (ReadSavedGame(FPlaces.SavedGamePath, game)) {
     case TLoadStatus::Missing:
-      result.Information = "No saved game found";
+      result.Information = TText::Of(GAME_TEXT("GameText", "No saved game found"));
       return result;
     case TLoadStatus::Failed:
       return result;  // the reader committed nothing, so the game on the board stays as it was
@@ -754,7 +769,7 @@ TGameResult TGame::SaveSettings() {
                                               PlayerOptionWrites(FPlayerOptions, FPlayerOptionsAsLoaded));
   if (written.Ok) FPlayerOptionsAsLoaded = FPlayerOptions;
   TGameResult result;
-  if (!written.Ok) result.Error = written.Message;
+  if (!written.Ok) result.Error = UnableToWrite(written);
   return result;
 }
 
@@ -780,7 +795,7 @@ TGameResult TGame::BeginEntryWith(const TBoard& givens) {
 TGameResult TGame::BeginEntry() {
   if (FPaused || Solving() || FEntry) return {};
   TGameResult result = BeginEntryWith(TBoard{});
-  result.Help = "Type the givens, then press Enter to play them";
+  result.Help = TText::Of(GAME_TEXT("GameText", "Type the givens, then press Enter to play them"));
   return result;
 }
 
@@ -845,7 +860,8 @@ TGameResult TGame::PastePuzzle(const std::string& text) {
   uint8_t squares[81];
   if (FPaused || Solving() || !ParsePuzzleText(text, squares)) {
     TGameResult result;
-    if (!FPaused && !Solving()) result.Help = "The clipboard holds no puzzle";
+    if (!FPaused && !Solving())
+      result.Help = TText::Of(GAME_TEXT("GameText", "The clipboard holds no puzzle"));
     return result;
   }
   TBoard givens;

@@ -17,6 +17,7 @@
 #include "ExplainStep.h"
 #include "FilePlaces.h"
 #include "GameResult.h"
+#include "GameText.h"
 #include "History.h"
 #include "NoteGrid.h"
 #include "PlayerOptions.h"
@@ -29,8 +30,9 @@ std::string ClockText(int32_t elapsed, bool showTime);
 int32_t ProgressPercent(int32_t player, int32_t open);
 
 enum class TCloseDecision { Close, Ask };
+// A pattern: the window shows it through its translations.
 inline constexpr const char* kCloseQuestion =
-    "You have a game in progress. \r\n\r\nWould you like to save it?";
+    GAME_TEXT("GameText", "You have a game in progress. \r\n\r\nWould you like to save it?");
 
 // What the window enables and ticks: its buttons, menu items and check marks, all read from the
 // game's state here, never from the widgets.
@@ -41,6 +43,7 @@ struct TCommandState {
   bool CheckAndHint = false, Solve = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
+  std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
   bool Entering = false;  // the board takes givens, not play
 
@@ -143,6 +146,7 @@ class TGame {
   void SetHiliteErrors(bool on) { FHiliteErrors = on; }
   void SetSameDigit(bool on) { FPlayerOptions.SameDigit = on; }
   void SetDark(bool on) { FPlayerOptions.Dark = on; }
+  void SetLanguage(const std::string& code) { FPlayerOptions.Language = code; }
   void SetUserFont(bool on) { FUserFont = on; }
   // 0 by 0 for the opening size.
   void RememberWindowSize(int32_t width, int32_t height);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "GameText.h"
+
 // Start leaves a clock that already runs on its schedule.
 enum class TClockCommand { Keep, Start, Stop };
 
@@ -14,8 +16,8 @@ struct TProgress {
   int32_t SoFar = 0;  // the player's digits
   int32_t ToGo = 0;   // empty squares
   int32_t Percent = 0;
-  std::string Text;        // "Progress: 3 so far, 42 to go "
-  std::string PuzzleText;  // "Puzzle: 67387906"
+  TText Text;        // "Progress: 3 so far, 42 to go "
+  TText PuzzleText;  // "Puzzle: 67387906"
 
   friend bool operator==(const TProgress&, const TProgress&) = default;
 };
@@ -36,11 +38,11 @@ struct TGameResult {
   // The player's board or the mark changed and the board must be painted again.
   bool BoardChanged = false;
   std::optional<TProgress> Progress;
-  std::optional<std::string> Help;
+  std::optional<TText> Help;
   std::optional<std::string> ClockText;
   TClockCommand Clock = TClockCommand::Keep;
-  std::string Error;        // a file could not be written: "Unable to write to <path>"
-  std::string Information;  // a notice for a box of its own
-  bool KeepOpen = false;    // the window must not close: the game would be lost
+  TText Error;            // a file could not be written: "Unable to write to <path>"
+  TText Information;      // a notice for a box of its own
+  bool KeepOpen = false;  // the window must not close: the game would be lost
   std::optional<TFinish> Finish;
 };

@@ -56,8 +56,8 @@ enum class TStepKind { Entry, Hint, Solve, Restart };
 struct TStepMeta {
   TStepKind Kind = TStepKind::Entry;
   TGameState Before, After;
-  // The help line the action showed ("" for none), and the square a hint marked.
-  std::string Help;
+  // The help line the action showed (empty for none), and the square a hint marked.
+  TText Help;
   int32_t MarkCol = -1, MarkRow = -1;
 };
 

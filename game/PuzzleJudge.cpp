@@ -1,12 +1,15 @@
 #include "PuzzleJudge.h"
 
+#include <vector>
+
 #include "ExactSolver.h"
 #include "Houses.h"
 
 namespace {
 
-std::string SquareName(int q) {
-  return {'r', static_cast<char>('1' + q / 9), 'c', static_cast<char>('1' + q % 9)};
+// "r4c7": the same in every language.
+TText SquareName(int q) {
+  return TText::Plain({'r', static_cast<char>('1' + q / 9), 'c', static_cast<char>('1' + q % 9)});
 }
 
 void Include(TSquareSet& set, int q) {
@@ -24,27 +27,29 @@ TPuzzleJudgement JudgePuzzle(const TBoard& givens) {
   TPuzzleJudgement judgement;
   // The help line has room for a few names; the red squares show the rest.
   constexpr int kNamed = 4;
-  std::string clashing;
+  std::vector<TText> clashing;
   int clashes = 0;
   for (int q = 0; q < 81; ++q) {
     if (!puzzle[q]) continue;
     for (const uint8_t p : kHouses.FPeers[q])
       if (puzzle[p] == puzzle[q]) {
         Include(judgement.Marks, q);
-        if (++clashes <= kNamed) clashing += (clashes == 1 ? "" : ", ") + SquareName(q);
+        if (++clashes <= kNamed) clashing.push_back(SquareName(q));
         break;
       }
   }
   if (clashes > 0) {
     judgement.Verdict = TPuzzleVerdict::Clash;
-    judgement.Text = "These givens clash: " + clashing;
-    if (clashes > kNamed) judgement.Text += " and " + std::to_string(clashes - kNamed) + " more";
+    TText named = CommaList(clashing);
+    if (clashes > kNamed)
+      named = TText::Of(GAME_TEXT("GameText", "%1 and %2 more"), {named, TText::Number(clashes - kNamed)});
+    judgement.Text = TText::Of(GAME_TEXT("GameText", "These givens clash: %1"), {named});
     return judgement;
   }
   uint8_t answer[81];
   const int count = CountAnswers(puzzle, answer);
   if (count == 0) {
-    judgement.Text = "This puzzle has no answer";
+    judgement.Text = TText::Of(GAME_TEXT("GameText", "This puzzle has no answer"));
     return judgement;
   }
   if (count == 1) {
@@ -66,8 +71,9 @@ TPuzzleJudgement JudgePuzzle(const TBoard& givens) {
         for (int p = 0; p < 81; ++p)
           if (p != q && second[p] != answer[p]) {
             Include(judgement.Marks, p);
-            judgement.Text = "This puzzle has more than one answer: " + SquareName(q) + " and " +
-                             SquareName(p) + " can differ";
+            judgement.Text =
+                TText::Of(GAME_TEXT("GameText", "This puzzle has more than one answer: %1 and %2 can differ"),
+                          {SquareName(q), SquareName(p)});
             break;
           }
       }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "Board.h"
+#include "GameText.h"
 #include "SquareSet.h"
 
 enum class TPuzzleVerdict { One, Clash, None, Many };
@@ -15,8 +15,8 @@ struct TPuzzleJudgement {
   // Clash: every given that repeats a digit of its row, column or box. Many: two squares where two
   // answers differ. Otherwise empty.
   TSquareSet Marks;
-  TBoard Answer;     // One: the answer, Given false everywhere
-  std::string Text;  // what the player is told; empty for One
+  TBoard Answer;  // One: the answer, Given false everywhere
+  TText Text;     // what the player is told; empty for One
 };
 
 // givens: the Value of every square, 0 empty (Given is not looked at).

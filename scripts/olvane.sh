@@ -16,7 +16,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei xdg-utils
   poppler-utils xvfb xauth xdotool x11-utils x11-xkb-utils openbox lintian
   librsvg2-bin desktop-file-utils appstream dpkg-dev file groff-base libqqwing-dev xclip
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi qt6-l10n-tools
 )
 
 install_packages() {

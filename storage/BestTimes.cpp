@@ -170,7 +170,7 @@ TRecordResult RecordBestTime(const std::string& path, TBestTimes& table, int lev
                            sink.Write(text);
                            return true;
                          });
-    if (!written) result.Write = {false, "Unable to write to " + path};
+    if (!written) result.Write = WriteFailed(path);
   }
   table = std::move(merged);
   return result;

@@ -47,14 +47,18 @@ bool ParseEntry(TTextLines& lines, const TSavedGame& game, TNoteGrid& notes, boo
 }
 
 // Why a write failed, for the player.
-std::string Reason(const TFileReplacement& replacement, const std::string& path) {
+void SetReason(const TFileReplacement& replacement, const std::string& path, TSaveResult& result) {
   struct stat info;
   if (replacement.FailedStep() == TReplaceStep::Begin && ::stat(path.c_str(), &info) == 0 &&
-      !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-    return "something that is not a file has its name";
+      !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    result.NotesFailureKind = TNotesFailure::NotAFile;
+    result.NotesFailure = "something that is not a file has its name";
+    return;
+  }
   std::string reason = std::strerror(replacement.Error() != 0 ? replacement.Error() : EIO);
   if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = char(reason[0] - 'A' + 'a');
-  return reason;
+  result.NotesFailureKind = TNotesFailure::System;
+  result.NotesFailure = reason;
 }
 
 bool ReadSmallSavedGame(const std::string& path, TSavedGame& game) {
@@ -116,7 +120,7 @@ TSaveResult SaveGameWithNotes(const std::string& savedGamePath, const std::strin
                      ReadNotesFile(notesPath, onDisk, onDiskNotes) && !onDiskNotes.IsEmpty();
   // A saved game that cannot even be begun (a folder in its place, no right to write) stops the
   // save before the notes file changes.
-  const TWriteResult failed{false, "Unable to write to " + savedGamePath};
+  const TWriteResult failed = WriteFailed(savedGamePath);
   TFileReplacement savedGame;
   if (!savedGame.Begin(savedGamePath)) {
     result.Game = failed;
@@ -131,13 +135,14 @@ TSaveResult SaveGameWithNotes(const std::string& savedGamePath, const std::strin
       replacement.Sink().Write(text);
       written = replacement.Commit();
     }
-    if (!written && !kept.IsEmpty()) result.NotesFailure = Reason(replacement, notesPath);
+    if (!written && !kept.IsEmpty()) SetReason(replacement, notesPath, result);
   }
   savedGame.Sink().Write(FormatSavedGame(game));
   if (!savedGame.Commit()) {
     // The notes file may hold the new entry already; the older one still matches the saved game.
     result.Game = failed;
     result.NotesFailure.clear();
+    result.NotesFailureKind = TNotesFailure::None;
     return result;
   }
   struct stat info;

@@ -33,9 +33,13 @@ bool ParseNotesFile(TByteSource& source, const TSavedGame& game, TNoteGrid& note
 // False, with notes untouched, when the file is missing, damaged, too large or of another game.
 bool ReadNotesFile(const std::string& path, const TSavedGame& game, TNoteGrid& notes);
 
+// Why the notes could not be written: a file of another kind has their name, or what the system said.
+enum class TNotesFailure { None, NotAFile, System };
+
 struct TSaveResult {
   TWriteResult Game;         // the saved game: "Unable to write to <path>" when it failed
-  std::string NotesFailure;  // set when the game was saved but its notes were not: why
+  std::string NotesFailure;  // set when the game was saved but its notes were not: why, in English
+  TNotesFailure NotesFailureKind = TNotesFailure::None;  // System: NotesFailure is the system's words
 };
 
 // Saves the game and its notes as a pair. A game without notes leaves no notes file once saved,

@@ -21,6 +21,12 @@ int32_t ReadSize(const std::string& path, const char* key) {
   return ParseInteger(text, value) && value > 0 && value <= 100000 ? value : 0;
 }
 
+std::string ReadLanguage(const std::string& path) {
+  std::string text;
+  ReadProfileString(path, kPlayerOptionsSection, "Language", text);
+  return text == "zh" || text == "en" ? text : std::string();
+}
+
 }  // namespace
 
 TPlayerOptions LoadPlayerOptions(const std::string& path) {
@@ -29,6 +35,7 @@ TPlayerOptions LoadPlayerOptions(const std::string& path) {
   options.Dark = ReadBoolean(path, "Dark", options.Dark);
   options.WindowWidth = ReadSize(path, "WindowWidth");
   options.WindowHeight = ReadSize(path, "WindowHeight");
+  options.Language = ReadLanguage(path);
   return options;
 }
 
@@ -44,6 +51,9 @@ std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, con
     writes.push_back({kPlayerOptionsSection, "WindowWidth", std::to_string(options.WindowWidth)});
     writes.push_back({kPlayerOptionsSection, "WindowHeight", std::to_string(options.WindowHeight)});
   }
+  // Back to the mixed captions, the key stays with no value, which reads as none.
+  if (!options.Language.empty() || !asLoaded.Language.empty())
+    writes.push_back({kPlayerOptionsSection, "Language", options.Language});
   return writes;
 }
 
@@ -51,6 +61,6 @@ TWriteResult SavePlayerOptions(const std::string& path, const TPlayerOptions& op
                                const TPlayerOptions& asLoaded) {
   const std::vector<TProfileWrite> writes = PlayerOptionWrites(options, asLoaded);
   if (writes.empty()) return {};
-  if (!WriteProfileStrings(path, writes)) return {false, "Unable to write to " + path};
+  if (!WriteProfileStrings(path, writes)) return WriteFailed(path);
   return {};
 }

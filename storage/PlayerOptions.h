@@ -18,6 +18,8 @@ struct TPlayerOptions {
   bool Dark = false;       // the board and its wheels in the dark palette
   // The window's inside as the player left it; 0 for the opening size.
   int32_t WindowWidth = 0, WindowHeight = 0;
+  // "zh" or "en" for the whole window in one language; empty for its own mixed captions.
+  std::string Language;
 
   friend bool operator==(const TPlayerOptions&, const TPlayerOptions&) = default;
 };

@@ -100,7 +100,7 @@ TWriteResult WriteSavedGame(const std::string& path, const TSavedGame& game) {
     return true;
   });
   if (ok) return {};
-  return {false, "Unable to write to " + path};
+  return WriteFailed(path);
 }
 
 bool ParseSavedGame(TByteSource& source, TSavedGame& game) {

@@ -81,7 +81,7 @@ TWriteResult SaveSettings(const std::string& path, const TSettings& settings,
       {"Difficulty", Decimal(settings.Difficulty)},
       {"Current", Decimal(settings.PuzzleNumber)},
   };
-  const TWriteResult failed{false, "Unable to write to " + path};
+  const TWriteResult failed = WriteFailed(path);
   // Grown too large since the start: rewriting it key by key would take minutes.
   if (SizeOf(path) > kMaxSettingsFileSize && !SetAsideDamagedSettings(path)) return failed;
   std::vector<TProfileWrite> writes;

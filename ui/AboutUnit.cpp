@@ -31,7 +31,7 @@ class TGradientBackground : public QWidget {
 }  // namespace
 
 TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("关于"));
+  setWindowTitle(tr("关于"));
   setFont(SansSerifFont(11));
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);
@@ -44,8 +44,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
   Label1->setGeometry(86, 238, 235, 13);
   Label1->setAttribute(Qt::WA_TranslucentBackground);
 
-  RzBitBtn1 =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Close"), this);
+  RzBitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Close"), this);
   RzBitBtn1->setGeometry(166, 206, 75, 25);
   connect(RzBitBtn1, &QPushButton::clicked, this, &TAboutForm::RzBitBtn1Click);
 }

@@ -29,17 +29,17 @@ QString BestDateText(const TDate& date) {
 }
 
 TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int level) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("最佳成绩"));
+  setWindowTitle(tr("最佳成绩"));
   setFont(SansSerifFont(11));
   auto* layout = new QVBoxLayout(this);
   Pages = new QTabWidget(this);
   layout->addWidget(Pages);
 
-  const char* const levelNames[TBestTimes::kLevels] = {"简单", "一般", "困难", "超难"};
+  const char* const levelNames[TBestTimes::kLevels] = {QT_TR_NOOP("简单"), QT_TR_NOOP("一般"),
+                                                       QT_TR_NOOP("困难"), QT_TR_NOOP("超难")};
   for (int l = 1; l <= TBestTimes::kLevels; ++l) {
     auto* grid = new QTableWidget(int(TBestTimes::kKept), 4, Pages);
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral("用时"), QStringLiteral("日期"), QStringLiteral("局号"), QStringLiteral("提示")});
+    grid->setHorizontalHeaderLabels({tr("用时"), tr("日期"), tr("局号"), tr("提示")});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
@@ -59,12 +59,12 @@ TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int leve
       }
     }
     Tables[l - 1] = grid;
-    Pages->addTab(grid, QString::fromUtf8(levelNames[l - 1]));
+    Pages->addTab(grid, tr(levelNames[l - 1]));
   }
   Pages->setCurrentIndex(level >= 1 && level <= TBestTimes::kLevels ? level - 1 : 0);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭"));
+  buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   int widest = 0;

@@ -198,7 +198,7 @@ QString CellTextWith(const TBoardView& view, const TSquareSet& conflicts, int co
     if (!notes.isEmpty()) parts << TBoardWords::tr("notes %1").arg(notes.join(QLatin1Char(' ')));
   }
   if (view.MarkCol == col && view.MarkRow == row) parts << TBoardWords::tr("marked");
-  return TBoardWords::tr("row %1, column %2: %3").arg(row).arg(col).arg(parts.join(QStringLiteral(", ")));
+  return TBoardWords::tr("row %1, column %2: %3").arg(row).arg(col).arg(parts.join(TBoardWords::tr(", ")));
 }
 
 // The conflicts as the board paints them: only while it shows them.

@@ -18,7 +18,7 @@ QString ForDisplay(QString text) {
 }  // namespace
 
 TCloseAnswer TQtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), ForDisplay(text),
+  QMessageBox box(QMessageBox::Question, tr("Confirm"), ForDisplay(text),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);

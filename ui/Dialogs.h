@@ -2,6 +2,7 @@
 // script the player's answers and nothing ever blocks or sleeps under test.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -31,6 +32,8 @@ class TDialogs {
 
 // The real boxes, the desktop's file opener and the real pointer.
 class TQtDialogs : public TDialogs {
+  Q_DECLARE_TR_FUNCTIONS(TQtDialogs)
+
  public:
   TCloseAnswer AskYesNoCancel(QWidget* parent, const QString& text) override;
   void Information(QWidget* parent, const QString& caption, const QString& text) override;

@@ -71,10 +71,14 @@ TLedDisplay::TLedDisplay(QWidget* parent) : QFrame(parent) {
 void TLedDisplay::setText(const QString& text) {
   if (text == FText) return;
   FText = text;
-  // A screen reader hears the time, or that it is hidden.
-  const QString shown = text.trimmed();
-  setAccessibleName(shown.startsWith(QLatin1Char('*')) ? tr("Clock hidden") : tr("Clock %1").arg(shown));
+  NameItself();
   update();
+}
+
+// A screen reader hears the time, or that it is hidden, in the player's language.
+void TLedDisplay::NameItself() {
+  const QString shown = FText.trimmed();
+  setAccessibleName(shown.startsWith(QLatin1Char('*')) ? tr("Clock hidden") : tr("Clock %1").arg(shown));
 }
 
 void TLedDisplay::paintEvent(QPaintEvent* event) {

@@ -12,6 +12,8 @@ class TLedDisplay : public QFrame {
 
   void setText(const QString& text);
   QString text() const { return FText; }
+  // Names the clock again for a screen reader, in the language now installed.
+  void NameItself();
 
   static QColor LitColor() { return QColor(0, 255, 0); }
   static QColor UnlitColor() { return QColor(0, 64, 0); }

@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include "Dialogs.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
+#include "GameTextView.h"
 #include "KeyTable.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
@@ -43,8 +45,9 @@ const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
 
+// A translated sentence may end in its own language's full stop (U+3002 in Chinese).
 QString WithFullStop(QString text) {
-  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QChar(0x3002))) text += QLatin1Char('.');
   return text;
 }
 
@@ -69,11 +72,11 @@ TMainForm::TMainForm(const QString& executablePath, TDialogs* dialogs, QWidget* 
 
 TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), FGame(places), FDialogs(dialogs) {
-  setWindowTitle(QString::fromUtf8(kWindowCaption));
   setFont(SansSerifFont(11));
   CreateControls();
   CreateMenu();
-  NameControls();
+  InstallBoardAccessible();
+  ApplyTexts();
   // Opens at its smallest size; the player may make it larger.
   setMinimumSize(555, 554 + menuBar()->sizeHint().height());
   resize(minimumSize());
@@ -87,8 +90,8 @@ TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* pare
     FDialogs->OpenFile(sheet, [window, sheet] {
       if (window)
         window->FDialogs->Information(
-            window, QStringLiteral("Information"),
-            QStringLiteral("No PDF viewer was found to open the sheet.\r\nIt is saved as %1").arg(sheet));
+            window, tr("Information"),
+            tr("No PDF viewer was found to open the sheet.\r\nIt is saved as %1").arg(sheet));
     });
   };
 
@@ -137,12 +140,9 @@ void TMainForm::CreateControls() {
   for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
 }
 
-QToolButton* TMainForm::MakeToolButton(int left, const char* caption, const char* hint, int normalPicture,
-                                       int disabledPicture) {
+QToolButton* TMainForm::MakeToolButton(int left, int normalPicture, int disabledPicture) {
   auto* button = new QToolButton(RzToolbar1);
   button->setGeometry(left, 2, 25, 25);
-  button->setText(QString::fromUtf8(caption));
-  button->setToolTip(QString::fromUtf8(hint));
   button->setIcon(ToolIcon(normalPicture, disabledPicture));
   button->setIconSize(QSize(16, 16));
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -168,30 +168,30 @@ void TMainForm::CreateToolBar() {
   groove->setFrameShadow(QFrame::Sunken);
 
   RzSpacer1 = MakeSpacer(4);
-  BtnNew = MakeToolButton(12, "新局", "开始新局", 22, 23);
-  BtnOpen = MakeToolButton(37, "载入", "载入游戏", 26, 27);
-  BtnSave = MakeToolButton(62, "保存", "保存游戏", 28, 29);
-  BtnFind = MakeToolButton(87, "Find", "选局", 32, 33);
+  BtnNew = MakeToolButton(12, 22, 23);
+  BtnOpen = MakeToolButton(37, 26, 27);
+  BtnSave = MakeToolButton(62, 28, 29);
+  BtnFind = MakeToolButton(87, 32, 33);
   RzSpacer2 = MakeSpacer(112);
-  Btn = MakeToolButton(120, "", "难度：简单", 8, 9);
-  Btn1 = MakeToolButton(145, "", "难度：一般", 10, 11);
-  Btn2 = MakeToolButton(170, "", "难度：困难", 12, 13);
-  Btn3 = MakeToolButton(195, "", "难度：超难", 14, 15);
+  Btn = MakeToolButton(120, 8, 9);
+  Btn1 = MakeToolButton(145, 10, 11);
+  Btn2 = MakeToolButton(170, 12, 13);
+  Btn3 = MakeToolButton(195, 14, 15);
   RzSpacer4 = MakeSpacer(220);
-  BtnRefresh = MakeToolButton(228, "重玩", "重玩此局", 16, 17);
+  BtnRefresh = MakeToolButton(228, 16, 17);
   RzSpacer5 = MakeSpacer(253);
   RzLEDDisplay1 = new TLedDisplay(RzToolbar1);
   RzLEDDisplay1->setGeometry(261, 0, 125, 28);
   RzLEDDisplay1->setText(QStringLiteral(" 00:00"));
   RzSpacer6 = MakeSpacer(386);
-  BtnPost = MakeToolButton(394, "检查", "检查错误", 20, 21);
-  BtnHelp = MakeToolButton(419, "帮助", "提示", 6, 7);
+  BtnPost = MakeToolButton(394, 20, 21);
+  BtnHelp = MakeToolButton(419, 6, 7);
   RzSpacer7 = MakeSpacer(444);
-  BtnFinish = MakeToolButton(452, "结束", "自动演示", 30, 31);
+  BtnFinish = MakeToolButton(452, 30, 31);
   RzSpacer8 = MakeSpacer(477);
-  BtnPrint = MakeToolButton(485, "打印", "打印", 24, 25);
+  BtnPrint = MakeToolButton(485, 24, 25);
   RzSpacer3 = MakeSpacer(510);
-  BtnExit = MakeToolButton(518, "退出", "退出游戏", 18, 19);
+  BtnExit = MakeToolButton(518, 18, 19);
   RzSpacer9 = MakeSpacer(543);
 
   // One of the four stays down; the deal itself runs on mouse down with any button.
@@ -220,7 +220,6 @@ void TMainForm::CreateBoardPanel() {
   pb->setGeometry(79, 48, 399, 399);
   Scale(pb, pb->geometry());
   pb->setFont(ArialFont(24, true));
-  pb->setToolTip(QString::fromUtf8("在空格内填入数字"));
   connect(pb, &TPaintBox::paint, this, &TMainForm::pbPaint);
   connect(pb, &TPaintBox::mouseDown, this, &TMainForm::pbMouseDown);
   connect(pb, &TPaintBox::mouseMove, this, &TMainForm::pbMouseMove);
@@ -337,9 +336,9 @@ void TMainForm::CreateStatusBar() {
   RzStatusBar1->setStyleSheet(
       QStringLiteral("#RzStatusBar1 { border: 1px solid #a0a0a0; border-radius: 3px; }"));
 
-  RzStatusPane2 = new QLabel(QString::fromUtf8("数独"), RzStatusBar1);
+  RzStatusPane2 = new QLabel(RzStatusBar1);
   RzStatusPane2->setGeometry(2, 2, 125, 18);
-  RzStatusPane1 = new QLabel(QString::fromUtf8("游戏进度"), RzStatusBar1);
+  RzStatusPane1 = new QLabel(RzStatusBar1);
   RzStatusPane1->setGeometry(127, 2, 180, 18);
   RzStatusPane1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (QLabel* pane : {RzStatusPane2, RzStatusPane1}) {
@@ -355,38 +354,35 @@ void TMainForm::CreateStatusBar() {
 
 void TMainForm::CreateMenu() {
   QMenuBar* bar = menuBar();
-  File1 = bar->addMenu(QString::fromUtf8("文件"));
-  Load1 = File1->addAction(QString::fromUtf8("载入"), this, &TMainForm::Load1Click);
-  Save1 = File1->addAction(QString::fromUtf8("保存"), this, &TMainForm::Save1Click);
-  Print1 = File1->addAction(QString::fromUtf8("打印"), this, &TMainForm::Print1Click);
+  File1 = bar->addMenu(QString());
+  Load1 = File1->addAction(QString(), this, &TMainForm::Load1Click);
+  Save1 = File1->addAction(QString(), this, &TMainForm::Save1Click);
+  Print1 = File1->addAction(QString(), this, &TMainForm::Print1Click);
   N1 = File1->addSeparator();
-  Exit1 = File1->addAction(QString::fromUtf8("退出"), this, &TMainForm::Exit1Click);
+  Exit1 = File1->addAction(QString(), this, &TMainForm::Exit1Click);
 
-  Goto1 = bar->addMenu(QString::fromUtf8("选局"));
-  Gotopuzzle1 = Goto1->addAction(QString::fromUtf8("数独选局"), this, &TMainForm::Gotopuzzle1Click);
+  Goto1 = bar->addMenu(QString());
+  Gotopuzzle1 = Goto1->addAction(QString(), this, &TMainForm::Gotopuzzle1Click);
 
-  Options1 = bar->addMenu(QString::fromUtf8("设置"));
-  HiliteRowandColumn1 =
-      Options1->addAction(QString::fromUtf8("提示所在坐标"), this, &TMainForm::HiliteRowandColumn1Click);
-  HiliteCell1 = Options1->addAction(QString::fromUtf8("提示所在方格"), this, &TMainForm::HiliteCell1Click);
-  TimedGame1 = Options1->addAction(QString::fromUtf8("已用时间"), this, &TMainForm::TimedGame1Click);
+  Options1 = bar->addMenu(QString());
+  HiliteRowandColumn1 = Options1->addAction(QString(), this, &TMainForm::HiliteRowandColumn1Click);
+  HiliteCell1 = Options1->addAction(QString(), this, &TMainForm::HiliteCell1Click);
+  TimedGame1 = Options1->addAction(QString(), this, &TMainForm::TimedGame1Click);
   for (QAction* option : {HiliteRowandColumn1, HiliteCell1, TimedGame1}) option->setCheckable(true);
 
-  Help1 = bar->addMenu(QString::fromUtf8("帮助"));
-  About1 = Help1->addAction(QString::fromUtf8("关于"), this, &TMainForm::About1Click);
+  Help1 = bar->addMenu(QString());
+  About1 = Help1->addAction(QString(), this, &TMainForm::About1Click);
 
   // The newer commands, each below a separator at the end of its menu.
-  auto add = [this](QMenu* menu, const char* caption, auto handler) {
-    return menu->addAction(QString::fromUtf8(caption), this, handler);
-  };
+  auto add = [this](QMenu* menu, auto handler) { return menu->addAction(QString(), this, handler); };
   N2 = File1->addSeparator();
-  Undo1 = add(File1, "撤销", &TMainForm::Undo1Click);
-  Redo1 = add(File1, "重做", &TMainForm::Redo1Click);
-  Pause1 = add(File1, "暂停", &TMainForm::Pause1Click);
+  Undo1 = add(File1, &TMainForm::Undo1Click);
+  Redo1 = add(File1, &TMainForm::Redo1Click);
+  Pause1 = add(File1, &TMainForm::Pause1Click);
   Pause1->setCheckable(true);
 
   N3 = Goto1->addSeparator();
-  New1 = add(Goto1, "开始新局", &TMainForm::BtnNewClick);
+  New1 = add(Goto1, &TMainForm::BtnNewClick);
   // As a left click on the button would, the level's button stays down.
   auto level = [this](QToolButton* button, void (TMainForm::*deal)()) {
     return [this, button, deal] {
@@ -394,30 +390,42 @@ void TMainForm::CreateMenu() {
       (this->*deal)();
     };
   };
-  Easy1 = add(Goto1, "难度：简单", level(Btn, &TMainForm::BtnMouseDown));
-  Normal1 = add(Goto1, "难度：一般", level(Btn1, &TMainForm::Btn1MouseDown));
-  Hard1 = add(Goto1, "难度：困难", level(Btn2, &TMainForm::Btn2MouseDown));
-  Expert1 = add(Goto1, "难度：超难", level(Btn3, &TMainForm::Btn3MouseDown));
-  Restart1 = add(Goto1, "重玩此局", &TMainForm::BtnRefreshClick);
-  Check1 = add(Goto1, "检查错误", &TMainForm::BtnPostClick);
-  Hint1 = add(Goto1, "提示", &TMainForm::BtnHelpClick);
-  Finish1 = add(Goto1, "自动演示", &TMainForm::BtnFinishClick);
-  BestTimes1 = add(Goto1, "最佳成绩", &TMainForm::BestTimes1Click);
+  Easy1 = add(Goto1, level(Btn, &TMainForm::BtnMouseDown));
+  Normal1 = add(Goto1, level(Btn1, &TMainForm::Btn1MouseDown));
+  Hard1 = add(Goto1, level(Btn2, &TMainForm::Btn2MouseDown));
+  Expert1 = add(Goto1, level(Btn3, &TMainForm::Btn3MouseDown));
+  Restart1 = add(Goto1, &TMainForm::BtnRefreshClick);
+  Check1 = add(Goto1, &TMainForm::BtnPostClick);
+  Hint1 = add(Goto1, &TMainForm::BtnHelpClick);
+  Finish1 = add(Goto1, &TMainForm::BtnFinishClick);
+  BestTimes1 = add(Goto1, &TMainForm::BestTimes1Click);
   N6 = Goto1->addSeparator();
-  CopyPuzzle1 = add(Goto1, "复制谜题", &TMainForm::CopyPuzzle1Click);
-  PastePuzzle1 = add(Goto1, "粘贴谜题", &TMainForm::PastePuzzle1Click);
-  EnterPuzzle1 = add(Goto1, "输入谜题", &TMainForm::EnterPuzzle1Click);
+  CopyPuzzle1 = add(Goto1, &TMainForm::CopyPuzzle1Click);
+  PastePuzzle1 = add(Goto1, &TMainForm::PastePuzzle1Click);
+  EnterPuzzle1 = add(Goto1, &TMainForm::EnterPuzzle1Click);
 
   N4 = Options1->addSeparator();
-  HiliteErrors1 = add(Options1, "提示错误", &TMainForm::HiliteErrors1Click);
-  SameDigit1 = add(Options1, "提示相同数字", &TMainForm::SameDigit1Click);
-  Dark1 = add(Options1, "深色", &TMainForm::Dark1Click);
+  HiliteErrors1 = add(Options1, &TMainForm::HiliteErrors1Click);
+  SameDigit1 = add(Options1, &TMainForm::SameDigit1Click);
+  Dark1 = add(Options1, &TMainForm::Dark1Click);
   for (QAction* option : {HiliteErrors1, SameDigit1, Dark1}) option->setCheckable(true);
 
+  // The languages, each named in its own words; the window's own captions stay the default.
+  N8 = Options1->addSeparator();
+  Language1 = Options1->addMenu(QString());
+  LanguageMixed1 = Language1->addAction(QString(), this, [this] { ChooseLanguage(""); });
+  LanguageChinese1 = Language1->addAction(QString(), this, [this] { ChooseLanguage("zh"); });
+  LanguageEnglish1 = Language1->addAction(QString(), this, [this] { ChooseLanguage("en"); });
+  auto* languages = new QActionGroup(this);
+  for (QAction* language : {LanguageMixed1, LanguageChinese1, LanguageEnglish1}) {
+    language->setCheckable(true);
+    languages->addAction(language);
+  }
+
   N7 = Goto1->addSeparator();
-  FillCandidates1 = add(Goto1, "填写候选数", &TMainForm::FillCandidates1Click);
-  DailyPuzzle1 = add(Goto1, "每日谜题", &TMainForm::DailyPuzzle1Click);
-  Explain1 = add(Goto1, "提示思路", &TMainForm::Explain1Click);
+  FillCandidates1 = add(Goto1, &TMainForm::FillCandidates1Click);
+  DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
+  Explain1 = add(Goto1, &TMainForm::Explain1Click);
 
   // The window's own keys, in no menu.
   MenuKey1 = new QAction(this);
@@ -445,7 +453,7 @@ void TMainForm::CreateMenu() {
   bar->installEventFilter(this);
 
   N5 = File1->addSeparator();
-  PrintBook1 = File1->addAction(QString::fromUtf8("打印谜题集"), this, &TMainForm::PrintBook1Click);
+  PrintBook1 = File1->addAction(QString(), this, &TMainForm::PrintBook1Click);
 }
 
 QAction* TMainForm::ActionFor(TKeyRole role) const {
@@ -562,8 +570,7 @@ void TMainForm::ZoomBy(int steps) {
 
 void TMainForm::FormCreate() {
   FPendingDigit = -1;
-  HelpLbl->setText(QStringLiteral("Click on the coloured buttons to choose a difficulty level"));
-  HelpLbl->show();
+  ShowHelp([] { return tr("Click on the coloured buttons to choose a difficulty level"); });
   BlinkLbl->setFont(SymbolFont(42));
   Scale(BlinkLbl, BlinkLbl->geometry(), BlinkLbl->font(), true);
   BlinkLbl->hide();
@@ -639,7 +646,7 @@ void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = true;
   if (FGame.CloseQuery() != TCloseDecision::Ask) return;
   const TGameResult result =
-      FGame.AnswerClose(FDialogs->AskYesNoCancel(this, QString::fromUtf8(kCloseQuestion)));
+      FGame.AnswerClose(FDialogs->AskYesNoCancel(this, ShownText(TText::Of(kCloseQuestion))));
   ShowResult(result);
   canClose = !result.KeepOpen;
 }
@@ -720,6 +727,7 @@ int32_t TMainForm::SquareAt(int pixel) const {
 // Entry and progress
 
 void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
+  FBoardHintGone = true;
   pb->setToolTip(QString());
   BlinkLbl->hide();
   FGame.ClearMark();
@@ -959,7 +967,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void TMainForm::ShowHelp(const QString& text) {
+void TMainForm::ShowHelp(std::function<QString()> text) {
+  FHelpText = std::move(text);
+  ShowHelpText(FHelpText());
+}
+
+void TMainForm::ShowHelpText(const QString& text) {
   const bool again = HelpLbl->text() == text;
   HelpLbl->setText(text);
   if (again) AnnounceLabel(HelpLbl);  // the label itself tells only of a new text
@@ -979,27 +992,21 @@ void TMainForm::ShowResult(const TGameResult& result) {
   }
   if (result.BoardChanged) DrawBoard(FGame.Play());
   if (result.Progress) {
-    RzProgressBar1->setPercent(result.Progress->Percent);
-    RzStatusPane1->setText(QString::fromStdString(result.Progress->Text));
-    RzStatusPane2->setText(QString::fromStdString(result.Progress->PuzzleText));
+    FProgressShown = *result.Progress;
+    ShowProgressTexts();
   }
-  if (result.Help) ShowHelp(QString::fromStdString(*result.Help));
+  if (result.Help) ShowHelp([help = *result.Help] { return ShownText(help); });
   if (result.ClockText) SetClockText(QString::fromStdString(*result.ClockText));
   if (result.Clock == TClockCommand::Start && !Timer1->isActive()) Timer1->start();
   if (result.Clock == TClockCommand::Stop) Timer1->stop();
-  if (!result.Error.empty())
-    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
-                    WithFullStop(QString::fromStdString(result.Error)));
-  if (!result.Information.empty())
-    FDialogs->Information(this, QStringLiteral("Information"), QString::fromStdString(result.Information));
+  if (!result.Error.Empty())
+    FDialogs->Error(this, QString::fromUtf8(kApplicationTitle), WithFullStop(ShownText(result.Error)));
+  if (!result.Information.Empty())
+    FDialogs->Information(this, tr("Information"), ShownText(result.Information));
   if (result.Finish) {
-    // Beside today's help line, not in a box: the time, and a new best when it is one.
-    const TFinish& finish = *result.Finish;
-    QStringList parts;
-    if (FGame.ShowTimer()) parts << QStringLiteral("Time %1").arg(BestTimeText(finish.Seconds));
-    if (finish.Rank == 1) parts << QStringLiteral("a new best time");
-    if (finish.Rank > 1) parts << QStringLiteral("a new best time, number %1 at this level").arg(finish.Rank);
-    FinishLbl->setText(parts.join(QStringLiteral(" - ")));
+    FFinishShown = *result.Finish;
+    FFinishTimed = FGame.ShowTimer();
+    ShowFinishText();
   }
   SyncFeatures();
 }
@@ -1021,7 +1028,11 @@ void TMainForm::SyncFeatures() {
   SameDigit1->setChecked(state.SameDigit);
   Dark1->setChecked(state.Dark);
   if (state.Dark != FDarkShown) ApplyDark(state.Dark);
-  EnterPuzzle1->setText(QString::fromUtf8(state.Entering ? "开始此谜题" : "输入谜题"));
+  LanguageMixed1->setChecked(state.Language.empty());
+  LanguageChinese1->setChecked(state.Language == "zh");
+  LanguageEnglish1->setChecked(state.Language == "en");
+  if (state.Language != FLanguageShown) ApplyLanguage(state.Language);
+  EnterPuzzle1->setText(EnterPuzzleCaption(state.Entering));
   if (state.Paused && PausePnl->isHidden()) {
     RzPanel1->hide();
     Label1->hide();
@@ -1058,9 +1069,8 @@ void TMainForm::BtnNewClick() {
 
 void TMainForm::BtnFindClick() {
   QString text;
-  if (!FDialogs->InputBox(this, QStringLiteral("Enter Puzzle Number"),
-                          QStringLiteral("Enter a value between 1 and 2147483647"), QStringLiteral("1"),
-                          text))
+  if (!FDialogs->InputBox(this, tr("Enter Puzzle Number"), tr("Enter a value between 1 and 2147483647"),
+                          QStringLiteral("1"), text))
     return;
   StopSolve();
   ShowResult(FGame.GoToPuzzle(text.toStdString()));
@@ -1121,11 +1131,12 @@ void TMainForm::MenuKey1Click() {
 
 void TMainForm::LeaveMenuBar() {
   // Walking from one menu to the next hides one and shows another: only a bar left with no
-  // menu open still holds the keys. Losing the focus ends its keyboard mode.
+  // menu open still holds the keys. Losing the focus ends its keyboard mode and lets go of its
+  // title. (Clearing the title by hand as well would leave the bar thinking a menu is open: the
+  // pointer passing over a title would open it and the click there close it again.)
   QMenuBar* bar = menuBar();
   if (QApplication::activePopupWidget() || !bar->hasFocus()) return;
   bar->clearFocus();
-  bar->setActiveAction(nullptr);
 }
 
 void TMainForm::Timer1Timer() {
@@ -1166,13 +1177,13 @@ void TMainForm::Exit1Click() {
 bool TMainForm::SaveGame() {
   const TGameResult result = FGame.SaveGame();
   ShowResult(result);
-  return result.Error.empty();
+  return result.Error.Empty();
 }
 
 void TMainForm::LoadGame(bool reportMissing) {
   StopSolve();
   TGameResult result = FGame.LoadGame();
-  if (!reportMissing) result.Information.clear();
+  if (!reportMissing) result.Information = {};
   ShowResult(result);
 }
 
@@ -1210,6 +1221,7 @@ void TMainForm::BtnPrintClick() {
   std::string error;
   bool ok = gtPDFEngine1.StartDocument(error);
   if (ok) {
+    // The sheet keeps its English title in every language: its fonts have no Chinese.
     PrintCentred(FGame.EnteredPuzzle() ? QStringLiteral("Entered puzzle")
                                        : QStringLiteral("Puzzle number %1").arg(FGame.PuzzleNumber()),
                  75);
@@ -1247,8 +1259,8 @@ void TMainForm::PrintBook1Click() {
   FDialogs->OpenFile(path, [window, path] {
     if (window)
       window->FDialogs->Information(
-          window, QStringLiteral("Information"),
-          QStringLiteral("No PDF viewer was found to open the puzzle book.\r\nIt is saved as %1").arg(path));
+          window, tr("Information"),
+          tr("No PDF viewer was found to open the puzzle book.\r\nIt is saved as %1").arg(path));
   });
 }
 
@@ -1294,6 +1306,11 @@ void TMainForm::SameDigit1Click() {
   FGame.SetSameDigit(!FGame.PlayerOptions().SameDigit);
   SyncFeatures();
   DrawBoard(FGame.Play());
+}
+
+void TMainForm::ChooseLanguage(const std::string& code) {
+  FGame.SetLanguage(code);
+  SyncFeatures();
 }
 
 void TMainForm::Dark1Click() {

@@ -32,14 +32,16 @@
 //     RzStatusPane2       "Puzzle: <number>"
 //     RzStatusPane1       "Progress: <n> so far, <m> to go"
 //     RzProgressBar1      the same progress in percent
-//   Menus (N1..N7 are separators)
+//   Menus (N1..N8 are separators)
 //     File1               Load1, Save1, Print1, Exit1; Undo1, Redo1, Pause1; PrintBook1 (the puzzle book)
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
 //                         Hint1, Finish1 (the tool bar's buttons); BestTimes1; CopyPuzzle1,
 //                         PastePuzzle1, EnterPuzzle1 (puzzles from elsewhere, entry mode);
 //                         FillCandidates1, DailyPuzzle1, Explain1 (the step explained)
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
-//                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board)
+//                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board);
+//                         Language1, a submenu of LanguageMixed1 (the window's own captions),
+//                         LanguageChinese1, LanguageEnglish1
 //     Help1               About1
 //     MenuKey1, ZoomIn1, ZoomOut1, ZoomReset1: keys with no menu item (F10, Ctrl+Plus/Minus/0)
 //   Timer1 ticks the clock each second; TimeoutTimer hides the hint's blinking square after
@@ -52,6 +54,8 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +85,7 @@ class TStatusProgressBar;
 class TTagLabel;
 
 inline constexpr const char* kApplicationTitle = "Olvane 9x9 Puzzle";
-inline constexpr const char* kWindowCaption = "数独";
+inline constexpr const char* kWindowCaption = QT_TRANSLATE_NOOP("TMainForm", "数独");
 inline constexpr const char* kSheetFooter = "Olvane 9x9 Puzzle";
 
 class TMainForm : public QMainWindow {
@@ -142,6 +146,9 @@ class TMainForm : public QMainWindow {
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
   // The dark board, last in Options1.
   QAction* Dark1 = nullptr;
+  QAction* N8 = nullptr;
+  QMenu* Language1 = nullptr;
+  QAction *LanguageMixed1 = nullptr, *LanguageChinese1 = nullptr, *LanguageEnglish1 = nullptr;
   // The puzzle book, below its own separator at the end of File1.
   QAction *N5 = nullptr, *PrintBook1 = nullptr;
   // Puzzles from elsewhere, below their own separator at the end of Goto1; the last item starts
@@ -273,12 +280,21 @@ class TMainForm : public QMainWindow {
   void CreateNumberWheel();
   void CreateStatusBar();
   void CreateMenu();
-  // The accessible names and descriptions of the controls, and the board's table of squares.
+  // Every text of the window in the language now installed: captions, hints, accessible names and
+  // descriptions, and the help line, status panes and finish line as they stand.
+  void ApplyTexts();
   void NameControls();
-  QToolButton* MakeToolButton(int left, const char* caption, const char* hint, int normalPicture,
-                              int disabledPicture);
+  QString EnterPuzzleCaption(bool entering) const;
+  void ShowProgressTexts();
+  void ShowFinishText();
+  // Installs the player's language when it is not the one in place, and shows every text in it.
+  void ApplyLanguage(const std::string& code);
+  void ChooseLanguage(const std::string& code);
+  QToolButton* MakeToolButton(int left, int normalPicture, int disabledPicture);
   QFrame* MakeSpacer(int left);
-  void ShowHelp(const QString& text);
+  // The help line says text(), and says it again in another language when the player changes it.
+  void ShowHelp(std::function<QString()> text);
+  void ShowHelpText(const QString& text);
   void RenderBoard(const TBoard& board);
   void SetClockText(const QString& text);
   // The tool buttons and menu items are enabled and ticked as the game's command state says, read
@@ -323,5 +339,13 @@ class TMainForm : public QMainWindow {
   };
   std::vector<TScaledWidget> FScaledWidgets;
   bool FDestroyed = false;
-  bool FDarkShown = false;  // the palette the controls over the board have now
+  bool FDarkShown = false;     // the palette the controls over the board have now
+  std::string FLanguageShown;  // the language the texts are in now; empty for the window's own
+  // What the help line, the status panes and the finish line last said, to say it again in
+  // another language.
+  std::function<QString()> FHelpText;
+  std::optional<TProgress> FProgressShown;
+  std::optional<TFinish> FFinishShown;
+  bool FFinishTimed = false;
+  bool FBoardHintGone = false;
 };

@@ -8,7 +8,6 @@ TPausePanel::TPausePanel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
   setWordWrap(true);
   setFont(ArialFont(16, false));
-  setText(QStringLiteral("The game is paused.\n\nClick here or press P to go on."));
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(240, 240, 240));

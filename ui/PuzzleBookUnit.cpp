@@ -20,41 +20,41 @@ const int kPerPageChoices[] = {1, 2, 4, 6};
 
 TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
     : QDialog(owner), FDefaults(defaults) {
-  setWindowTitle(QStringLiteral("打印谜题集"));
+  setWindowTitle(tr("打印谜题集"));
   setFont(SansSerifFont(11));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
   Level = new QComboBox(this);
-  for (const char* name : {"简单", "一般", "困难", "超难"}) Level->addItem(QString::fromUtf8(name));
+  for (const QString& name : {tr("简单"), tr("一般"), tr("困难"), tr("超难")}) Level->addItem(name);
   Level->setCurrentIndex(std::clamp(defaults.Level, 1, 4) - 1);
-  form->addRow(QStringLiteral("难度"), Level);
+  form->addRow(tr("难度"), Level);
 
   Count = new QSpinBox(this);
   Count->setRange(1, kBookDialogMaxPuzzles);
   Count->setValue(defaults.Count);
-  form->addRow(QStringLiteral("题数"), Count);
+  form->addRow(tr("题数"), Count);
 
   PerPage = new QComboBox(this);
   for (const int n : kPerPageChoices) {
     PerPage->addItem(QString::number(n), n);
     if (n == defaults.PerPage) PerPage->setCurrentIndex(PerPage->count() - 1);
   }
-  form->addRow(QStringLiteral("每页题数"), PerPage);
+  form->addRow(tr("每页题数"), PerPage);
 
-  Answers = new QCheckBox(QStringLiteral("附答案"), this);
+  Answers = new QCheckBox(tr("附答案"), this);
   Answers->setChecked(defaults.Answers);
   form->addRow(QString(), Answers);
 
   FirstNumber = new QSpinBox(this);
   FirstNumber->setRange(0, INT_MAX);
   FirstNumber->setValue(defaults.FirstNumber);
-  form->addRow(QStringLiteral("起始局号"), FirstNumber);
+  form->addRow(tr("起始局号"), FirstNumber);
 
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+  Buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+  Buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(Buttons);

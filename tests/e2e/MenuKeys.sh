@@ -5,6 +5,8 @@
 #               the keys are the board's again: Down Right 1 writes at the cursor, Ctrl+S saves.
 #   alt-escape  with the cursor on [2, 1], Alt then Escape hides the cursor (a 1 typed then writes nothing);
 #               the next arrow shows it again and a 1 is written.
+#   escape-click  a menu opened by a click and closed by Escape; the pointer rests on another menu's title and
+#               a click opens that menu (it once opened as the pointer passed and the click closed it).
 # Each ends with the save question at exit answered Yes.
 # Usage: MenuKeys.sh PATH_TO_olvane9x9 SCENARIO
 set -euo pipefail
@@ -56,6 +58,22 @@ case $scenario in
     click_button 62
     saved "after Down, Right and 1"
     check_saved_game "$sav" "the game after the cursor came back" 2 1 1
+    ;;
+  escape-click)
+    xdo mousemove --window "$win" 56 $((menu / 2)) # 选局
+    sleep 0.2
+    xdo click 1
+    poll 50 menu_open || fail "a click on 选局 opened no menu"
+    xdo key Escape
+    poll 50 bash -c '! [[ -n $(DISPLAY='"$display"' xdotool search --onlyvisible --pid '"$app_pid"' | grep -vx '"$win"') ]]' ||
+      fail "Escape left the menu open"
+    xdo mousemove --window "$win" 93 $((menu / 2)) # 设置
+    sleep 0.5
+    menu_open && fail "设置 opened as the pointer passed over it"
+    xdo click 1
+    poll 50 menu_open || fail "a click on 设置 after Escape opened no menu"
+    xdo key Escape
+    sleep 0.3
     ;;
   *) fail "unknown scenario $scenario" ;;
 esac

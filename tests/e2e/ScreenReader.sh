@@ -8,17 +8,7 @@ set -euo pipefail
 
 exe=${1:?usage: $0 PATH_TO_olvane9x9 PYTHON}
 python=${2:?usage: $0 PATH_TO_olvane9x9 PYTHON}
-# A bus of its own, gone with the test.
-if [[ -z ${OLVANE_E2E_OWN_BUS:-} ]]; then
-  OLVANE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/Session.sh"
-
-# Asking for the accessibility bus's address starts it (at-spi-bus-launcher), on the private session bus.
-poll 50 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-  >"$work/atspi.log" 2>&1 || fail "the accessibility bus did not start"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/AccessibilityBus.sh"
 e2e_start
 click_button 145 # level 2: puzzle 67387906
 DISPLAY=$display timeout 60 "$python" "$(dirname "$0")/ScreenReader.py" "$app_pid" "$win" "$(tool_x 394)" "$button_y" >"$work/reader.log" 2>&1 ||

@@ -533,7 +533,7 @@ TEST_F(GameFeaturesTest, AFinishIsForgottenByTheNextGameOrRestart) {
 TEST_F(GameFeaturesTest, NotesTravelWithTheSavedGameWhichStaysAsItWas) {
   DealWithNotes();
   FGame.SetElapsedForTest(75);
-  ASSERT_TRUE(FGame.SaveGame().Error.empty());
+  ASSERT_TRUE(FGame.SaveGame().Error.Empty());
   const std::string savedNotes = FGame.NotesPath();
   EXPECT_EQ(savedNotes, FFolder.Path("olvane9x9.notes"));
   ASSERT_TRUE(std::filesystem::exists(savedNotes));
@@ -567,7 +567,7 @@ TEST_F(GameFeaturesTest, NotesTravelWithTheSavedGameWhichStaysAsItWas) {
   std::filesystem::remove(FSav);
   std::filesystem::create_directory(FSav);
   FGame.ToggleNote(4, 1, 4);
-  EXPECT_FALSE(FGame.SaveGame().Error.empty());
+  EXPECT_FALSE(FGame.SaveGame().Error.Empty());
   EXPECT_FALSE(std::filesystem::exists(savedNotes));
 }
 
@@ -575,12 +575,12 @@ TEST_F(GameFeaturesTest, TheNewerOptionsReachTheSettingsFileOnlyWhenChanged) {
   const char fresh[] =
       "[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=0\r\nUserFont=1\r\nTimer=1\r\n"
       "Difficulty=2\r\nCurrent=0\r\n";
-  ASSERT_TRUE(FGame.SaveSettings().Error.empty());
+  ASSERT_TRUE(FGame.SaveSettings().Error.Empty());
   EXPECT_EQ(ReadBytes(FIni), fresh);
 
   FGame.SetSameDigit(true);
   FGame.SetHiliteErrors(true);  // its own key, as ever
-  ASSERT_TRUE(FGame.SaveSettings().Error.empty());
+  ASSERT_TRUE(FGame.SaveSettings().Error.Empty());
   EXPECT_EQ(ReadBytes(FIni),
             "[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=1\r\nUserFont=1\r\nTimer=1\r\n"
             "Difficulty=2\r\nCurrent=0\r\n[player]\r\nSameDigit=1\r\n");

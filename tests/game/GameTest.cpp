@@ -403,7 +403,7 @@ TEST_F(GameTest, SaveAndLoadRoundTrip) {
   FGame.Enter(2, 1, 1);
   FGame.SetElapsedForTest(75);
   const TBoard played = FGame.Play(), solution = FGame.Solution();
-  EXPECT_TRUE(FGame.SaveGame().Error.empty());
+  EXPECT_TRUE(FGame.SaveGame().Error.Empty());
   EXPECT_TRUE(ReadBytes(FSav).starts_with("67387906\r\n75\r\n3 Y\r\n"));
 
   for (const bool shown : {true, false}) {
@@ -422,7 +422,7 @@ TEST_F(GameTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(result.Clock, shown ? TClockCommand::Start : TClockCommand::Stop);
     EXPECT_TRUE(later.CommandState().CheckAndHint && result.BoardChanged);
     EXPECT_FALSE(later.CommandState().Solve);  // a load alone leaves the solve off
-    EXPECT_TRUE(result.Information.empty() && result.Error.empty());
+    EXPECT_TRUE(result.Information.Empty() && result.Error.Empty());
 
     // Check and restart work on the loaded game.
     later.Enter(4, 1, 1);  // wrong (4)
@@ -606,7 +606,7 @@ TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
   game.ToggleShowTimer();
   game.SetHiliteCell(false);
   game.DealLevel(4);
-  EXPECT_TRUE(game.SaveSettings().Error.empty());
+  EXPECT_TRUE(game.SaveSettings().Error.Empty());
   EXPECT_EQ(ReadBytes(FIni),
             "[options]\r\nHiliteRowAndColumn=0\r\nHiliteCell=0\r\nTimer=1\r\nDifficulty=4\r\n"
             "HiliteErrors=0\r\nUserFont=1\r\nCurrent=67387906\r\n");
@@ -626,7 +626,8 @@ TEST_F(GameTest, PlayerFoldersAreMadeAtTheFirstWrite) {
     places.CreateFolders = create;
     TGame game(places);
     game.DealLevel(2);
-    const std::string saveError = game.SaveGame().Error, settingsError = game.SaveSettings().Error;
+    const std::string saveError = game.SaveGame().Error.English(),
+                      settingsError = game.SaveSettings().Error.English();
     EXPECT_EQ(saveError, create ? "" : "Unable to write to " + places.SavedGamePath);
     EXPECT_EQ(settingsError, create ? "" : "Unable to write to " + places.SettingsPath);
     EXPECT_EQ(std::filesystem::is_regular_file(places.SavedGamePath), create);

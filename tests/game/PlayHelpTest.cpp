@@ -76,7 +76,7 @@ TEST_F(PlayHelpTest, TodaysPuzzleComesFromTheDateAlone) {
     EXPECT_EQ(FGame.Difficulty(), day.Puzzle.Level);
     EXPECT_TRUE(FGame.GameInProgress());
     ASSERT_TRUE(dealt.Help);
-    EXPECT_NE(dealt.Help->find("level " + std::to_string(day.Puzzle.Level)), std::string::npos);
+    EXPECT_NE(dealt.Help->English().find("level " + std::to_string(day.Puzzle.Level)), std::string::npos);
     // Dealt again the same day, or by its number at its level: the same puzzle.
     const TBoard first = FGame.Puzzle();
     FGame.NewGame();
@@ -158,7 +158,7 @@ TEST_F(PlayHelpTest, EveryTechniqueIsNamedAndMadeSoundlyToTheEnd) {
     FGame.SetNotesForTest({});
     for (int step = 0; step < 400 && FGame.GameInProgress(); ++step) {
       ASSERT_EQ(FGame.Explain().Help, "The next step lies in the marked squares");
-      const std::string sentence = FGame.Explain().Help.value_or("");
+      const std::string sentence = FGame.Explain().Help.value_or(TText{}).English();
       named.insert(sentence.substr(0, sentence.find(':')));
       FGame.Explain();
       ASSERT_EQ(FGame.Check().Help, "Ok so far...") << sentence;

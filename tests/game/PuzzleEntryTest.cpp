@@ -110,7 +110,7 @@ TEST_F(PuzzleEntryTest, APastedPuzzlePlaysAsAnyGameWithoutABestTime) {
 TEST_F(PuzzleEntryTest, SavedWithNumberZeroAndLoadedAsAnEnteredGame) {
   FGame.PastePuzzle(kPuzzle67387906);
   FGame.Enter(2, 1, 1);
-  ASSERT_TRUE(FGame.SaveGame().Error.empty());
+  ASSERT_TRUE(FGame.SaveGame().Error.Empty());
   TSavedGame saved;
   ASSERT_EQ(ReadSavedGame(FSav, saved), TLoadStatus::Loaded);
   EXPECT_EQ(saved.PuzzleNumber, 0);

@@ -194,6 +194,7 @@ TEST_F(BestTimesFileTest, AFailedWriteIsReportedAndTheTimeStillCounts) {
     EXPECT_EQ(result.Rank, 1);
     EXPECT_FALSE(result.Write.Ok);
     EXPECT_EQ(result.Write.Message, "Unable to write to " + c.Path);
+    EXPECT_EQ(result.Write.Path, c.Path);
     EXPECT_EQ(SecondsOf(table.Level(1)), (std::vector<int32_t>{60, 90}));
   }
   EXPECT_TRUE(std::filesystem::is_directory(FFolder.Path("folder.times")));

@@ -176,6 +176,7 @@ TEST(FileIoTest, EachFileRefusesAReadOnlyTargetWithItsOwnMessage) {
       const TWriteResult result = c.Write(path);
       EXPECT_FALSE(result.Ok);
       EXPECT_EQ(result.Message, "Unable to write to " + path);
+      EXPECT_EQ(result.Path, path);
       EXPECT_EQ(ReadBytes(path), "kept as it is\r\n");
       EXPECT_EQ(ModeOf(path), 0444u);
       EXPECT_EQ(CountEntries(folder.Root()), 1);

@@ -74,7 +74,7 @@ TEST(KilledWriterTest, SettingsAreTheOldFileOrTheNewOneAndTheFirstIsWholeOrAbsen
   b.ShowTimer = false;
   b.Difficulty = 4;
   b.PuzzleNumber = 123456;
-  const TPlayerOptions plain, sameDigit{true};
+  const TPlayerOptions plain, sameDigit{.SameDigit = true};
   // Two runs' exits: b also ticks the newer option, a takes it back.
   auto save = [&](int round) {
     if (round % 2 == 0)

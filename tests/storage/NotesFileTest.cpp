@@ -229,12 +229,13 @@ TEST_F(NotesFileTest, NotesThatCannotBeWrittenLeaveTheGameSavedAndSayWhy) {
     const char* Name;
     std::function<void(const std::string&)> Make;
     std::string Reason;
+    TNotesFailure Kind;  // the game words a reason of its own in the player's language
   };
   const TCase cases[] = {
-      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
-       "is a directory"},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "is a directory",
+       TNotesFailure::System},
       {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); },
-       "something that is not a file has its name"},
+       "something that is not a file has its name", TNotesFailure::NotAFile},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -244,10 +245,12 @@ TEST_F(NotesFileTest, NotesThatCannotBeWrittenLeaveTheGameSavedAndSayWhy) {
     TSaveResult result = SaveGameWithNotes(sav, notes, FGame, FNotes);
     EXPECT_TRUE(result.Game.Ok);
     EXPECT_EQ(result.NotesFailure, c.Reason);
+    EXPECT_EQ(result.NotesFailureKind, c.Kind);
     EXPECT_EQ(ReadBytes(sav), FormatSavedGame(FGame));
     // Without notes there is nothing to lose, and what stands there is not ours to remove.
     result = SaveGameWithNotes(sav, notes, FGame, TNoteGrid{});
     EXPECT_TRUE(result.Game.Ok && result.NotesFailure.empty());
+    EXPECT_EQ(result.NotesFailureKind, TNotesFailure::None);
     EXPECT_TRUE(std::filesystem::exists(notes));
     EXPECT_FALSE(std::filesystem::is_regular_file(notes));
   }
@@ -271,6 +274,8 @@ TEST_F(NotesFileTest, NotesThatCannotBeWrittenLeaveTheGameSavedAndSayWhy) {
                              FGame, FNotes);
   EXPECT_FALSE(result.Game.Ok);
   EXPECT_EQ(result.Game.Message, "Unable to write to " + FFolder.Path("missing/olvane9x9.sav"));
+  EXPECT_EQ(result.Game.Path, FFolder.Path("missing/olvane9x9.sav"));
+  EXPECT_EQ(result.NotesFailureKind, TNotesFailure::None);
 }
 
 }  // namespace

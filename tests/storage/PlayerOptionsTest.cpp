@@ -75,7 +75,7 @@ TEST_F(PlayerOptionsTest, TheWindowSizeIsWrittenOnceChanged) {
   Run([](TPlayerOptions& o) { o.WindowWidth = o.WindowHeight = 0; });
   EXPECT_EQ(ReadBytes(FPath),
             std::string(kFreshSettings) + "[player]\r\nSameDigit=1\r\nWindowWidth=0\r\nWindowHeight=0\r\n");
-  EXPECT_EQ(LoadPlayerOptions(FPath), (TPlayerOptions{true, 0, 0}));
+  EXPECT_EQ(LoadPlayerOptions(FPath), (TPlayerOptions{.SameDigit = true}));
 }
 
 TEST_F(PlayerOptionsTest, ASizeThatIsNoSizeReadsAsTheOpeningSize) {
@@ -105,7 +105,7 @@ TEST_F(PlayerOptionsTest, ValuesReadLikeTheOtherOptions) {
 
 TEST_F(PlayerOptionsTest, AFileThatCannotBeWrittenSaysSo) {
   const std::string path = FFolder.Path("missing/olvane9x9.ini");
-  const TWriteResult result = SavePlayerOptions(path, {true}, {});
+  const TWriteResult result = SavePlayerOptions(path, {.SameDigit = true}, {});
   EXPECT_FALSE(result.Ok);
   EXPECT_EQ(result.Message, "Unable to write to " + path);
   EXPECT_TRUE(SavePlayerOptions(path, {}, {}).Ok);  // nothing to write, nothing fails
@@ -122,4 +122,24 @@ TEST_F(PlayerOptionsTest, TheDarkKeyIsWrittenOnceTurnedOn) {
   Run([](TPlayerOptions& o) { o.Dark = false; });
   EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nDark=0\r\n");
   EXPECT_FALSE(LoadPlayerOptions(FPath).Dark);
+}
+
+// The language key joins the section once a language is chosen; only the two known codes count.
+TEST_F(PlayerOptionsTest, TheLanguageKeyIsWrittenOnceChosenAndReadOnlyWhenKnown) {
+  Run([](TPlayerOptions& o) { o.Language = "zh"; });
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nLanguage=zh\r\n");
+  EXPECT_EQ(LoadPlayerOptions(FPath).Language, "zh");
+
+  Run([](TPlayerOptions& o) { o.Language.clear(); });  // back to the window's own captions
+  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nLanguage=\r\n");
+  EXPECT_EQ(LoadPlayerOptions(FPath).Language, "");
+
+  const struct {
+    const char* Value;
+    const char* Language;
+  } cases[] = {{"en", "en"}, {"zh", "zh"}, {"EN", ""}, {"fr", ""}, {"zh_CN", ""}, {" en ", "en"}, {"", ""}};
+  for (const auto& c : cases) {
+    WriteBytes(FPath, std::string("[player]\r\nLanguage=") + c.Value + "\r\n");
+    EXPECT_EQ(LoadPlayerOptions(FPath).Language, c.Language) << c.Value;
+  }
 }

@@ -113,7 +113,7 @@ class DarkTest : public QObject {
     f.pbMouseMove(Mid(5, 5).x(), Mid(5, 5).y());
     const QImage light = f.FBoardBitmap.copy();
     QVERIFY(!f.Dark1->isChecked());
-    QCOMPARE(f.Options1->actions().last(), f.Dark1);
+    QCOMPARE(f.Options1->actions().at(f.Options1->actions().indexOf(f.SameDigit1) + 1), f.Dark1);
 
     f.Dark1->trigger();
     QVERIFY(f.Dark1->isChecked());

@@ -179,7 +179,7 @@ class StartupTest : public QObject {
         {"数独选局", "",         "开始新局", "难度：简单", "难度：一般", "难度：困难", "难度：超难",
          "重玩此局", "检查错误", "提示",     "自动演示",   "最佳成绩",   "",           "复制谜题",
          "粘贴谜题", "输入谜题", "",         "填写候选数", "每日谜题",   "提示思路"},
-        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字", "深色"},
+        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字", "深色", "", "语言"},
         {"关于"}};
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(menus[i]->text(), titles[i]);
@@ -191,6 +191,10 @@ class StartupTest : public QObject {
     for (QAction* option : {f.HiliteRowandColumn1, f.HiliteCell1, f.TimedGame1}) QVERIFY(option->isChecked());
     for (QAction* option : {f.HiliteErrors1, f.SameDigit1, f.Dark1})
       QVERIFY(option->isCheckable() && !option->isChecked());
+    // The languages, each in its own words; the window's own captions ticked.
+    QStringList languages;
+    for (QAction* a : f.Language1->actions()) languages << a->text() + (a->isChecked() ? "*" : "");
+    QCOMPARE(languages, QStringList({"中英混合*", "中文", "English"}));
   }
 
   void settingsDecideTheLevelButtonAndBand_data() {

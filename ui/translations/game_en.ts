@@ -1,0 +1,291 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>GameText</name>
+    <message>
+        <source>row %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>box %1</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Naked single</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Hidden single</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>Pointing</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>Claiming</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Naked pair</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Hidden pair</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Naked triple</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Hidden triple</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Naked quad</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Hidden quad</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X-wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY-wing</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ-wing</translation>
+    </message>
+    <message>
+        <source>W-wing</source>
+        <translation>W-wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Simple colouring</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-chain</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>rows %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>columns %1</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>%1: %2 is the only digit left for %3</source>
+        <translation>%1: %2 is the only digit left for %3</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 fits only one square of %3</source>
+        <translation>%1: %2 fits only one square of %3</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 fits only %4, so the rest of %4 loses it</source>
+        <translation>%1: in %2, %3 fits only %4, so the rest of %4 loses it</translation>
+    </message>
+    <message>
+        <source>%1: %2 fill %3 squares of %4; the rest lose them</source>
+        <translation>%1: %2 fill %3 squares of %4; the rest lose them</translation>
+    </message>
+    <message>
+        <source>%1: %2 fit only %3 squares of %4; they lose the rest</source>
+        <translation>%1: %2 fit only %3 squares of %4; they lose the rest</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4; the rest lose it</source>
+        <translation>%1: %2 in %3 lies only in %4; the rest lose it</translation>
+    </message>
+    <message>
+        <source>%1: %2 must go at one marked end; squares seeing every end lose it</source>
+        <translation>%1: %2 must go at one marked end; squares seeing every end lose it</translation>
+    </message>
+    <message>
+        <source>%1 square loses it</source>
+        <translation>%1 square loses it</translation>
+    </message>
+    <message>
+        <source>%1 squares lose it</source>
+        <translation>%1 squares lose it</translation>
+    </message>
+    <message>
+        <source>%1: either way %2 fills the marked squares, %3</source>
+        <translation>%1: either way %2 fills the marked squares, %3</translation>
+    </message>
+    <message>
+        <source>The given squares of this game have no single answer, so it cannot be checked</source>
+        <translation>The given squares of this game have no single answer, so it cannot be checked</translation>
+    </message>
+    <message>
+        <source>The given squares of this game have no single answer, so no hint can be given</source>
+        <translation>The given squares of this game have no single answer, so no hint can be given</translation>
+    </message>
+    <message>
+        <source>No empty square can be worked out for certain from this board</source>
+        <translation>No empty square can be worked out for certain from this board</translation>
+    </message>
+    <message>
+        <source>The given squares of this game have no single answer, so no step can be explained</source>
+        <translation>The given squares of this game have no single answer, so no step can be explained</translation>
+    </message>
+    <message>
+        <source>A number on the board is wrong, so no step can be worked out from it</source>
+        <translation>A number on the board is wrong, so no step can be worked out from it</translation>
+    </message>
+    <message>
+        <source>No step can be found with the techniques this game knows</source>
+        <translation>No step can be found with the techniques this game knows</translation>
+    </message>
+    <message>
+        <source>The next step lies in the marked squares</source>
+        <translation>The next step lies in the marked squares</translation>
+    </message>
+    <message>
+        <source>The number %1 does not belong here</source>
+        <translation>The number %1 does not belong here</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Ok so far...</source>
+        <translation>Ok so far...</translation>
+    </message>
+    <message>
+        <source>The only possible number that can go here is %1</source>
+        <translation>The only possible number that can go here is %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Complete</source>
+        <translation>Puzzle Complete</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day for %1-%2-%3, level %4</source>
+        <translation>Puzzle of the day for %1-%2-%3, level %4</translation>
+    </message>
+    <message>
+        <source>Progress: %1 so far, %2 to go </source>
+        <translation>Progress: %1 so far, %2 to go </translation>
+    </message>
+    <message>
+        <source>Puzzle: entering</source>
+        <translation>Puzzle: entering</translation>
+    </message>
+    <message>
+        <source>Puzzle: entered</source>
+        <translation>Puzzle: entered</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle Complete - Congratulations!</source>
+        <translation>Puzzle Complete - Congratulations!</translation>
+    </message>
+    <message>
+        <source>There are one or more squares wrong...</source>
+        <translation>There are one or more squares wrong...</translation>
+    </message>
+    <message>
+        <source>something that is not a file has its name</source>
+        <translation>something that is not a file has its name</translation>
+    </message>
+    <message>
+        <source>The game was saved, but its notes could not be written: %1.</source>
+        <translation>The game was saved, but its notes could not be written: %1.</translation>
+    </message>
+    <message>
+        <source>No saved game found</source>
+        <translation>No saved game found</translation>
+    </message>
+    <message>
+        <source>Type the givens, then press Enter to play them</source>
+        <translation>Type the givens, then press Enter to play them</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle</source>
+        <translation>The clipboard holds no puzzle</translation>
+    </message>
+    <message>
+        <source>You have a game in progress. <byte value="xd"/>
+<byte value="xd"/>
+Would you like to save it?</source>
+        <translation>You have a game in progress. <byte value="xd"/>
+<byte value="xd"/>
+Would you like to save it?</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>These givens clash: %1</source>
+        <translation>These givens clash: %1</translation>
+    </message>
+    <message>
+        <source>This puzzle has no answer</source>
+        <translation>This puzzle has no answer</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one answer: %1 and %2 can differ</source>
+        <translation>This puzzle has more than one answer: %1 and %2 can differ</translation>
+    </message>
+</context>
+</TS>

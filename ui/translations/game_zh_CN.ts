@@ -1,0 +1,291 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>GameText</name>
+    <message>
+        <source>row %1</source>
+        <translation>第%1行</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第%1列</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>第%1宫</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>唯一余数</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>隐性唯一数</translation>
+    </message>
+    <message>
+        <source>Pointing</source>
+        <translation>宫区块</translation>
+    </message>
+    <message>
+        <source>Claiming</source>
+        <translation>行列区块</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>显性数对</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>隐性数对</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>显性三数组</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>隐性三数组</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>显性四数组</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>隐性四数组</translation>
+    </message>
+    <message>
+        <source>X-wing</source>
+        <translation>X翼</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>水母</translation>
+    </message>
+    <message>
+        <source>XY-wing</source>
+        <translation>XY翼</translation>
+    </message>
+    <message>
+        <source>XYZ-wing</source>
+        <translation>XYZ翼</translation>
+    </message>
+    <message>
+        <source>W-wing</source>
+        <translation>W翼</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>简单着色</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X链</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>第%1行</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>第%1列</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>两</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>%1: %2 is the only digit left for %3</source>
+        <translation>%1：%3只剩%2可填</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>%1: %2 fits only one square of %3</source>
+        <translation>%1：%3中只有一格能填%2</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 fits only %4, so the rest of %4 loses it</source>
+        <translation>%1：%2的%3只能在%4，故%4其余格删去%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 fill %3 squares of %4; the rest lose them</source>
+        <translation>%1：%2占满%4的%3格，其余格删去这些数</translation>
+    </message>
+    <message>
+        <source>%1: %2 fit only %3 squares of %4; they lose the rest</source>
+        <translation>%1：%4中%2只在%3格，这些格删去其他数</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies only in %4; the rest lose it</source>
+        <translation>%1：%3中的%2只在%4，其余格删去%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 must go at one marked end; squares seeing every end lose it</source>
+        <translation>%1：%2必在某一标记端，同时看到各端的格删去%2</translation>
+    </message>
+    <message>
+        <source>%1 square loses it</source>
+        <translation>%1格删去此数</translation>
+    </message>
+    <message>
+        <source>%1 squares lose it</source>
+        <translation>%1格删去此数</translation>
+    </message>
+    <message>
+        <source>%1: either way %2 fills the marked squares, %3</source>
+        <translation>%1：两种情况下%2都落在标记格中，%3</translation>
+    </message>
+    <message>
+        <source>The given squares of this game have no single answer, so it cannot be checked</source>
+        <translation>本局的已知数没有唯一解，无法检查</translation>
+    </message>
+    <message>
+        <source>The given squares of this game have no single answer, so no hint can be given</source>
+        <translation>本局的已知数没有唯一解，无法提示</translation>
+    </message>
+    <message>
+        <source>No empty square can be worked out for certain from this board</source>
+        <translation>当前盘面无法确定任何空格的数字</translation>
+    </message>
+    <message>
+        <source>The given squares of this game have no single answer, so no step can be explained</source>
+        <translation>本局的已知数没有唯一解，无法讲解下一步</translation>
+    </message>
+    <message>
+        <source>A number on the board is wrong, so no step can be worked out from it</source>
+        <translation>盘面上有数字填错了，无法据此推出下一步</translation>
+    </message>
+    <message>
+        <source>No step can be found with the techniques this game knows</source>
+        <translation>用本游戏掌握的技巧找不到下一步</translation>
+    </message>
+    <message>
+        <source>The next step lies in the marked squares</source>
+        <translation>下一步就在标记的格子里</translation>
+    </message>
+    <message>
+        <source>The number %1 does not belong here</source>
+        <translation>数字%1不应填在这里</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入文件%1。</translation>
+    </message>
+    <message>
+        <source>Ok so far...</source>
+        <translation>目前都正确……</translation>
+    </message>
+    <message>
+        <source>The only possible number that can go here is %1</source>
+        <translation>这里唯一能填的数字是%1</translation>
+    </message>
+    <message>
+        <source>Puzzle Complete</source>
+        <translation>题目完成</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day for %1-%2-%3, level %4</source>
+        <translation>每日一题（%1-%2-%3），难度%4</translation>
+    </message>
+    <message>
+        <source>Progress: %1 so far, %2 to go </source>
+        <translation>进度：已填%1，还剩%2 </translation>
+    </message>
+    <message>
+        <source>Puzzle: entering</source>
+        <translation>题目：输入中</translation>
+    </message>
+    <message>
+        <source>Puzzle: entered</source>
+        <translation>题目：自行输入</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>题号：%1</translation>
+    </message>
+    <message>
+        <source>Puzzle Complete - Congratulations!</source>
+        <translation>题目完成，恭喜！</translation>
+    </message>
+    <message>
+        <source>There are one or more squares wrong...</source>
+        <translation>有一个或多个格子填错了……</translation>
+    </message>
+    <message>
+        <source>something that is not a file has its name</source>
+        <translation>同名的对象不是普通文件</translation>
+    </message>
+    <message>
+        <source>The game was saved, but its notes could not be written: %1.</source>
+        <translation>游戏已保存，但笔记未能写入：%1。</translation>
+    </message>
+    <message>
+        <source>No saved game found</source>
+        <translation>没有找到保存的游戏</translation>
+    </message>
+    <message>
+        <source>Type the givens, then press Enter to play them</source>
+        <translation>输入已知数，然后按回车键开始</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle</source>
+        <translation>剪贴板中没有题目</translation>
+    </message>
+    <message>
+        <source>You have a game in progress. <byte value="xd"/>
+<byte value="xd"/>
+Would you like to save it?</source>
+        <translation>游戏正在进行中。<byte value="xd"/>
+<byte value="xd"/>
+要保存吗？</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1及另外%2个</translation>
+    </message>
+    <message>
+        <source>These givens clash: %1</source>
+        <translation>这些已知数相互冲突：%1</translation>
+    </message>
+    <message>
+        <source>This puzzle has no answer</source>
+        <translation>此题无解</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one answer: %1 and %2 can differ</source>
+        <translation>此题不止一个解：%1和%2可以不同</translation>
+    </message>
+</context>
+</TS>
