@@ -1,9 +1,11 @@
 // The window's own costs: painting the board, and getting from nothing to a painted window.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -139,6 +141,39 @@ void BM_DrawBoardWithEveryMark(benchmark::State& state) {
   game.SetInProgressForTest(false);
 }
 BENCHMARK(BM_DrawBoardWithEveryMark)->Unit(benchmark::kMicrosecond);
+
+// A player's start in Chinese: the translation loaded and every text set again before the first paint.
+void BM_StartUpToFirstPaintInChinese(benchmark::State& state) {
+  QTemporaryDir dir;
+  QFile ini(dir.filePath(QStringLiteral("olvane9x9.ini")));
+  if (!ini.open(QIODevice::WriteOnly) || ini.write("[player]\r\nLanguage=zh\r\n") < 0) {
+    state.SkipWithError("no settings file");
+    return;
+  }
+  ini.close();
+  TSilentDialogs dialogs;
+  for (auto _ : state)
+    if (!StartUpOnce(ExePath(dir), dialogs)) {
+      state.SkipWithError("the board was never painted");
+      break;
+    }
+}
+BENCHMARK(BM_StartUpToFirstPaintInChinese)->Unit(benchmark::kMillisecond);
+
+// One change of language from the menu, there and back: translation swapped, every text set again.
+void BM_SwitchLanguage(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSilentDialogs dialogs;
+  TMainForm form(ExePath(dir), &dialogs);
+  form.Btn1MouseDown();
+  for (auto _ : state) {
+    form.LanguageChinese1->trigger();
+    form.LanguageEnglish1->trigger();
+  }
+  form.LanguageMixed1->trigger();
+  state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
