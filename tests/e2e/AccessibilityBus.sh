@@ -3,7 +3,13 @@
 # the script again on a D-Bus session of its own, gone with the test, then (with Session.sh) starts the
 # accessibility bus on it and has Qt always speak to it.
 if [[ -z ${OLVANE_E2E_OWN_BUS:-} ]]; then
-  OLVANE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  # The bus launcher keeps its socket at one fixed place in XDG_RUNTIME_DIR (else in ~/.cache): with a
+  # folder of its own, a test running beside another keeps its own bus.
+  runtime=$(mktemp -d)
+  status=0
+  OLVANE_E2E_OWN_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/Session.sh"
 
