@@ -65,14 +65,19 @@ void BM_StartUpToFirstPaintCold(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstPaintCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpToFirstPaint(benchmark::State& state) {
-  QTemporaryDir dir;
+// Windows started one after another over the files in dir.
+void StartUpRepeatedly(benchmark::State& state, const QTemporaryDir& dir) {
   TSilentDialogs dialogs;
   for (auto _ : state)
     if (!StartUpOnce(ExePath(dir), dialogs)) {
       state.SkipWithError("the board was never painted");
       break;
     }
+}
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+  QTemporaryDir dir;
+  StartUpRepeatedly(state, dir);
 }
 BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
@@ -151,12 +156,7 @@ void BM_StartUpToFirstPaintInChinese(benchmark::State& state) {
     return;
   }
   ini.close();
-  TSilentDialogs dialogs;
-  for (auto _ : state)
-    if (!StartUpOnce(ExePath(dir), dialogs)) {
-      state.SkipWithError("the board was never painted");
-      break;
-    }
+  StartUpRepeatedly(state, dir);
 }
 BENCHMARK(BM_StartUpToFirstPaintInChinese)->Unit(benchmark::kMillisecond);
 
