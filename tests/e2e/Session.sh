@@ -43,26 +43,33 @@ poll() {
 
 xdo() { DISPLAY=$display timeout 10 xdotool "$@"; }
 
-# The first free display; another run may take one between the check and the start, so try until one holds.
-start_x() {
-  for n in $(seq 97 140); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    # -noreset: the server keeps a keyboard layout set before the program connects, and between runs.
-    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if poll 50 test -S "/tmp/.X11-unix/X$n" && kill -0 "$xvfb_pid" 2>/dev/null &&
-      DISPLAY=":$n" timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
-      display=":$n"
-      if [[ -n ${layout:-} ]]; then
-        DISPLAY=$display setxkbmap "$layout" || fail "the X server has no '$layout' keyboard layout"
-      fi
-      return 0
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+# Whether process $1 is the one listening on display $2's socket (the abstract one, which the kernel gives
+# to one process only).
+listens_on_display() {
+  local inode
+  for inode in $(awk -v name="@/tmp/.X11-unix/X$2" '$8 == name { print $7 }' /proc/net/unix); do
+    find "/proc/$1/fd" -lname "socket:\[$inode\]" 2>/dev/null | grep -q . && return 0
   done
-  fail "no free X display in :97..:140"
+  return 1
+}
+
+# A private X server. Xvfb picks a free display itself (-displayfd: it takes the first display whose
+# socket it can bind, then writes the number), so two tests started together never share one; the
+# socket is then checked to be this test's server's.
+start_x() {
+  local number_file=$work/display.number n
+  : >"$number_file"
+  # -noreset: the server keeps a keyboard layout set before the program connects, and between runs.
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$number_file" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  poll 100 grep -q '[0-9]' "$number_file" || fail "Xvfb reported no display"
+  n=$(tr -dc '0-9' <"$number_file")
+  display=":$n"
+  listens_on_display "$xvfb_pid" "$n" || fail "display $display is not served by this test's Xvfb ($xvfb_pid)"
+  DISPLAY=$display timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "no answer from the X server on $display"
+  if [[ -n ${layout:-} ]]; then
+    DISPLAY=$display setxkbmap "$layout" || fail "the X server has no '$layout' keyboard layout"
+  fi
 }
 
 # Finds the game's window and sets win, menu (the menu bar's height: there is no window manager, so the
