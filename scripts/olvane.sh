@@ -19,17 +19,51 @@ PACKAGES=(
   dbus at-spi2-core python3-pyatspi qt6-l10n-tools
 )
 
+# How long to wait for another package manager (a desktop's automatic updates at first boot) to let go
+# of the package lock.
+LOCK_WAIT=${OLVANE_LOCK_WAIT:-300}
+
+# apt-get, waiting while another package manager holds its lock. apt-get update does not wait by
+# itself, and install only for the dpkg lock, so a failure on any lock is tried again until LOCK_WAIT.
+# Its messages are read in English, to tell a held lock from other failures.
+apt_get() {
+  local deadline=$((SECONDS + LOCK_WAIT)) told=false status err
+  err=$(mktemp)
+  while :; do
+    status=0
+    "${sudo[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout=10 "$@" 2>"$err" || status=$?
+    if ((status == 0)) || ! grep -q -e 'Could not get lock' -e 'Unable to lock' -e 'Unable to acquire' "$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return "$status"
+    fi
+    if ((SECONDS >= deadline)); then
+      cat "$err" >&2
+      rm -f "$err"
+      echo "Another package manager still holds the package lock after ${LOCK_WAIT} s. Let it finish (or" \
+        "stop it), then run this command again." >&2
+      return "$status"
+    fi
+    if ! $told; then
+      echo "Another package manager holds the package lock; waiting for it to finish (at most ${LOCK_WAIT} s)..." >&2
+      told=true
+    fi
+    sleep 5
+  done
+}
+
 install_packages() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  local sudo=()
+  sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 }
 
 build() {
