@@ -280,7 +280,7 @@ bool XYWing(const TLogicGrid& g, TStep& step) {
         if (b <= a || g.FCand[b] != want) continue;
         const uint16_t z = ac & want;
         const TSquareSet seen = SeenByAll(g, z, {a, b});
-        if (seen.Empty()) continue;
+        if (seen.IsEmpty()) continue;
         Begin(step, TTechnique::XYWing, pc | ac, -1);
         for (const int q : {p, int(a), int(b)}) step.FLooked.Add(q);
         RemoveFrom(step, seen, z);
@@ -302,7 +302,7 @@ bool XYZWing(const TLogicGrid& g, TStep& step) {
         const uint16_t bc = g.FCand[b];
         if (b <= a || std::popcount(bc) != 2 || (bc & ~pc) || (ac | bc) != pc) continue;
         const TSquareSet seen = SeenByAll(g, ac & bc, {p, a, b});
-        if (seen.Empty()) continue;
+        if (seen.IsEmpty()) continue;
         Begin(step, TTechnique::XYZWing, pc, -1);
         for (const int q : {p, int(a), int(b)}) step.FLooked.Add(q);
         RemoveFrom(step, seen, ac & bc);
@@ -335,7 +335,7 @@ bool WWing(const TLogicGrid& g, TStep& step) {
               (SeesEachOther(s, a) && SeesEachOther(t, b)) || (SeesEachOther(s, b) && SeesEachOther(t, a));
           if (!linked) continue;
           const TSquareSet seen = SeenByAll(g, y, {a, b});
-          if (seen.Empty()) continue;
+          if (seen.IsEmpty()) continue;
           Begin(step, TTechnique::WWing, pair, h);
           for (const int q : {a, b, s, t}) step.FLooked.Add(q);
           RemoveFrom(step, seen, y);
@@ -430,7 +430,7 @@ bool XChain(const TLogicGrid& g, TStep& step) {
         if (state & 1) {
           if (length[state] >= 3 && square != start) {
             const TSquareSet seen = SeenByAll(g, bit, {start, square});
-            if (!seen.Empty()) {
+            if (!seen.IsEmpty()) {
               Begin(step, TTechnique::XChain, bit, -1);
               for (int s = state; s >= 0; s = parent[s]) step.FLooked.Add(s / 2);
               RemoveFrom(step, seen, bit);

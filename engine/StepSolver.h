@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Houses.h"
+#include "SquareSet.h"
 
 // In order of difficulty; FindStep tries them in this order.
 enum class TTechnique : uint8_t {
@@ -38,16 +39,6 @@ enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Wing, Chain, 
 TRating FamilyOf(TTechnique technique);
 const char* TechniqueName(TTechnique technique);  // "hidden-single", "x-wing", ...
 const char* RatingName(TRating rating);           // "single", ..., "search"
-
-// Up to 81 squares.
-struct TSquareSet {
-  uint64_t FBits[2] = {0, 0};
-
-  void Add(int square) { FBits[square >> 6] |= uint64_t{1} << (square & 63); }
-  bool Has(int square) const { return (FBits[square >> 6] >> (square & 63)) & 1; }
-  bool Empty() const { return (FBits[0] | FBits[1]) == 0; }
-  friend bool operator==(const TSquareSet&, const TSquareSet&) = default;
-};
 
 struct TStep {
   TTechnique FTechnique = TTechnique::NakedSingle;
