@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,75 @@ TEST_F(PuzzleEntryTest, TypedGivensAreJudgedAndAFixStartsPlay) {
   EXPECT_EQ(FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::None));
   EXPECT_EQ(FGame.Elapsed(), 0);
   EXPECT_FALSE(FGame.CanUndo());
+}
+
+// A puzzle from elsewhere is a new game: its clock counts from 0 whatever the game before it ran
+// to, and a save writes that.
+TEST_F(PuzzleEntryTest, AnEnteredOrPastedPuzzleStartsItsClockAtZero) {
+  const struct {
+    const char* Name;
+    std::function<TGameResult(TGame&)> Start;
+  } cases[] = {
+      {"pasted", [](TGame& g) { return g.PastePuzzle(kPuzzle67387906); }},
+      {"typed",
+       [](TGame& g) {
+         g.BeginEntry();
+         for (int q = 0; q < 81; ++q)
+           if (kPuzzle67387906[q] != '.') g.Enter(q % 9 + 1, q / 9 + 1, kPuzzle67387906[q] - '0');
+         return g.StartEntry();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGame game{Places(FIni, FSav)};
+    game.LoadSettings();
+    game.GoToPuzzle("39");
+    game.SetElapsedForTest(42);
+
+    EXPECT_EQ(c.Start(game).Clock, TClockCommand::Start);
+    ASSERT_TRUE(game.EnteredPuzzle());
+    EXPECT_EQ(game.Elapsed(), 0);
+    EXPECT_EQ(game.Tick().ClockText, std::string(" 00:01"));
+    ASSERT_TRUE(game.SaveGame().Error.Empty());
+    TSavedGame saved;
+    ASSERT_EQ(ReadSavedGame(FSav, saved), TLoadStatus::Loaded);
+    EXPECT_EQ(saved.Elapsed, 1);
+  }
+}
+
+// Entry mode opened over a game that has ended and left again: the ended game's clock stays
+// stopped, however the game ended.
+TEST_F(PuzzleEntryTest, LeavingEntryOverAFinishedGameLeavesItsClockStopped) {
+  const struct {
+    const char* Name;
+    std::function<void(TGame&)> Finish;
+  } cases[] = {
+      {"solved on screen", [](TGame& g) { g.Solve({}); }},
+      {"completed by the player",
+       [](TGame& g) {
+         for (int c = 1; c <= 9; ++c)
+           for (int r = 1; r <= 9; ++r)
+             if (g.Play().At(c, r).Value == 0) g.Enter(c, r, g.Solution().At(c, r).Value);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGame game{Places(FIni, FSav)};
+    game.LoadSettings();
+    game.GoToPuzzle("39");
+    c.Finish(game);
+    ASSERT_FALSE(game.GameInProgress());
+    ASSERT_FALSE(game.ClockRuns());
+    game.SetElapsedForTest(42);
+    const TBoard finished = game.Play();
+
+    EXPECT_EQ(game.BeginEntry().Clock, TClockCommand::Stop);
+    const TGameResult left = game.LeaveEntry();
+    EXPECT_EQ(left.Clock, TClockCommand::Stop);
+    EXPECT_FALSE(game.ClockRuns());
+    EXPECT_EQ(game.Play(), finished);
+    EXPECT_EQ(game.Elapsed(), 42);
+  }
 }
 
 TEST_F(PuzzleEntryTest, ADealLeavesEntryMode) {

@@ -86,6 +86,7 @@ bool IsDigitWord(const TWordBox& w) {
 struct TGridRead {
   std::string Number, Squares;
   double Left = 0, Top = 0, Side = 0, DigitHeight = 0;
+  std::vector<TWordBox> Boxes = std::vector<TWordBox>(81);  // each square's digit, where it was read
 };
 
 // The labelled grids of one page in reading order. A digit belongs to the nearest label above it in its
@@ -157,6 +158,7 @@ std::vector<TGridRead> ReadGrids(const std::vector<TWordBox>& words, double foot
         continue;
       }
       grid.Squares[static_cast<size_t>(row * 9 + col)] = w->Text[0];
+      grid.Boxes[static_cast<size_t>(row * 9 + col)] = *w;
     }
     grids.push_back(grid);
   }
@@ -244,6 +246,55 @@ TEST(PuzzleBook, HoldsExactlyTheToolsPuzzlesInOrderOnEveryLayout) {
         EXPECT_EQ(
             std::count_if(words.begin(), words.end(), [](const TWordBox& w) { return w.Text == "Level"; }),
             onPage);
+    }
+  }
+}
+
+// The ink of a digit on a page rendered without antialiasing at 4 pixels a point: 'b' when every inked pixel
+// in its box is black, 'g' when every one is the grey of 0.55, '?' for a mixture or no ink at all.
+char InkAt(const TRgbImage& page, const TWordBox& box) {
+  int darkest = 255, lightest = 0;
+  for (int y = static_cast<int>(box.YMin * 4); y < static_cast<int>(box.YMax * 4); ++y)
+    for (int x = static_cast<int>(box.XMin * 4); x < static_cast<int>(box.XMax * 4); ++x) {
+      const uint8_t* p = &page.Pixels[(static_cast<size_t>(y) * page.Width + x) * 3];
+      if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
+      darkest = std::min<int>(darkest, p[0]);
+      lightest = std::max<int>(lightest, p[0]);
+    }
+  if (lightest < 40) return 'b';
+  if (darkest > 100 && lightest < 180) return 'g';
+  return '?';
+}
+
+// The answers set the puzzle's own givens in grey and the digits the reader had to find in black, so a
+// reader checks the found ones at a glance; the puzzle pages are all black.
+TEST(PuzzleBook, AnswersPrintTheGivensGreyAndTheFoundDigitsBlack) {
+  TScratchFolder folder;
+  const std::vector<TDealt> lines = DealtLines({"--count", "2"});
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(Deal({"--pdf", "book.pdf", "--count", "2", "--per-page", "2", "--answers"}).Status, 0);
+  for (const int page : {1, 2}) {
+    const bool answers = page == 2;
+    SCOPED_TRACE(answers ? "answer page" : "puzzle page");
+    const std::string number = std::to_string(page);
+    ASSERT_EQ(RunCommand({"pdftoppm", "-r", "288", "-aa", "no", "-aaVector", "no", "-f", number, "-l", number,
+                          "-singlefile", "book.pdf", "page"})
+                  .ExitCode,
+              0);
+    const TRgbImage image = ReadPpm("page.ppm");
+    const std::vector<TGridRead> grids =
+        ReadGrids(ReadWords("book.pdf", page), image.Height / 4.0 - 36, answers);
+    ASSERT_EQ(grids.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+      const std::string& givens = lines[k].Puzzle;
+      ASSERT_EQ(grids[k].Squares, answers ? lines[k].Solution : givens);
+      std::string ink, expected;
+      for (size_t q = 0; q < 81; ++q) {
+        if (grids[k].Squares[q] == '.') continue;
+        ink += InkAt(image, grids[k].Boxes[q]);
+        expected += answers && givens[q] != '.' ? 'g' : 'b';
+      }
+      EXPECT_EQ(ink, expected) << "puzzle " << lines[k].Number << ", square by square (g grey, b black)";
     }
   }
 }

@@ -219,7 +219,8 @@ TEST_F(BestTimesFileTest, AFileThatCannotBeReadIsNotOverwritten) {
 
 // A file far larger than any table (a stray 2 GB file) is neither read at start nor at a
 // completion: it is set aside as damaged and the new record starts a fresh file. Up to the
-// limit, records are read as ever.
+// limit, records are read as ever. The sizes are written out rather than taken from the
+// constant, so a bound moved in the code shows here.
 TEST_F(BestTimesFileTest, AFileTooLargeToBeATableIsSetAsideUnread) {
   const std::string record = "2 300 2024-05-01 9 0\r\n";
   struct TCase {
@@ -228,8 +229,8 @@ TEST_F(BestTimesFileTest, AFileTooLargeToBeATableIsSetAsideUnread) {
     bool Read;
   };
   const TCase cases[] = {
-      {"at the limit", kMaxBestTimesFileSize, true},
-      {"a byte over", kMaxBestTimesFileSize + 1, false},
+      {"at the limit", 8192, true},
+      {"a byte over", 8193, false},
       {"2 GB, sparse", 2ull << 30, false},
   };
   for (const TCase& c : cases) {
@@ -249,7 +250,8 @@ TEST_F(BestTimesFileTest, AFileTooLargeToBeATableIsSetAsideUnread) {
       EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
     } else {
       EXPECT_EQ(ReadBytes(path), "1 50 2024-05-01 1 0\r\n");
-      EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), c.Size);
+      std::error_code missing;
+      EXPECT_EQ(std::filesystem::file_size(path + ".damaged", missing), c.Size) << missing.message();
     }
   }
 }

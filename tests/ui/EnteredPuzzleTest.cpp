@@ -127,6 +127,30 @@ class EnteredPuzzleTest : public QObject {
     QVERIFY(Inside(f.FBoardBitmap, 3, 1) != kRed);
   }
 
+  // Escape out of entry mode goes back to a finished game as it was: its clock does not run again.
+  void escapeOverAFinishedGameLeavesItsClockStopped() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    f.Btn1MouseDown();
+    for (int q = 0; q < 81; ++q) {
+      const int col = q % 9 + 1, row = q / 9 + 1;
+      if (f.FGame.Play().At(col, row).Value != 0) continue;
+      const Qt::Key key = Qt::Key(Qt::Key_0 + f.FGame.Solution().At(col, row).Value);
+      QTest::keyPress(&f, key);
+      Click(f, col, row);
+      QTest::keyRelease(&f, key);
+    }
+    QVERIFY(!f.FGame.GameInProgress());
+    QVERIFY(!f.Timer1->isActive());
+
+    QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(f.FGame.Entering());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.FGame.Entering());
+    QVERIFY(!f.Timer1->isActive());
+  }
+
   void entryModeTakesGivensByEveryMeansAndEnterStartsThem() {
     TFormHarness h;
     TMainForm& f = h.Open();
