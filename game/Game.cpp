@@ -91,12 +91,58 @@ void TGame::ForgetPlay() {
   FNotes.ClearAll();
   FHistory.Clear();
   FRestartDepth = 0;
-  FPaused = false;
+  SetActivity(TActivity::None);
   FHintsUsed = 0;
   FLastFinish.reset();
-  FSolve.reset();
-  FEntry.reset();
   FExplain.reset();
+  FExplainSaid = false;
+}
+
+bool TGame::Runs(TCommand command) const {
+  const TCommandRun run = RunIn(command, FMode);
+  return run == TCommandRun::Run || run == TCommandRun::EndFirst;
+}
+
+bool TGame::Begin(TCommand command, TGameResult& result) {
+  switch (RunIn(command, FMode)) {
+    case TCommandRun::Run:
+      return true;
+    case TCommandRun::Inert:
+    case TCommandRun::Off:
+      return false;
+    case TCommandRun::EndFirst:
+      break;
+  }
+  switch (FMode.Activity) {
+    case TActivity::Solving:
+      // Played to its end, as one undo step, before anything else happens to the board.
+      result = EndSolve();
+      break;
+    case TActivity::Paused:
+      result = Resume();
+      break;
+    case TActivity::Entering:
+      result = LeaveEntry();
+      break;
+    case TActivity::None:
+      break;
+  }
+  return true;
+}
+
+void TGame::SetActivity(TActivity activity) {
+  if (FMode.Activity == TActivity::Solving && activity != TActivity::Solving) FSolve.reset();
+  if (FMode.Activity == TActivity::Entering && activity != TActivity::Entering) {
+    FEntry.reset();
+    FEntryMarks = {};
+  }
+  FMode.Activity = activity;
+}
+
+void TGame::ForgetExplainHelp(TGameResult& result) {
+  if (!FExplainSaid) return;
+  FExplainSaid = false;
+  if (!result.Help) result.HideHelp = true;
 }
 
 void TGame::Record(const TMoveStart& start, TStepMeta meta) {
@@ -105,7 +151,7 @@ void TGame::Record(const TMoveStart& start, TStepMeta meta) {
 }
 
 TGameResult TGame::RestoreState(const TGameState& state) {
-  FGameInProgress = state.InProgress;
+  FMode.Life = state.InProgress ? TLife::Playing : TLife::Over;
   FClockRuns = state.ClockRuns;
   FLastFinish = state.Finish;
   TGameResult result;
@@ -140,10 +186,10 @@ TGameResult TGame::StartNewGame() {
   ForgetPlay();
   FEntered = false;
   FDealtHere = FRecordable = true;
-  FGameInProgress = true;
+  FMode.Life = TLife::Playing;
   FAnswerKnown = true;
   FMarkCol = -1;
-  FGameShown = FDealtOnce = true;
+  FDealtOnce = true;
   FEngine.DealPuzzle();
   // A deal always leaves open squares, so there is no end to judge.
   TGameResult result;
@@ -157,6 +203,8 @@ TGameResult TGame::StartNewGame() {
 }
 
 TGameResult TGame::DealLevel(int32_t level) {
+  TGameResult ended;
+  Begin(TCommand::Deal, ended);
   NewPuzzleNumber();
   TBand band{};
   ButtonTableBand(level, band);  // the button table: levels 2 and 3 differ from the settings table
@@ -167,11 +215,15 @@ TGameResult TGame::DealLevel(int32_t level) {
 }
 
 TGameResult TGame::NewGame() {
+  TGameResult ended;
+  Begin(TCommand::Deal, ended);
   NewPuzzleNumber();
   return StartNewGame();
 }
 
 TGameResult TGame::GoToPuzzle(const std::string& typed) {
+  TGameResult ended;
+  Begin(TCommand::Deal, ended);
   int32_t n = 1;
   if (!ParseInteger(typed, n)) n = 1;
   if (n < 1) n = 1;
@@ -186,8 +238,8 @@ TGameResult TGame::GoToPuzzle(const std::string& typed) {
 TGameResult TGame::Restart() {
   // Draws nothing and does not recount: the panes keep their texts until the next entry. The
   // notes go with the player's digits; undo brings both back in one step.
-  if (FEntry) return {};
-  FSolve.reset();
+  TGameResult ended;
+  if (!Begin(TCommand::Restart, ended)) return {};
   const TMoveStart start(FPlay, FNotes);
   TStepMeta meta{.Kind = TStepKind::Restart, .Before = State()};
   CopyBoard(FPuzzle, FPlay);
@@ -196,7 +248,6 @@ TGameResult TGame::Restart() {
   // The clock starts again from 0, so the time counts the play from here: a game dealt here may
   // record it again. A loaded game still has no level to record under.
   FRecordable = FDealtHere;
-  FPaused = false;
   FHintsUsed = 0;
   FLastFinish.reset();
   FMarkCol = -1;
@@ -204,6 +255,7 @@ TGameResult TGame::Restart() {
   FClockRuns = true;
   Record(start, std::move(meta));
   FRestartDepth = FHistory.Done();
+  FExplainSaid = false;
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
@@ -213,7 +265,8 @@ TGameResult TGame::Restart() {
 
 TGameResult TGame::Check() {
   TGameResult result;
-  if (FPaused || Solving() || FEntry) return result;
+  if (!Runs(TCommand::Check)) return result;
+  FExplainSaid = false;
   if (!FAnswerKnown) {
     result.Help = TText::Of(kCannotCheck);
     return result;
@@ -231,7 +284,8 @@ TGameResult TGame::Check() {
 
 TGameResult TGame::Hint() {
   TGameResult result;
-  if (FPaused || Solving() || FEntry || IsSolved(FPlay)) return result;
+  if (!Runs(TCommand::Hint) || IsSolved(FPlay)) return result;
+  FExplainSaid = false;
   if (!FAnswerKnown) {
     result.Help = TText::Of(kCannotHint);
     return result;
@@ -267,8 +321,9 @@ TGameResult TGame::Hint() {
 }
 
 TGameResult TGame::BeginSolve() {
-  if (FPaused || Solving() || FEntry) return {};
+  if (!Runs(TCommand::Solve)) return {};
   FSolve.emplace(TSolveRun{TMoveStart(FPlay, FNotes), State(), FPlay});
+  SetActivity(TActivity::Solving);
   // The solve's time is not the player's: the clock holds until it ends.
   FClockRuns = false;
   TGameResult result;
@@ -290,11 +345,12 @@ bool TGame::SolveStep() {
 TGameResult TGame::EndSolve() {
   if (!Solving()) return {};
   const TSolveRun run = std::move(*FSolve);
-  FSolve.reset();
+  SetActivity(TActivity::None);
   NoteNewDigits(run.LastStep);
   FRecordable = false;
+  FExplainSaid = false;
   // Ends the game even when a wrong digit stopped the solver short.
-  FGameInProgress = false;
+  FMode.Life = TLife::Over;
   FClockRuns = false;
   TGameResult result;
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete"));
@@ -302,6 +358,14 @@ TGameResult TGame::EndSolve() {
   result.BoardChanged = true;
   // One undo step for the whole solve.
   Record(run.Start, {.Kind = TStepKind::Solve, .Before = run.Before, .Help = *result.Help});
+  return result;
+}
+
+TGameResult TGame::SolveTick() {
+  if (!Solving()) return {};
+  if (!SolveStep()) return EndSolve();
+  TGameResult result;
+  result.BoardChanged = true;
   return result;
 }
 
@@ -316,7 +380,7 @@ TGameResult TGame::Solve(const std::function<void()>& step) {
 // Clock
 
 TGameResult TGame::Tick() {
-  if (FPaused || FEntry) return {};
+  if (!Runs(TCommand::Tick)) return {};
   // A loaded file may already hold the largest count.
   if (FElapsed < std::numeric_limits<int32_t>::max()) ++FElapsed;
   TGameResult result;
@@ -333,8 +397,9 @@ TGameResult TGame::SetShowTimer(bool show) {
 }
 
 TGameResult TGame::StopClockForSheet() {
-  FClockRuns = false;
   TGameResult result;
+  Begin(TCommand::Print, result);
+  FClockRuns = false;
   result.Clock = TClockCommand::Stop;
   return result;
 }
@@ -343,28 +408,28 @@ TGameResult TGame::ResumeClockAfterSheet() {
   FClockRuns = FShowTimer;
   TGameResult result;
   // A paused game stays held; going on starts the clock when it should run.
-  result.Clock = FShowTimer && !FPaused ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FShowTimer && !Paused() ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
 
 TGameResult TGame::Pause() {
   if (!CanPause()) return {};
-  FPaused = true;
+  SetActivity(TActivity::Paused);
   TGameResult result;
   result.Clock = TClockCommand::Stop;
   return result;
 }
 
 TGameResult TGame::Resume() {
-  if (!FPaused) return {};
-  FPaused = false;
+  if (!Paused()) return {};
+  SetActivity(TActivity::None);
   TGameResult result;
   if (FClockRuns) result.Clock = TClockCommand::Start;
   return result;
 }
 
 TGameResult TGame::TogglePause() {
-  return FPaused ? Resume() : Pause();
+  return Paused() ? Resume() : Pause();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -372,16 +437,18 @@ TGameResult TGame::TogglePause() {
 
 bool TGame::CanEnter(int32_t col, int32_t row) const {
   // Every square of the board being entered takes a given.
-  return !FPaused && !Solving() && col >= 1 && col <= 9 && row >= 1 && row <= 9 &&
-         (FEntry || !FPlay.At(col, row).Given);
+  return Runs(TCommand::Write) && col >= 1 && col <= 9 && row >= 1 && row <= 9 &&
+         (Entering() || !FPlay.At(col, row).Given);
 }
 
 TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (!CanEnter(col, row) || digit < 0 || digit > 9) return {};
-  if (FEntry) {
+  if (Entering()) {
     FEntry->At(col, row) = {digit, digit != 0};
-    FEntryMarks = {};
     TGameResult result;
+    // What the last judgement marked and said was of the givens as they were.
+    if (!FEntryMarks.IsEmpty()) result.HideHelp = true;
+    FEntryMarks = {};
     result.BoardChanged = true;
     result.Progress = Progress();
     return result;
@@ -393,8 +460,9 @@ TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   cell.Given = false;
   NoteDigitWritten(FNotes, col, row, digit);
   TGameResult result = Recount();
+  ForgetExplainHelp(result);
   // A completion is taken back with its help line; redo shows it again.
-  if (!FGameInProgress && meta.Before.InProgress && result.Help) meta.Help = *result.Help;
+  if (!GameInProgress() && meta.Before.InProgress && result.Help) meta.Help = *result.Help;
   Record(start, std::move(meta));
   return result;
 }
@@ -425,22 +493,24 @@ TGameResult TGame::Recount() {
 }
 
 TGameResult TGame::ToggleNote(int32_t col, int32_t row, int32_t digit) {
-  if (!CanEnter(col, row) || FEntry) return {};
+  if (!CanEnter(col, row) || !Runs(TCommand::Note)) return {};
   const TMoveStart start(FPlay, FNotes);
   if (!::ToggleNote(FPlay, FNotes, col, row, digit)) return {};
   Record(start);
   TGameResult result;
   result.BoardChanged = true;
+  ForgetExplainHelp(result);
   return result;
 }
 
 TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
-  if (!CanEnter(col, row) || FEntry) return {};
+  if (!CanEnter(col, row) || !Runs(TCommand::Note)) return {};
   const TMoveStart start(FPlay, FNotes);
   if (!::ClearNotes(FNotes, col, row)) return {};
   Record(start);
   TGameResult result;
   result.BoardChanged = true;
+  ForgetExplainHelp(result);
   return result;
 }
 
@@ -454,7 +524,9 @@ TGameResult TGame::Undo() {
   const TClockCommand clock = RestoreState(step.Meta.Before).Clock;
   TGameResult result = Recount();
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
-  if (!step.Meta.Help.Empty()) result.HideHelp = true;
+  // What the help line said was of the board before: a check's, a hint's or the step's own.
+  FExplainSaid = false;
+  if (!result.Help) result.HideHelp = true;
   return result;
 }
 
@@ -469,7 +541,9 @@ TGameResult TGame::Redo() {
   TGameResult result = recounts ? Recount() : TGameResult{};
   result.BoardChanged = true;
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
+  FExplainSaid = false;
   if (!step.Meta.Help.Empty()) result.Help = step.Meta.Help;
+  if (!result.Help) result.HideHelp = true;
   if (step.Meta.Kind == TStepKind::Hint) {
     FMarkCol = step.Meta.MarkCol;
     FMarkRow = step.Meta.MarkRow;
@@ -483,7 +557,7 @@ TGameResult TGame::Redo() {
 // Candidates, today's puzzle and the explained step
 
 TGameResult TGame::NoteCandidates() {
-  if (FPaused || Solving() || !FGameShown) return {};
+  if (!Runs(TCommand::Candidates)) return {};
   const TMoveStart start(FPlay, FNotes);
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row)
@@ -491,10 +565,13 @@ TGameResult TGame::NoteCandidates() {
   Record(start);
   TGameResult result;
   result.BoardChanged = true;
+  ForgetExplainHelp(result);
   return result;
 }
 
 TGameResult TGame::DealToday() {
+  TGameResult ended;
+  Begin(TCommand::Deal, ended);
   const TDate today = FToday();
   const TDailyPuzzle daily = DailyPuzzleFor(today);
   TBand band{};
@@ -527,8 +604,10 @@ TSquareSet TGame::ExplainMarks() const {
 
 TGameResult TGame::Explain() {
   TGameResult result;
-  if (FPaused || Solving() || !FGameShown || IsSolved(FPlay)) return result;
+  if (!Runs(TCommand::Explain) || IsSolved(FPlay)) return result;
   if (!ExplainStillFits()) FExplain.reset();
+  // Whatever it says now is of the board as it stands.
+  FExplainSaid = true;
   if (!FAnswerKnown) {
     result.Help = TText::Of(kCannotExplain);
     return result;
@@ -562,13 +641,16 @@ TGameResult TGame::Explain() {
   // A placed digit is a hint as much as the hint command's.
   if (step.PlaceDigit != 0) ++FHintsUsed;
   result = Recount();
+  // The step is made: its sentence now tells of a board that changed.
+  FExplainSaid = false;
+  if (!result.Help) result.HideHelp = true;
   meta.Help = result.Help.value_or(step.Sentence);
   Record(start, std::move(meta));
   return result;
 }
 
 bool TGame::MoveCursor(TCursorKey key, int32_t hoverCol, int32_t hoverRow) {
-  return !FPaused && FCursor.Press(key, hoverCol, hoverRow);
+  return Runs(TCommand::Cursor) && FCursor.Press(key, hoverCol, hoverRow);
 }
 
 TGameResult TGame::EnterAtCursor(int32_t digit) {
@@ -605,7 +687,7 @@ TProgress TGame::Progress() const {
   progress.Percent = ProgressPercent(player, 81 - given);
   progress.Text = TText::Of(GAME_TEXT("GameText", "Progress: %1 so far, %2 to go "),
                             {TText::Number(player), TText::Number(progress.ToGo)});
-  progress.PuzzleText = FEntry ? TText::Of(GAME_TEXT("GameText", "Puzzle: entering"))
+  progress.PuzzleText = Entering() ? TText::Of(GAME_TEXT("GameText", "Puzzle: entering"))
                         : FEntered
                             ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered"))
                             : TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)});
@@ -615,7 +697,7 @@ TProgress TGame::Progress() const {
 TGameResult TGame::EndGameIfSolved() {
   TGameResult result;
   if (IsSolved(FPlay)) {
-    FGameInProgress = false;
+    FMode.Life = TLife::Over;
     FClockRuns = false;
     result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete - Congratulations!"));
     result.Clock = TClockCommand::Stop;
@@ -636,11 +718,13 @@ TCommandState TGame::CommandState() const {
   TCommandState features;
   features.Undo = CanUndo();
   features.Redo = CanRedo();
-  features.Pause = CanPause() || FPaused;
-  features.Paused = FPaused;
-  features.CheckAndHint = FGameShown && !FEntry;
-  features.Solve = FDealtOnce && !FEntry;
-  features.Entering = FEntry.has_value();
+  features.Pause = EnabledIn(TCommand::Pause, FMode);
+  features.Paused = Paused();
+  features.CheckAndHint = FMode.Life != TLife::None && EnabledIn(TCommand::Check, FMode);
+  features.Solve = FDealtOnce && EnabledIn(TCommand::Solve, FMode);
+  features.Candidates = EnabledIn(TCommand::Candidates, FMode);
+  features.Explain = EnabledIn(TCommand::Explain, FMode);
+  features.Entering = Entering();
   features.HiliteRowAndColumn = FHiliteRowAndColumn;
   features.HiliteCell = FHiliteCell;
   features.HiliteErrors = FHiliteErrors;
@@ -684,6 +768,7 @@ TGameResult TGame::SaveGame() {
 
 TGameResult TGame::LoadGame() {
   TGameResult result;
+  if (!Begin(TCommand::Load, result)) return result;
   TSavedGame game;
   switch (ReadSavedGame(FPlaces.SavedGamePath, game)) {
     case TLoadStatus::Missing:
@@ -706,8 +791,7 @@ TGameResult TGame::LoadGame() {
   FEntered = game.PuzzleNumber == 0;
   // The saved game holds no level, so its time has no table to go in.
   FDealtHere = FRecordable = false;
-  FGameInProgress = true;
-  FGameShown = true;
+  FMode.Life = TLife::Playing;
   FClockRuns = FShowTimer;
   result.BoardChanged = true;
   result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
@@ -715,7 +799,7 @@ TGameResult TGame::LoadGame() {
 }
 
 TCloseDecision TGame::CloseQuery() const {
-  return FGameInProgress ? TCloseDecision::Ask : TCloseDecision::Close;
+  return GameInProgress() ? TCloseDecision::Ask : TCloseDecision::Close;
 }
 
 TGameResult TGame::AnswerClose(TCloseAnswer answer) {
@@ -777,11 +861,12 @@ TGameResult TGame::SaveSettings() {
 // Puzzles from elsewhere
 
 TGameResult TGame::BeginEntryWith(const TBoard& givens) {
-  FSolve.reset();
+  SetActivity(TActivity::Entering);
   FEntry = givens;
   MarkGivens(*FEntry);
   FEntryMarks = {};
   FMarkCol = -1;
+  FExplainSaid = false;
   FCursor.Hide();
   // The game beneath keeps its clock state for LeaveEntry; the clock holds meanwhile.
   TGameResult result;
@@ -793,34 +878,34 @@ TGameResult TGame::BeginEntryWith(const TBoard& givens) {
 }
 
 TGameResult TGame::BeginEntry() {
-  if (FPaused || Solving() || FEntry) return {};
+  TGameResult ended;
+  if (Entering() || !Begin(TCommand::Entry, ended)) return {};
   TGameResult result = BeginEntryWith(TBoard{});
   result.Help = TText::Of(GAME_TEXT("GameText", "Type the givens, then press Enter to play them"));
   return result;
 }
 
 TGameResult TGame::LeaveEntry() {
-  if (!FEntry) return {};
-  FEntry.reset();
-  FEntryMarks = {};
+  if (!Runs(TCommand::LeaveEntry)) return {};
+  SetActivity(TActivity::None);
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
-  if (FGameShown) result.Progress = Progress();
+  if (FMode.Life != TLife::None) result.Progress = Progress();
   result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
 
 TGameResult TGame::StartEntry() {
-  if (!FEntry) return {};
+  if (!Entering()) return {};
   return JudgeAndStart(*FEntry);
 }
 
 TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   const TPuzzleJudgement judgement = JudgePuzzle(givens);
   if (judgement.Verdict != TPuzzleVerdict::One) {
-    TGameResult result = FEntry ? TGameResult{} : BeginEntryWith(givens);
-    if (FEntry && !(*FEntry == givens)) {
+    TGameResult result = Entering() ? TGameResult{} : BeginEntryWith(givens);
+    if (!(*FEntry == givens)) {
       *FEntry = givens;
       MarkGivens(*FEntry);
     }
@@ -832,7 +917,6 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   }
   // As a deal, without one: no number, no level, so no best time.
   ForgetPlay();
-  FEntryMarks = {};
   FPuzzle = TBoard{};
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row) FPuzzle.At(col, row).Value = givens.At(col, row).Value;
@@ -842,10 +926,10 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   FPuzzleNumber = 0;
   FEntered = true;
   FDealtHere = FRecordable = false;
-  FGameInProgress = true;
+  FMode.Life = TLife::Playing;
   FAnswerKnown = true;
   FMarkCol = -1;
-  FGameShown = FDealtOnce = true;
+  FDealtOnce = true;
   FElapsed = 0;
   FClockRuns = true;
   TGameResult result;
@@ -857,11 +941,13 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
 }
 
 TGameResult TGame::PastePuzzle(const std::string& text) {
+  TGameResult ended;
+  if (!Begin(TCommand::Paste, ended)) return {};
   uint8_t squares[81];
-  if (FPaused || Solving() || !ParsePuzzleText(text, squares)) {
-    TGameResult result;
-    if (!FPaused && !Solving())
-      result.Help = TText::Of(GAME_TEXT("GameText", "The clipboard holds no puzzle"));
+  if (!ParsePuzzleText(text, squares)) {
+    TGameResult result = ended;
+    FExplainSaid = false;
+    result.Help = TText::Of(GAME_TEXT("GameText", "The clipboard holds no puzzle"));
     return result;
   }
   TBoard givens;

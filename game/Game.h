@@ -16,6 +16,7 @@
 #include "Cursor.h"
 #include "ExplainStep.h"
 #include "FilePlaces.h"
+#include "GameMode.h"
 #include "GameResult.h"
 #include "GameText.h"
 #include "History.h"
@@ -41,6 +42,7 @@ struct TCommandState {
   bool Pause = false, Paused = false;  // the pause item: on to hold or to go on, ticked while held
   // Off until the first deal; a load turns on check and hint only. Nothing turns them off again.
   bool CheckAndHint = false, Solve = false;
+  bool Candidates = false, Explain = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
   std::string Language;  // "zh", "en" or empty for the window's own captions
@@ -61,12 +63,14 @@ class TGame {
   const TBoard& Solution() const { return FSolution; }
   const TBoard& Puzzle() const { return FPuzzle; }
   // While givens are entered, the board being entered.
-  const TBoard& Play() const { return FEntry ? *FEntry : FPlay; }
+  const TBoard& Play() const { return Entering() ? *FEntry : FPlay; }
   int32_t MinHoles() const { return FMinHoles; }
   int32_t MaxHoles() const { return FMaxHoles; }
   int32_t PuzzleNumber() const { return FPuzzleNumber; }
   int32_t Difficulty() const { return FDifficulty; }
-  bool GameInProgress() const { return FGameInProgress; }
+  bool GameInProgress() const { return FMode.Life == TLife::Playing; }
+  // The one mode; every command's guard reads the mode table with it.
+  TMode Mode() const { return FMode; }
   int32_t Elapsed() const { return FElapsed; }
   bool ClockRuns() const { return FClockRuns; }
   bool AnswerKnown() const { return FAnswerKnown; }
@@ -79,9 +83,9 @@ class TGame {
   bool UserFont() const { return FUserFont; }
   bool ShowTimer() const { return FShowTimer; }
   const TFilePlaces& Places() const { return FPlaces; }
-  const TNoteGrid& Notes() const { return FEntry ? FNoNotes : FNotes; }
+  const TNoteGrid& Notes() const { return Entering() ? FNoNotes : FNotes; }
   const TCursor& Cursor() const { return FCursor; }
-  bool Paused() const { return FPaused; }
+  bool Paused() const { return FMode.Activity == TActivity::Paused; }
   const TBestTimes& BestTimes() const { return FBestTimes; }
   const std::optional<TFinish>& LastFinish() const { return FLastFinish; }
   const TPlayerOptions& PlayerOptions() const { return FPlayerOptions; }
@@ -105,7 +109,7 @@ class TGame {
   // Puzzles from elsewhere. In entry mode the board empties and the player types the givens while
   // the game beneath is held; StartEntry judges them (play begins on one answer, else the squares
   // that tell why are marked), LeaveEntry goes back to the game as it was.
-  bool Entering() const { return FEntry.has_value(); }
+  bool Entering() const { return FMode.Activity == TActivity::Entering; }
   const TSquareSet& EntryMarks() const { return FEntryMarks; }
   TGameResult BeginEntry();
   TGameResult StartEntry();
@@ -127,7 +131,9 @@ class TGame {
   TGameResult BeginSolve();
   bool SolveStep();
   TGameResult EndSolve();
-  bool Solving() const { return FSolve.has_value(); }
+  bool Solving() const { return FMode.Activity == TActivity::Solving; }
+  // One step of the paced solve: the next square, or the end of the solve when none is left.
+  TGameResult SolveTick();
   // The whole solve at once; step runs after each square it fills.
   TGameResult Solve(const std::function<void()>& step);
 
@@ -162,8 +168,8 @@ class TGame {
 
   TGameResult Undo();
   TGameResult Redo();
-  bool CanUndo() const { return !FPaused && !Solving() && !FEntry && FHistory.CanUndo(); }
-  bool CanRedo() const { return !FPaused && !Solving() && !FEntry && FHistory.CanRedo(); }
+  bool CanUndo() const { return Runs(TCommand::Undo) && FHistory.CanUndo(); }
+  bool CanRedo() const { return Runs(TCommand::Redo) && FHistory.CanRedo(); }
 
   // Notes every empty square with the digits its row, column and box allow; one undo step.
   TGameResult NoteCandidates();
@@ -184,7 +190,7 @@ class TGame {
   TGameResult ToggleNoteAtCursor(int32_t digit);
 
   // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
-  bool CanPause() const { return FGameInProgress && !FPaused && !Solving() && !FEntry; }
+  bool CanPause() const { return Runs(TCommand::Pause) && !Paused(); }
   TGameResult Pause();
   TGameResult Resume();
   TGameResult TogglePause();
@@ -218,7 +224,9 @@ class TGame {
   }
   void SetElapsedForTest(int32_t elapsed) { FElapsed = elapsed; }
   void SetClockRunsForTest(bool runs) { FClockRuns = runs; }
-  void SetInProgressForTest(bool inProgress) { FGameInProgress = inProgress; }
+  void SetInProgressForTest(bool inProgress) {
+    if (inProgress || FMode.Life != TLife::None) FMode.Life = inProgress ? TLife::Playing : TLife::Over;
+  }
   void SetPuzzleNumberForTest(int32_t number) { FPuzzleNumber = number; }
   void SetAnswerKnownForTest(bool known) { FAnswerKnown = known; }
   void SetMaxHolesForTest(int32_t maxHoles) { FMaxHoles = maxHoles; }
@@ -226,13 +234,23 @@ class TGame {
   void ClearHistoryForTest() { FHistory.Clear(); }
 
  private:
+  // The command's row of the mode table in the mode as it stands: whether it does its job.
+  bool Runs(TCommand command) const;
+  // For a command that may first end the activity under way: ends it when the table says so and
+  // folds what that tells into result; false when the command does nothing in this mode.
+  bool Begin(TCommand command, TGameResult& result);
+  // Leaves the activity: its own state goes with it.
+  void SetActivity(TActivity activity);
+  // The help line said something about the board as the explain ladder saw it; a change of the
+  // board takes it away.
+  void ForgetExplainHelp(TGameResult& result);
   void NewPuzzleNumber();
   TGameResult StartNewGame();
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
   // Takes the move since start into the history, with the game's state before it and now.
   void Record(const TMoveStart& start, TStepMeta meta = {});
-  TGameState State() const { return {FGameInProgress, FClockRuns, FLastFinish}; }
+  TGameState State() const { return {GameInProgress(), FClockRuns, FLastFinish}; }
   // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
   TGameResult RestoreState(const TGameState& state);
   // The notes rule for every square that holds a digit now but was empty in before.
@@ -257,7 +275,7 @@ class TGame {
 
   int32_t FPuzzleNumber = 0;
   int32_t FDifficulty = 0;
-  bool FGameInProgress = false;
+  TMode FMode;
   int32_t FElapsed = 0;
   // Whether the window's clock timer should be running; its ticks come through Tick.
   bool FClockRuns = false;
@@ -282,8 +300,6 @@ class TGame {
   THistory FHistory;
   // Where the keys write; not part of the history.
   TCursor FCursor;
-  // The clock is held and no entry is taken until the player goes on.
-  bool FPaused = false;
   // The best times as last read or recorded, and the date a record is made on.
   TBestTimes FBestTimes;
   std::function<TDate()> FToday;
@@ -297,10 +313,10 @@ class TGame {
   std::optional<TFinish> FLastFinish;
   // Options of the newer features, and what the settings file held at start.
   TPlayerOptions FPlayerOptions, FPlayerOptionsAsLoaded;
-  // Since the start a game was dealt or loaded (check and hint are on from then), and one was
-  // dealt (so is the solve).
-  bool FGameShown = false;
+  // Since the start a game was dealt (the solve is on from then; check and hint from a load too).
   bool FDealtOnce = false;
+  // The help line shows what the explain ladder said of the board as it was.
+  bool FExplainSaid = false;
 
   // The history's depth just after the last restart: undoing below it makes the game unrecordable.
   size_t FRestartDepth = 0;

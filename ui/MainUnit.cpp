@@ -631,7 +631,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     return;
   }
   // The solve ends where it stands, and the close goes on from the game it leaves.
-  StopSolve();
+  ShowResult(FGame.EndSolve());
   bool canClose = true;
   FormCloseQuery(canClose);
   if (!canClose) {
@@ -1018,7 +1018,11 @@ void TMainForm::SyncFeatures() {
   Pause1->setEnabled(state.Pause);
   Pause1->setChecked(state.Paused);
   for (QToolButton* button : {BtnPost, BtnHelp}) button->setEnabled(state.CheckAndHint);
-  for (QAction* action : {Check1, Hint1, FillCandidates1, Explain1}) action->setEnabled(state.CheckAndHint);
+  for (QAction* action : {Check1, Hint1}) action->setEnabled(state.CheckAndHint);
+  FillCandidates1->setEnabled(state.Candidates);
+  Explain1->setEnabled(state.Explain);
+  // The game ends a solve whenever another command needs the board.
+  if (!FGame.Solving()) SolveTimer->stop();
   BtnFinish->setEnabled(state.Solve);
   Finish1->setEnabled(state.Solve);
   HiliteRowandColumn1->setChecked(state.HiliteRowAndColumn);
@@ -1046,24 +1050,19 @@ void TMainForm::SyncFeatures() {
 }
 
 void TMainForm::BtnMouseDown() {
-  StopSolve();
   ShowResult(FGame.DealLevel(1));
 }
 void TMainForm::Btn1MouseDown() {
-  StopSolve();
   ShowResult(FGame.DealLevel(2));
 }
 void TMainForm::Btn2MouseDown() {
-  StopSolve();
   ShowResult(FGame.DealLevel(3));
 }
 void TMainForm::Btn3MouseDown() {
-  StopSolve();
   ShowResult(FGame.DealLevel(4));
 }
 
 void TMainForm::BtnNewClick() {
-  StopSolve();
   ShowResult(FGame.NewGame());
 }
 
@@ -1072,7 +1071,6 @@ void TMainForm::BtnFindClick() {
   if (!FDialogs->InputBox(this, tr("Enter Puzzle Number"), tr("Enter a value between 1 and 2147483647"),
                           QStringLiteral("1"), text))
     return;
-  StopSolve();
   ShowResult(FGame.GoToPuzzle(text.toStdString()));
 }
 
@@ -1081,7 +1079,6 @@ void TMainForm::Gotopuzzle1Click() {
 }
 
 void TMainForm::BtnRefreshClick() {
-  StopSolve();
   ShowResult(FGame.Restart());
 }
 
@@ -1111,18 +1108,8 @@ void TMainForm::BtnFinishClick() {
 
 void TMainForm::SolveTimerTimer() {
   // Each square shows for 200 ms before the next; the one after the last ends the game.
-  if (FGame.SolveStep()) {
-    DrawBoard(FGame.Play());
-    SolveTimer->start();
-  } else {
-    ShowResult(FGame.EndSolve());
-  }
-}
-
-void TMainForm::StopSolve() {
-  if (!FGame.Solving()) return;
-  SolveTimer->stop();
-  ShowResult(FGame.EndSolve());
+  ShowResult(FGame.SolveTick());
+  if (FGame.Solving()) SolveTimer->start();
 }
 
 void TMainForm::MenuKey1Click() {
@@ -1181,7 +1168,6 @@ bool TMainForm::SaveGame() {
 }
 
 void TMainForm::LoadGame(bool reportMissing) {
-  StopSolve();
   TGameResult result = FGame.LoadGame();
   if (!reportMissing) result.Information = {};
   ShowResult(result);
@@ -1211,7 +1197,6 @@ void TMainForm::PrintCentred(const QString& text, float y) {
 }
 
 void TMainForm::BtnPrintClick() {
-  StopSolve();
   ShowResult(FGame.StopClockForSheet());
   const TRgbImage picture = ToRgbImage(PaintBoard(BoardView(FGame.Play(), true)));
   const float w = static_cast<float>(gtPDFEngine1.Page.Width),
@@ -1328,14 +1313,12 @@ void TMainForm::CopyPuzzle1Click() {
 
 void TMainForm::PastePuzzle1Click() {
   const QString text = QGuiApplication::clipboard()->text();
-  StopSolve();
   RzPanel1->hide();
   BlinkLbl->hide();
   ShowResult(FGame.PastePuzzle(text.toStdString()));
 }
 
 void TMainForm::EnterPuzzle1Click() {
-  StopSolve();
   RzPanel1->hide();
   BlinkLbl->hide();
   ShowResult(FGame.Entering() ? FGame.StartEntry() : FGame.BeginEntry());
@@ -1349,7 +1332,6 @@ void TMainForm::FillCandidates1Click() {
 }
 
 void TMainForm::DailyPuzzle1Click() {
-  StopSolve();
   ShowResult(FGame.DealToday());
   // The level's button goes down, as a deal at that level would leave it.
   QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};

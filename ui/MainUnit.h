@@ -310,8 +310,6 @@ class TMainForm : public QMainWindow {
   // The one handler of a key press the window takes (a window shortcut never comes here): its row
   // of the key table, null for none, decides the held digit and what happens at the cursor.
   void KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifiers);
-  // A command that replaces the board ends a solve still playing, as the solve itself would end.
-  void StopSolve();
   // A menu bar left in keyboard mode after its menu closed gives the keys back to the board.
   void LeaveMenuBar();
   // The digit the same-digit tint follows: at the keyboard cursor, else under the pointer; 0 for none.

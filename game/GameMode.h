@@ -1,0 +1,62 @@
+// The game's one mode, and the one table that says what every command does in it: whether it
+// runs, does nothing, or first ends what the player was doing; and so whether the window enables it.
+#pragma once
+
+#include <cstdint>
+
+// The game's life: before the first deal or load, a game in progress, or a game that ended.
+enum class TLife : uint8_t { None, Playing, Over };
+// At most one of these at a time, over the life.
+enum class TActivity : uint8_t { None, Paused, Solving, Entering };
+inline constexpr int kActivityCount = 4;
+
+struct TMode {
+  TLife Life = TLife::None;
+  TActivity Activity = TActivity::None;
+  friend bool operator==(const TMode&, const TMode&) = default;
+};
+
+enum class TCommand : uint8_t {
+  Deal,        // a difficulty button, the new game, a puzzle by number, today's puzzle
+  Load,
+  Save,
+  Paste,
+  Entry,       // begin entering a puzzle, or start the one being entered
+  LeaveEntry,
+  Restart,
+  Check,
+  Hint,
+  Solve,
+  Write,       // a digit into a square
+  Note,        // a note, or clearing a square's notes
+  Undo,
+  Redo,
+  Candidates,
+  Explain,
+  Pause,       // hold, or go on
+  Tick,
+  Cursor,
+  Print,
+};
+inline constexpr int kCommandCount = 20;
+
+enum class TCommandRun : uint8_t {
+  Run,       // does its job
+  EndFirst,  // ends the activity (the solve is played to its end, a pause or an entry is left), then runs
+  Inert,     // does nothing, but its button stays enabled: the tool buttons keep their state once on
+  Off,       // does nothing and is disabled
+};
+
+// What the command needs of the life to be enabled: any, a game dealt or loaded, a game in progress.
+enum class TNeeds : uint8_t { Any, Game, Playing };
+
+struct TCommandRule {
+  TNeeds Needs = TNeeds::Any;
+  TCommandRun In[kActivityCount] = {};  // by TActivity
+};
+
+const TCommandRule& RuleOf(TCommand command);
+// How the command goes in the mode; Off when the life does not allow it.
+TCommandRun RunIn(TCommand command, TMode mode);
+// Whether the window enables it in the mode.
+bool EnabledIn(TCommand command, TMode mode);

@@ -1,0 +1,275 @@
+// The one mode table against the commands themselves: in every mode a command either does its job,
+// or changes nothing at all and (unless its button keeps its state) is disabled; and what the help
+// line says of the board goes with the board it described.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "GameMode.h"
+#include "GameSupport.h"
+#include "PuzzleText.h"
+
+namespace {
+
+// Everything a command can change that the player could see or keep.
+struct TSnapshot {
+  TBoard Play;
+  TNoteGrid Notes;
+  TMode Mode;
+  int32_t Elapsed = 0, Number = 0, MarkCol = 0;
+  bool ClockRuns = false, CanUndo = false, CanRedo = false, Cursor = false;
+  bool operator==(const TSnapshot&) const = default;
+};
+
+TSnapshot Snap(const TGame& game) {
+  return {game.Play(),         game.Notes(),      game.Mode(),      game.Elapsed(),  game.PuzzleNumber(),
+          game.MarkCol(),      game.ClockRuns(), game.CanUndo(),   game.CanRedo(), game.Cursor().Visible()};
+}
+
+bool Says(const TGameResult& r) {
+  return r.HideHelp || r.HintShown || r.BoardChanged || r.Progress || r.Help || r.ClockText ||
+         r.Clock != TClockCommand::Keep || !r.Error.Empty() || !r.Information.Empty() || r.Finish;
+}
+
+// The first empty square of the board, and the answer's digit for it.
+std::pair<int, int> FirstEmpty(const TGame& game) {
+  for (int row = 1; row <= 9; ++row)
+    for (int col = 1; col <= 9; ++col)
+      if (game.Play().At(col, row).Value == 0) return {col, row};
+  return {0, 0};
+}
+
+int AnswerAt(const TGame& game, std::pair<int, int> square) {
+  return game.Solution().At(square.first, square.second).Value;
+}
+
+struct TModeCase {
+  const char* Name;
+  TMode Mode;
+  std::function<void(TGame&)> Reach;
+};
+
+// A game in progress with a step to undo and one to redo.
+void PlayTwoAndUndoOne(TGame& game) {
+  game.DealLevel(1);
+  for (int i = 0; i < 2; ++i) {
+    const auto square = FirstEmpty(game);
+    game.Enter(square.first, square.second, AnswerAt(game, square));
+  }
+  game.Undo();
+}
+
+const std::vector<TModeCase> kModes = {
+    {"no game", {TLife::None, TActivity::None}, [](TGame&) {}},
+    {"playing", {TLife::Playing, TActivity::None}, PlayTwoAndUndoOne},
+    {"over",
+     {TLife::Over, TActivity::None},
+     [](TGame& g) {
+       PlayTwoAndUndoOne(g);
+       g.Solve({});
+       g.Undo();
+       g.Redo();
+     }},
+    {"paused",
+     {TLife::Playing, TActivity::Paused},
+     [](TGame& g) {
+       PlayTwoAndUndoOne(g);
+       g.Pause();
+     }},
+    {"solving",
+     {TLife::Playing, TActivity::Solving},
+     [](TGame& g) {
+       PlayTwoAndUndoOne(g);
+       g.BeginSolve();
+     }},
+    {"entering",
+     {TLife::Playing, TActivity::Entering},
+     [](TGame& g) {
+       PlayTwoAndUndoOne(g);
+       g.BeginEntry();
+     }},
+};
+
+struct TCommandCase {
+  TCommand Command;
+  const char* Name;
+  std::function<TGameResult(TGame&)> Run;
+  // What the window reads to enable it; null where nothing in the window is enabled by the mode.
+  bool TCommandState::*Enabled;
+};
+
+const std::vector<TCommandCase> kCommands = {
+    {TCommand::Deal, "deal", [](TGame& g) { return g.DealLevel(3); }, nullptr},
+    {TCommand::Load, "load", [](TGame& g) { return g.LoadGame(); }, nullptr},
+    {TCommand::Save, "save", [](TGame& g) { return g.SaveGame(); }, nullptr},
+    {TCommand::Paste, "paste", [](TGame& g) { return g.PastePuzzle(std::string(kHardPuzzle)); }, nullptr},
+    {TCommand::Entry, "entry", [](TGame& g) { return g.Entering() ? g.StartEntry() : g.BeginEntry(); }, nullptr},
+    {TCommand::LeaveEntry, "leave entry", [](TGame& g) { return g.LeaveEntry(); }, nullptr},
+    {TCommand::Restart, "restart", [](TGame& g) { return g.Restart(); }, nullptr},
+    {TCommand::Check, "check", [](TGame& g) { return g.Check(); }, &TCommandState::CheckAndHint},
+    {TCommand::Hint, "hint", [](TGame& g) { return g.Hint(); }, &TCommandState::CheckAndHint},
+    {TCommand::Solve, "solve", [](TGame& g) { return g.BeginSolve(); }, &TCommandState::Solve},
+    {TCommand::Write,
+     "write",
+     [](TGame& g) {
+       const auto square = FirstEmpty(g);
+       return g.Enter(square.first, square.second, 5);
+     },
+     nullptr},
+    {TCommand::Note,
+     "note",
+     [](TGame& g) {
+       const auto square = FirstEmpty(g);
+       return g.ToggleNote(square.first, square.second, 5);
+     },
+     nullptr},
+    {TCommand::Undo, "undo", [](TGame& g) { return g.Undo(); }, &TCommandState::Undo},
+    {TCommand::Redo, "redo", [](TGame& g) { return g.Redo(); }, &TCommandState::Redo},
+    {TCommand::Candidates, "candidates", [](TGame& g) { return g.NoteCandidates(); }, &TCommandState::Candidates},
+    {TCommand::Explain, "explain", [](TGame& g) { return g.Explain(); }, &TCommandState::Explain},
+    {TCommand::Pause, "pause", [](TGame& g) { return g.TogglePause(); }, &TCommandState::Pause},
+    {TCommand::Tick, "tick", [](TGame& g) { return g.Tick(); }, nullptr},
+    {TCommand::Cursor,
+     "cursor",
+     [](TGame& g) {
+       TGameResult r;
+       r.BoardChanged = g.MoveCursor(TCursorKey::Right, 5, 5);
+       return r;
+     },
+     nullptr},
+    {TCommand::Print, "print", [](TGame& g) { return g.StopClockForSheet(); }, nullptr},
+};
+
+class GameModeTest : public TGameFixture {};
+
+TEST_F(GameModeTest, EveryCommandInEveryModeDoesItsJobOrNothingAndIsThenDisabled) {
+  ASSERT_EQ(kCommands.size(), size_t(kCommandCount));
+  for (const TModeCase& mode : kModes)
+    for (const TCommandCase& command : kCommands) {
+      SCOPED_TRACE(std::string(command.Name) + " while " + mode.Name);
+      TTempFolder folder;
+      TGame game(Places(folder.Path("o.ini"), folder.Path("o.sav")));
+      game.LoadSettings();
+      mode.Reach(game);
+      ASSERT_EQ(game.Mode(), mode.Mode);
+      const TCommandRun run = RunIn(command.Command, game.Mode());
+      const bool enabled = command.Enabled && game.CommandState().*command.Enabled;
+      const TSnapshot before = Snap(game);
+      const TGameResult result = command.Run(game);
+      const bool changed = !(Snap(game) == before) || Says(result);
+      if (run == TCommandRun::Off || run == TCommandRun::Inert) {
+        EXPECT_FALSE(changed);
+      } else if (mode.Mode == TMode{TLife::Playing, TActivity::None} && command.Command != TCommand::Save) {
+        // In play every command has something to do (a save changes only its file).
+        EXPECT_TRUE(changed);
+      }
+      if (command.Enabled && run == TCommandRun::Off) EXPECT_FALSE(enabled);
+      // Undo and redo need a step too; check, hint and solve wait for the first deal or load.
+      const bool waits = command.Command == TCommand::Undo || command.Command == TCommand::Redo ||
+                         (mode.Mode.Life == TLife::None && command.Command != TCommand::Pause);
+      if (command.Enabled && run != TCommandRun::Off && !waits) EXPECT_TRUE(enabled);
+      // Nothing plays or pauses without a game.
+      if (game.Mode().Life == TLife::None)
+        EXPECT_TRUE(game.Mode().Activity == TActivity::None || game.Mode().Activity == TActivity::Entering);
+    }
+}
+
+TEST_F(GameModeTest, TheRowsThatWereWrong) {
+  const TMode entering{TLife::Playing, TActivity::Entering};
+  for (const TCommand command : {TCommand::Candidates, TCommand::Explain, TCommand::Note, TCommand::Undo})
+    EXPECT_EQ(RunIn(command, entering), TCommandRun::Off) << int(command);
+  // The spec'd tool buttons stay enabled through a pause and a solve, doing nothing there.
+  for (const TActivity activity : {TActivity::Paused, TActivity::Solving})
+    for (const TCommand command : {TCommand::Check, TCommand::Hint, TCommand::Solve})
+      EXPECT_EQ(RunIn(command, {TLife::Playing, activity}), TCommandRun::Inert) << int(command);
+  // A command that replaces the board plays a running solve to its end first.
+  for (const TCommand command : {TCommand::Deal, TCommand::Load, TCommand::Paste, TCommand::Restart})
+    EXPECT_EQ(RunIn(command, {TLife::Playing, TActivity::Solving}), TCommandRun::EndFirst) << int(command);
+}
+
+TEST_F(GameModeTest, CandidatesAndExplainLeaveTheGameBeneathAnEntryAlone) {
+  FGame.DealLevel(2);
+  FGame.BeginEntry();
+  const TGameResult candidates = FGame.NoteCandidates();
+  const TGameResult explained = FGame.Explain();
+  EXPECT_FALSE(Says(candidates));
+  EXPECT_FALSE(Says(explained));
+  EXPECT_TRUE(FGame.ExplainMarks().IsEmpty());
+  EXPECT_FALSE(FGame.CommandState().Candidates);
+  EXPECT_FALSE(FGame.CommandState().Explain);
+  FGame.LeaveEntry();
+  EXPECT_TRUE(FGame.Notes().IsEmpty());
+  EXPECT_FALSE(FGame.CanUndo());
+}
+
+TEST_F(GameModeTest, WhatTheExplainLadderSaidGoesWithTheBoardItDescribed) {
+  const struct {
+    const char* Name;
+    std::function<TGameResult(TGame&)> Change;
+  } changes[] = {
+      {"a placed digit",
+       [](TGame& g) {
+         const auto square = FirstEmpty(g);
+         return g.Enter(square.first, square.second, AnswerAt(g, square));
+       }},
+      {"a note",
+       [](TGame& g) {
+         const auto square = FirstEmpty(g);
+         return g.ToggleNote(square.first, square.second, 1);
+       }},
+      {"candidates", [](TGame& g) { return g.NoteCandidates(); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.Name);
+    TTempFolder folder;
+    TGame game(Places(folder.Path("o.ini"), folder.Path("o.sav")));
+    game.LoadSettings();
+    game.DealLevel(2);
+    ASSERT_TRUE(game.Explain().Help);  // "The next step lies in the marked squares"
+    const TGameResult result = change.Change(game);
+    EXPECT_TRUE(result.HideHelp);
+    EXPECT_TRUE(game.ExplainMarks().IsEmpty());
+  }
+}
+
+TEST_F(GameModeTest, UndoTakesAwayWhatWasSaidOfTheBoardBefore) {
+  FGame.DealLevel(2);
+  const auto square = FirstEmpty(FGame);
+  const int wrong = AnswerAt(FGame, square) % 9 + 1;
+  FGame.Enter(square.first, square.second, wrong);
+  // "A number on the board is wrong, so no step can be worked out from it"
+  ASSERT_TRUE(FGame.Explain().Help);
+  EXPECT_TRUE(FGame.Undo().HideHelp);
+  FGame.Redo();
+  ASSERT_TRUE(FGame.Check().Help);  // "The number ... does not belong here"
+  EXPECT_TRUE(FGame.Undo().HideHelp);
+}
+
+TEST_F(GameModeTest, AHeldDigitLeavesACheckSaidLineAsItStands) {
+  // A placed digit keeps the help line of a check or hint: only the wheel hides it, in the window.
+  FGame.DealLevel(2);
+  ASSERT_TRUE(FGame.Check().Help);
+  const auto square = FirstEmpty(FGame);
+  EXPECT_FALSE(FGame.Enter(square.first, square.second, AnswerAt(FGame, square)).HideHelp);
+}
+
+TEST_F(GameModeTest, ACommandThatReplacesTheBoardEndsARunningSolveAsOneUndoStep) {
+  FGame.DealLevel(1);
+  FGame.BeginSolve();
+  ASSERT_TRUE(FGame.SolveTick().BoardChanged);
+  const TBoard midway = FGame.Play();
+  const TGameResult restarted = FGame.Restart();
+  EXPECT_FALSE(FGame.Solving());
+  EXPECT_TRUE(restarted.Clock == TClockCommand::Start);
+  FGame.Undo();  // the restart
+  FGame.Undo();  // the solve, ended where it stood
+  EXPECT_EQ(Holes(FGame.Play()), Holes(FGame.Puzzle()));
+  FGame.Redo();
+  EXPECT_EQ(FGame.Play(), midway);
+  EXPECT_FALSE(FGame.GameInProgress());
+}
+
+}  // namespace
