@@ -7,9 +7,9 @@
 
 namespace {
 
-// "r4c7": the same in every language.
+// "r4c7" in English; a pattern, so that a language can name the square as its readers do.
 TText SquareName(int q) {
-  return TText::Plain({'r', static_cast<char>('1' + q / 9), 'c', static_cast<char>('1' + q % 9)});
+  return TText::Of(GAME_TEXT("GameText", "r%1c%2"), {TText::Number(q / 9 + 1), TText::Number(q % 9 + 1)});
 }
 
 void Include(TSquareSet& set, int q) {

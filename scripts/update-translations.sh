@@ -26,7 +26,8 @@ for path in sys.argv[1:]:
     with open(path, encoding="utf-8") as f:
         text = f.read()
     text = re.sub(
-        r"(<source>(.*?)</source>\s*(?:<comment>.*?</comment>\s*)?)<translation type=\"unfinished\">.*?</translation>",
+        # Neither part may run past its own element into the next message.
+        r"(<source>((?:(?!</source>).)*)</source>\s*(?:<comment>(?:(?!</comment>).)*</comment>\s*)?)<translation type=\"unfinished\">(?:(?!</translation>).)*</translation>",
         lambda m: m.group(0) if chinese.search(m.group(2)) else m.group(1) + "<translation>" + m.group(2) + "</translation>",
         text,
         flags=re.S,

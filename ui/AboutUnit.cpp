@@ -22,8 +22,10 @@ class TGradientBackground : public QWidget {
     QPainter p(this);
     const QRect r = rect();
     QLinearGradient gradient(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.top()));
-    gradient.setColorAt(0, TAboutForm::GradientStart());
-    gradient.setColorAt(1, Qt::white);
+    // Under the dark look, the same rise from blue to grey, deep.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    gradient.setColorAt(0, dark ? QColor(0x1B, 0x26, 0x33) : TAboutForm::GradientStart());
+    gradient.setColorAt(1, dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(Qt::white));
     p.fillRect(r, gradient);
   }
 };

@@ -87,19 +87,21 @@ const TBoardPalette& BoardPalette(bool dark) {
       .ExplainTint = qRgb(200, 240, 200),
   };
   // Light inks on deep grounds: every ink stays 4.5:1 from every ground, the tints keep their hues.
+  // Hue alone is lost on many eyes and screens, so the grounds also climb in lightness, each about
+  // 1.16:1 above the last: ground, row and column, box, same digit, explained step, mark.
   static const TBoardPalette darkPalette = {
       .Ground = qRgb(0x1E, 0x1E, 0x1E),
       .Line = qRgb(0x8C, 0x8C, 0x8C),
       .Digit = qRgb(0xE8, 0xE8, 0xE8),
-      .Conflict = qRgb(0xFF, 0x90, 0x90),
+      .Conflict = qRgb(0xFF, 0xB0, 0xB0),
       .Partner = qRgb(0xC0, 0x60, 0x60),
-      .Note = qRgb(0xB4, 0xB4, 0xB4),
-      .RowColumnTint = qRgb(0x3A, 0x26, 0x40),
-      .BoxTint = qRgb(0x38, 0x38, 0x18),
-      .SameDigitTint = qRgb(0x17, 0x3A, 0x5E),
-      .Mark = qRgb(0x6E, 0x14, 0x14),
+      .Note = qRgb(0xD8, 0xD8, 0xD8),  // thin strokes: painted, they reach well under the ink
+      .RowColumnTint = qRgb(0x35, 0x23, 0x3B),
+      .BoxTint = qRgb(0x36, 0x36, 0x17),
+      .SameDigitTint = qRgb(0x19, 0x40, 0x67),
+      .Mark = qRgb(0x9E, 0x1D, 0x1D),
       .Cursor = qRgb(0x4D, 0xA3, 0xFF),
-      .ExplainTint = qRgb(0x1C, 0x3E, 0x24),
+      .ExplainTint = qRgb(0x25, 0x51, 0x2F),
   };
   return dark ? darkPalette : light;
 }

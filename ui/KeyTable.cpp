@@ -55,11 +55,13 @@ constexpr TKeyBinding kKeys[] = {
     Shortcut(kCtrl, Qt::Key_V, TKeyRole::PastePuzzle),
     Shortcut(kCtrl, Qt::Key_I, TKeyRole::EnterPuzzle),
     Shortcut(kCtrlShift, Qt::Key_H, TKeyRole::Explain),
+    Shortcut(kCtrlShift, Qt::Key_N, TKeyRole::FillCandidates),  // N for notes
+    Shortcut(kCtrl, Qt::Key_D, TKeyRole::DailyPuzzle),
     // 设置
     Shortcut(kCtrlShift, Qt::Key_E, TKeyRole::HiliteErrors),
     Shortcut(kCtrlShift, Qt::Key_D, TKeyRole::SameDigit),
-    // 帮助
-    Shortcut(kNone, Qt::Key_F1, TKeyRole::About),
+    // 帮助: F1 is help by every desktop's habit; 关于 has no key.
+    Shortcut(kNone, Qt::Key_F1, TKeyRole::HowToPlay),
     // The window's own: F10 opens the first menu; the zoom grows, shrinks and resets the window.
     Shortcut(kNone, Qt::Key_F10, TKeyRole::OpenMenu),
     Shortcut(kCtrl, Qt::Key_Plus, TKeyRole::ZoomIn),

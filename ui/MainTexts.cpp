@@ -90,6 +90,7 @@ void TMainForm::ApplyTexts() {
       {LanguageChinese1, LanguageName("zh")},
       {LanguageEnglish1, LanguageName("en")},
       {About1, tr("关于")},
+      {HowToPlay1, tr("玩法与按键")},
   };
   for (const auto& [item, caption] : items) item->setText(caption);
 

@@ -25,10 +25,12 @@
 #include "BlinkLabel.h"
 #include "BoardAccessible.h"
 #include "Conflicts.h"
+#include "DarkWindow.h"
 #include "Dialogs.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
 #include "GameTextView.h"
+#include "HowToPlayUnit.h"
 #include "KeyTable.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
@@ -98,7 +100,10 @@ TMainForm::TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* pare
   FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The dark look belongs to the window: the application's palette goes back with it.
+  if (FDarkShown) ShowDarkWindow(this, false);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Controls
@@ -427,6 +432,9 @@ void TMainForm::CreateMenu() {
   DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
   Explain1 = add(Goto1, &TMainForm::Explain1Click);
 
+  N9 = Help1->addSeparator();
+  HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);
+
   // The window's own keys, in no menu.
   MenuKey1 = new QAction(this);
   connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
@@ -478,7 +486,9 @@ QAction* TMainForm::ActionFor(TKeyRole role) const {
       {TKeyRole::BestTimes, &TMainForm::BestTimes1},
       {TKeyRole::HiliteErrors, &TMainForm::HiliteErrors1},
       {TKeyRole::SameDigit, &TMainForm::SameDigit1},
-      {TKeyRole::About, &TMainForm::About1},
+      {TKeyRole::HowToPlay, &TMainForm::HowToPlay1},
+      {TKeyRole::FillCandidates, &TMainForm::FillCandidates1},
+      {TKeyRole::DailyPuzzle, &TMainForm::DailyPuzzle1},
       {TKeyRole::OpenMenu, &TMainForm::MenuKey1},
       {TKeyRole::ZoomIn, &TMainForm::ZoomIn1},
       {TKeyRole::ZoomOut, &TMainForm::ZoomOut1},
@@ -801,6 +811,8 @@ void TMainForm::ApplyDark(bool dark) {
   Label1->setPalette(held);
   Label1->setAutoFillBackground(dark);
   ColourWheel();
+  PausePnl->setDark(dark);
+  ShowDarkWindow(this, dark);
 }
 
 void TMainForm::Shape1MouseDown(QObject* sender) {
@@ -1149,6 +1161,14 @@ void TMainForm::HiliteCell1Click() {
 void TMainForm::About1Click() {
   TAboutForm box(this);
   FDialogs->ExecModal(&box);
+}
+
+void TMainForm::HowToPlay1Click() {
+  THowToPlayForm page(this, [this](TKeyRole role) {
+    QAction* item = ActionFor(role);
+    return item ? item->text() : QString();
+  });
+  FDialogs->ExecModal(&page);
 }
 
 void TMainForm::BtnExitClick() {

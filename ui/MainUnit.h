@@ -42,7 +42,7 @@
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board);
 //                         Language1, a submenu of LanguageMixed1 (the window's own captions),
 //                         LanguageChinese1, LanguageEnglish1
-//     Help1               About1
+//     Help1               About1; HowToPlay1 (how to play and every key)
 //     MenuKey1, ZoomIn1, ZoomOut1, ZoomReset1: keys with no menu item (F10, Ctrl+Plus/Minus/0)
 //   Timer1 ticks the clock each second; TimeoutTimer hides the hint's blinking square after
 //   5 s; SolveTimer paces the on-screen solve. RzBalloonHints1 shows the tool tips,
@@ -137,6 +137,8 @@ class TMainForm : public QMainWindow {
   QAction *Gotopuzzle1 = nullptr, *HiliteRowandColumn1 = nullptr, *HiliteCell1 = nullptr,
           *TimedGame1 = nullptr;
   QAction* About1 = nullptr;
+  // How to play and every key, below a separator at the end of Help1.
+  QAction *N9 = nullptr, *HowToPlay1 = nullptr;
   // Added below a separator at the end of the menus: undo, redo and pause in File1; the tool bar's
   // game commands and the best times in Goto1; error and same-digit highlighting in Options1.
   QAction *N2 = nullptr, *Undo1 = nullptr, *Redo1 = nullptr, *Pause1 = nullptr;
@@ -236,6 +238,7 @@ class TMainForm : public QMainWindow {
   void HiliteRowandColumn1Click();
   void HiliteCell1Click();
   void About1Click();
+  void HowToPlay1Click();
   void BtnExitClick();
   void Exit1Click();
 

@@ -8,6 +8,8 @@ class TPausePanel : public QLabel {
   Q_OBJECT
  public:
   explicit TPausePanel(QWidget* parent = nullptr);
+  // Light grey, or the dark board's ground.
+  void setDark(bool dark);
 
  signals:
   void mouseDown();

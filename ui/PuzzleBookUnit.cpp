@@ -52,6 +52,12 @@ TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
   FirstNumber->setValue(defaults.FirstNumber);
   form->addRow(tr("起始局号"), FirstNumber);
 
+  Paper = new QComboBox(this);
+  Paper->addItem(QStringLiteral("A4"), int(TPaper::A4));
+  Paper->addItem(tr("Letter"), int(TPaper::Letter));
+  Paper->setCurrentIndex(Paper->findData(int(defaults.Paper)));
+  form->addRow(tr("纸张"), Paper);
+
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
   Buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
@@ -68,6 +74,7 @@ TBookOptions TPuzzleBookForm::Options() const {
   options.PerPage = PerPage->currentData().toInt();
   options.Answers = Answers->isChecked();
   options.FirstNumber = FirstNumber->value();
+  options.Paper = TPaper(Paper->currentData().toInt());
   return options;
 }
 

@@ -12,7 +12,7 @@ class QSpinBox;
 
 inline constexpr int32_t kBookDialogMaxPuzzles = 120;  // what the window offers; olvane-deal makes more
 
-// The puzzle book's choices: level, how many, how many a page, the answers and the first number.
+// The puzzle book's choices: level, how many, how many a page, the answers, the first number and the paper.
 // Made for each showing from the defaults the window works out; OK accepts, Cancel rejects.
 class TPuzzleBookForm : public QDialog {
   Q_OBJECT
@@ -27,6 +27,7 @@ class TPuzzleBookForm : public QDialog {
   QComboBox* PerPage;  // 1, 2, 4, 6
   QCheckBox* Answers;
   QSpinBox* FirstNumber;
+  QComboBox* Paper;  // A4, Letter
   QDialogButtonBox* Buttons;
 
  private:

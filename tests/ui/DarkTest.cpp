@@ -1,12 +1,19 @@
 // The dark board: its palette's contrast, the menu item that turns it on and off, the key in the
 // settings file, and the sheet, which stays black on white.
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
+#include <map>
 
 #include "BlinkLabel.h"
 #include "BoardPainter.h"
+#include "DarkWindow.h"
+#include "PausePanel.h"
 #include "Shape.h"
 #include "TagLabel.h"
 #include "TestSupport.h"
@@ -24,6 +31,23 @@ double DigitContrast(const QImage& image, int col, int row) {
   for (int y = 9; y < 38; ++y)
     for (int x = 13; x < 30; ++x)
       best = std::max(best, Contrast(Pixel(image, (col - 1) * 44 + x, (row - 1) * 44 + y), ground));
+  return best;
+}
+
+// The colour most of an image is: the ground its text stands on.
+QRgb GroundOf(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// The best contrast any pixel reaches against the ground: what the thickest stroke of its text shows.
+double TextContrast(const QImage& image, QRgb ground) {
+  double best = 1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) best = std::max(best, Contrast(image.pixel(x, y), ground));
   return best;
 }
 
@@ -64,6 +88,126 @@ class DarkTest : public QObject {
     }
     // The cursor and the grid are no text, but must still stand out from the ground (3:1).
     QVERIFY(Contrast(board.Cursor, board.Ground) >= 3 && Contrast(board.Line, board.Ground) >= 3);
+  }
+
+  // Tints meet square to square (a box tint beside a row tint, a step's squares inside a box, the
+  // mark anywhere): apart in hue only, they run together for many eyes, so each pair differs in
+  // lightness too. The light board is the old look and stays as it is.
+  void darkGroundsThatCanTouchDifferInLightness() {
+    const TBoardPalette& board = BoardPalette(true);
+    const std::pair<const char*, QRgb> grounds[] = {{"ground", board.Ground},
+                                                    {"row and column tint", board.RowColumnTint},
+                                                    {"box tint", board.BoxTint},
+                                                    {"same-digit tint", board.SameDigitTint},
+                                                    {"explained step", board.ExplainTint},
+                                                    {"mark", board.Mark}};
+    for (size_t i = 0; i < std::size(grounds); ++i)
+      for (size_t j = i + 1; j < std::size(grounds); ++j)
+        QVERIFY2(Contrast(grounds[i].second, grounds[j].second) >= 1.15,
+                 qPrintable(QStringLiteral("%1 and %2: %3:1")
+                                .arg(grounds[i].first, grounds[j].first)
+                                .arg(Contrast(grounds[i].second, grounds[j].second), 0, 'f', 2)));
+  }
+
+  // The notes as painted: small, thin digits whose strokes never reach the full ink, on every ground.
+  void darkNotesAreReadableOnEveryGround() {
+    TBoardView view;
+    view.Dark = true;
+    for (int d = 1; d <= 9; ++d) view.Notes.Toggle(5, 5, d);
+    const struct {
+      const char* Name;
+      std::function<void(TBoardView&)> Set;
+    } grounds[] = {
+        {"ground", [](TBoardView&) {}},
+        {"row and column tint",
+         [](TBoardView& v) {
+           v.TintRowAndColumn = true;
+           v.TintRow = 5;
+         }},
+        {"box tint",
+         [](TBoardView& v) {
+           v.TintBoxOn = true;
+           v.TintBox = 5;
+         }},
+        {"explained step", [](TBoardView& v) { v.Explain.Include(5, 5); }},
+        {"mark",
+         [](TBoardView& v) {
+           v.MarkCol = 5;
+           v.MarkRow = 5;
+         }},
+    };
+    for (const auto& g : grounds) {
+      TBoardView v = view;
+      g.Set(v);
+      const QImage square = PaintBoard(v).copy(4 * 44 + 2, 4 * 44 + 2, 41, 41);
+      const double contrast = TextContrast(square, GroundOf(square));
+      QVERIFY2(contrast >= 4.5,
+               qPrintable(QStringLiteral("notes on the %1: %2:1").arg(g.Name).arg(contrast)));
+    }
+  }
+
+  // The dark look is the whole window's: tool bar, help line, status bar, the pause cover, the menus and
+  // the dialogs, each text 4.5:1 on its ground as painted. Turned off, the window is the old one to the
+  // pixel.
+  void theWholeWindowGoesDarkAndEveryTextStaysReadable() {
+    const QPalette& dark = DarkWindowPalette();
+    const std::tuple<const char*, QPalette::ColorGroup, QPalette::ColorRole, QPalette::ColorRole> roles[] = {
+        {"window text", QPalette::Active, QPalette::WindowText, QPalette::Window},
+        {"text", QPalette::Active, QPalette::Text, QPalette::Base},
+        {"button text", QPalette::Active, QPalette::ButtonText, QPalette::Button},
+        {"highlighted text", QPalette::Active, QPalette::HighlightedText, QPalette::Highlight},
+        {"tool tip", QPalette::Active, QPalette::ToolTipText, QPalette::ToolTipBase},
+        {"placeholder", QPalette::Active, QPalette::PlaceholderText, QPalette::Base},
+        {"link", QPalette::Active, QPalette::Link, QPalette::Base},
+        {"disabled window text", QPalette::Disabled, QPalette::WindowText, QPalette::Window},
+        {"disabled text", QPalette::Disabled, QPalette::Text, QPalette::Base},
+        {"disabled button text", QPalette::Disabled, QPalette::ButtonText, QPalette::Button},
+    };
+    for (const auto& [name, group, ink, ground] : roles)
+      QVERIFY2(Contrast(dark.color(group, ink).rgb(), dark.color(group, ground).rgb()) >= 4.5, name);
+
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();
+    f.BtnPostClick();  // the help line says something
+    const QImage lightWindow = f.grab().toImage();
+    f.Dark1->trigger();
+    QVERIFY(!f.HelpLbl->isHidden() && !f.HelpLbl->text().isEmpty());
+
+    auto readable = [](const char* name, QWidget* widget) {
+      const QImage image = widget->grab().toImage();
+      const QRgb ground = GroundOf(image);
+      QVERIFY2(Luminance(ground) < 0.05,
+               qPrintable(QStringLiteral("%1: ground #%2").arg(name).arg(ground, 6, 16, QLatin1Char('0'))));
+      QVERIFY2(TextContrast(image, ground) >= 4.5,
+               qPrintable(QStringLiteral("%1: text too faint").arg(name)));
+    };
+    readable("tool bar", f.RzToolbar1);
+    readable("help line", f.HelpLbl);
+    readable("puzzle pane", f.RzStatusPane2);
+    readable("progress pane", f.RzStatusPane1);
+    readable("menu bar", f.menuBar());
+    f.Goto1->adjustSize();
+    readable("menu", f.Goto1);  // its items, enabled and greyed
+    f.Pause1->trigger();
+    readable("pause cover", f.PausePnl);
+    f.Pause1->trigger();
+    for (QAction* item : {f.PrintBook1, f.BestTimes1, f.About1, f.HowToPlay1}) {
+      bool seen = false;
+      h.Dialogs.OnModal = [&](QDialog* dialog) {
+        dialog->adjustSize();
+        seen = true;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+          if (!label->text().isEmpty()) readable("dialog label", label);
+        readable("dialog", dialog);
+      };
+      item->trigger();
+      QVERIFY2(seen, qPrintable(item->text()));
+    }
+    h.Dialogs.OnModal = nullptr;
+
+    f.Dark1->trigger();
+    QCOMPARE(f.grab().toImage(), lightWindow);
   }
 
   // The painted pixels, not only the table: a given and a wrong digit on each ground.

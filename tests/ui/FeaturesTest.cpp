@@ -576,7 +576,7 @@ class FeaturesTest : public QObject {
     Key(f, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(h.Dialogs.InputBoxes.size(), size_t(1));
     Key(f, Qt::Key_F1);
-    QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("关于")});
+    QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("玩法与按键")});
     QCOMPARE(captions(), before);
 
     Key(f, Qt::Key_F10);  // the first menu, where the arrows walk on

@@ -29,9 +29,9 @@
 namespace {
 
 // Our own contexts; Qt's own (key names, a line edit's menu) are Qt's to translate.
-const QSet<QString> kOurContexts = {"TMainForm",       "TAboutForm",       "TBestTimesForm",
-                                    "TPuzzleBookForm", "TBoardAccessible", "TLedDisplay",
-                                    "TQtDialogs",      "GameText",         "QPlatformTheme"};
+const QSet<QString> kOurContexts = {"TMainForm",        "TAboutForm",    "TBestTimesForm", "TPuzzleBookForm",
+                                    "TBoardAccessible", "TLedDisplay",   "THowToPlayForm", "TQtDialogs",
+                                    "GameText",         "QPlatformTheme"};
 
 // Passes every lookup to the real translation and writes down those it has no text for.
 class TRecordingTranslator : public QTranslator {
@@ -77,6 +77,12 @@ QStringList TextsOf(QWidget* root) {
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
   for (QWidget* w : widgets) {
+    // The menu bar's overflow menu, made while a window not yet shown is narrow, repeats its titles.
+    // The menu bar's overflow menu (untitled), made while a window not yet shown is narrow, repeats its
+    // titles.
+    if (auto* menu = qobject_cast<QMenu*>(w);
+        menu && menu->title().isEmpty() && qobject_cast<QMenuBar*>(w->parent()))
+      continue;
     add(w->windowTitle());
     add(w->toolTip());
     add(w->accessibleName());
@@ -208,7 +214,7 @@ class LanguageTest : public QObject {
     // The dialogs, read as the player meets them.
     QStringList dialogTexts;
     h.Dialogs.OnModal = [&dialogTexts](QDialog* dialog) { dialogTexts = TextsOf(dialog); };
-    for (QAction* item : {f.About1, f.BestTimes1, f.PrintBook1}) {
+    for (QAction* item : {f.About1, f.BestTimes1, f.PrintBook1, f.HowToPlay1}) {
       dialogTexts.clear();
       item->trigger();
       Expect(item->text(), dialogTexts, code);
@@ -321,6 +327,31 @@ class LanguageTest : public QObject {
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
   }
 
+  // A square in a sentence of the game reads as each language names it: 第1行第2列 in Chinese, r1c2 in
+  // English and in the window's own captions.
+  void squaresAreNamedAsEachLanguageReadsThem() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    std::string clash = kPuzzle67387906;
+    clash[1] = '5';  // r1c2 repeats the 5 of r1c9
+    const struct {
+      QAction* Language;
+      QString Said;
+    } cases[] = {
+        {f.LanguageMixed1, QStringLiteral("These givens clash: r1c2, r1c9")},
+        {f.LanguageEnglish1, QStringLiteral("These givens clash: r1c2, r1c9")},
+        {f.LanguageChinese1, QString::fromUtf8("这些已知数相互冲突：第1行第2列、第1行第9列")},
+    };
+    for (const auto& c : cases) {
+      c.Language->trigger();
+      QGuiApplication::clipboard()->setText(QString::fromStdString(clash));
+      f.PastePuzzle1->trigger();
+      QCOMPARE(f.HelpLbl->text(), c.Said);
+      QTest::keyClick(&f, Qt::Key_Escape);
+    }
+    f.LanguageMixed1->trigger();
+  }
+
   // A choice shows at once, is kept for the next start, and the window's own captions come back
   // exactly as they were.
   void aChoiceShowsAtOnceStaysAndGoesBack() {
@@ -328,7 +359,7 @@ class LanguageTest : public QObject {
     TMainForm* f = &h.Open();
     const QStringList own = TextsOf(f) + BoardNames(*f);
     f->LanguageEnglish1->trigger();
-    QCOMPARE(f->File1->title(), QStringLiteral("File"));
+    QCOMPARE(f->File1->title(), QStringLiteral("&File"));
     QCOMPARE(f->HelpLbl->text(),
              QStringLiteral("Click on the coloured buttons to choose a difficulty level"));
     f->LanguageChinese1->trigger();

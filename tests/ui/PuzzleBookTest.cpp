@@ -62,7 +62,14 @@ struct TChoice {
   int Level, Count, PerPage;
   bool Answers;
   int FirstNumber;
+  TPaper Paper = TPaper::A4;
 };
+
+// pdfinfo's "Page size: 612 x 792 pts (letter)", without the name in brackets.
+QString PageSize(const QString& pdf) {
+  static const QRegularExpression size(QStringLiteral(R"(Page size:\s+([\d.]+ x [\d.]+ pts))"));
+  return size.match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1);
+}
 
 // Fills the dialog the window shows next and presses OK, keeping what it opened with.
 void ChooseAtNextDialog(TFakeDialogs& dialogs, const TChoice& choice, TBookOptions& shown) {
@@ -75,6 +82,7 @@ void ChooseAtNextDialog(TFakeDialogs& dialogs, const TChoice& choice, TBookOptio
     form->PerPage->setCurrentIndex(form->PerPage->findText(QString::number(choice.PerPage)));
     form->Answers->setChecked(choice.Answers);
     form->FirstNumber->setValue(choice.FirstNumber);
+    form->Paper->setCurrentIndex(form->Paper->findData(int(choice.Paper)));
     form->Buttons->button(QDialogButtonBox::Ok)->click();
   };
 }
@@ -124,6 +132,9 @@ class PuzzleBookTest : public QObject {
         QStringList perPage;
         for (int i = 0; i < form->PerPage->count(); ++i) perPage << form->PerPage->itemText(i);
         QCOMPARE(perPage, QStringList({"1", "2", "4", "6"}));
+        QCOMPARE(form->Paper->count(), 2);
+        QCOMPARE(form->Paper->itemText(0), QStringLiteral("A4"));
+        QCOMPARE(form->Paper->itemText(1), QStringLiteral("Letter"));
         form->Buttons->button(QDialogButtonBox::Cancel)->click();
       };
       f.PrintBook1->trigger();
@@ -132,7 +143,8 @@ class PuzzleBookTest : public QObject {
       QVERIFY2(h.Dialogs.OpenedFiles.empty() && h.Dialogs.Errors.empty(), qPrintable(trace));
       QVERIFY2(folder.Entries().isEmpty(), qPrintable(trace));
       QVERIFY2(shown->Level == c.Level, qPrintable(trace));
-      QVERIFY2(shown->Count == 12 && shown->PerPage == 4 && shown->Answers, qPrintable(trace));
+      QVERIFY2(shown->Count == 12 && shown->PerPage == 4 && shown->Answers && shown->Paper == TPaper::A4,
+               qPrintable(trace));
 
       f.BtnNewClick();
       g.BtnNewClick();
@@ -152,18 +164,19 @@ class PuzzleBookTest : public QObject {
       bool WorkingFolderGone;
     } cases[] = {
         {{3, 5, 2, true, 39}, 3 + 1, false},
-        {{1, 13, 6, false, 2147483647}, 3, false},
+        {{1, 13, 6, false, 2147483647, TPaper::Letter}, 3, false},
         {{4, 4, 4, true, 0}, 1 + 1, false},
         {{2, 21, 1, true, 67387906}, 21 + 2, true},
     };
     for (const auto& c : cases) {
       const TChoice& k = c.Choice;
-      const QString trace = QStringLiteral("level %1, %2 puzzles, %3 a page, answers %4, from %5")
+      const QString trace = QStringLiteral("level %1, %2 puzzles, %3 a page, answers %4, from %5, paper %6")
                                 .arg(k.Level)
                                 .arg(k.Count)
                                 .arg(k.PerPage)
                                 .arg(k.Answers)
-                                .arg(k.FirstNumber);
+                                .arg(k.FirstNumber)
+                                .arg(int(k.Paper));
       TWorkingFolder folder;
       QTemporaryDir documents, home;
       TFakeDialogs dialogs;
@@ -191,10 +204,13 @@ class PuzzleBookTest : public QObject {
       expected.PerPage = k.PerPage;
       expected.Answers = k.Answers;
       expected.FirstNumber = k.FirstNumber;
+      expected.Paper = k.Paper;
       QVERIFY2(WritePuzzleBook(expected).Ok, qPrintable(trace));
       QVERIFY2(ReadAll(book) == ReadAll(QString::fromStdString(expected.FileName)), qPrintable(trace));
 
       QVERIFY2(PageCount(book) == c.Pages, qPrintable(trace));
+      QVERIFY2(PageSize(book) == (k.Paper == TPaper::Letter ? "612 x 792 pts" : "595.276 x 841.89 pts"),
+               qPrintable(trace + QStringLiteral(": ") + PageSize(book)));
       const QList<int> first = PuzzlesOnPage(book, 1);
       QVERIFY2(first.size() == std::min(k.Count, k.PerPage), qPrintable(trace));
       QVERIFY2(first[0] == k.FirstNumber, qPrintable(trace));

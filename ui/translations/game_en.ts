@@ -287,5 +287,9 @@ Would you like to save it?</translation>
         <source>This puzzle has more than one answer: %1 and %2 can differ</source>
         <translation>This puzzle has more than one answer: %1 and %2 can differ</translation>
     </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>r%1c%2</translation>
+    </message>
 </context>
 </TS>

@@ -287,5 +287,9 @@ Would you like to save it?</source>
         <source>This puzzle has more than one answer: %1 and %2 can differ</source>
         <translation>此题不止一个解：%1和%2可以不同</translation>
     </message>
+    <message>
+        <source>r%1c%2</source>
+        <translation>第%1行第%2列</translation>
+    </message>
 </context>
 </TS>

@@ -103,6 +103,97 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>打开第一个菜单，方向键在菜单间移动</source>
+        <translation>Open the first menu; the arrow keys walk on</translation>
+    </message>
+    <message>
+        <source>放大窗口和棋盘</source>
+        <translation>Make the window and the board larger</translation>
+    </message>
+    <message>
+        <source>缩小窗口和棋盘</source>
+        <translation>Make the window and the board smaller</translation>
+    </message>
+    <message>
+        <source>恢复窗口原来的大小</source>
+        <translation>Back to the window's opening size</translation>
+    </message>
+    <message>
+        <source>显示光标，向左移动</source>
+        <translation>Show the cursor, move it left</translation>
+    </message>
+    <message>
+        <source>显示光标，向右移动</source>
+        <translation>Show the cursor, move it right</translation>
+    </message>
+    <message>
+        <source>显示光标，向上移动</source>
+        <translation>Show the cursor, move it up</translation>
+    </message>
+    <message>
+        <source>显示光标，向下移动</source>
+        <translation>Show the cursor, move it down</translation>
+    </message>
+    <message>
+        <source>光标移到第一列</source>
+        <translation>Cursor to the first column</translation>
+    </message>
+    <message>
+        <source>光标移到最后一列</source>
+        <translation>Cursor to the last column</translation>
+    </message>
+    <message>
+        <source>光标移到第一行</source>
+        <translation>Cursor to the top row</translation>
+    </message>
+    <message>
+        <source>光标移到最后一行</source>
+        <translation>Cursor to the bottom row</translation>
+    </message>
+    <message>
+        <source>隐藏光标，关闭数字轮</source>
+        <translation>Hide the cursor, close the wheel</translation>
+    </message>
+    <message>
+        <source>在光标处填入数字；按住数字键再单击方格也可填入；加 Ctrl 记下或去掉候选数</source>
+        <translation>Write the digit at the cursor; held down, a click on a square writes it too; with Ctrl, note it or take the note away</translation>
+    </message>
+    <message>
+        <source>清空光标处的方格（按住 X 再单击也可清空）；加 Ctrl 清除候选数</source>
+        <translation>Empty the square at the cursor (or hold X and click); with Ctrl, clear its notes</translation>
+    </message>
+    <message>
+        <source>输入谜题时：开始此谜题</source>
+        <translation>While entering a puzzle: start it</translation>
+    </message>
+    <message>
+        <source>玩法与按键</source>
+        <translation>How to play and keys</translation>
+    </message>
+    <message>
+        <source>在每一行、每一列和每个 3×3 方块中填入 1 到 9，每个数字只出现一次。
+单击空格，在数字轮上选一个数字；或按住数字键（X 为清除）再单击方格。右键单击空格记下候选数。
+方向键显示光标，数字键在光标处填入。检查、提示和提示思路在“选局”菜单中。</source>
+        <translation>Fill every row, every column and every 3×3 box with the digits 1 to 9, each digit once.
+Click an empty square and choose a digit on the wheel, or hold a digit key (X to erase) and click a square. Right-click an empty square to note candidates.
+The arrow keys show a cursor and the digit keys write at it. Check, hint and explain a step are in the Game menu.</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>作用</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TLedDisplay</name>
     <message>
         <source>Clock hidden</source>
@@ -214,24 +305,24 @@
     </message>
     <message>
         <source>文件</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>选局</source>
         <comment>menu</comment>
-        <translation>Game</translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Options</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation>Language</translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -617,6 +708,10 @@ It is saved as %1</source>
         <translation>No PDF viewer was found to open the puzzle book.<byte value="xd"/>
 It is saved as %1</translation>
     </message>
+    <message>
+        <source>玩法与按键</source>
+        <translation>How to play and keys</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
@@ -667,6 +762,14 @@ It is saved as %1</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>纸张</source>
+        <translation>Paper</translation>
     </message>
 </context>
 <context>

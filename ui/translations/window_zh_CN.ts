@@ -103,6 +103,97 @@
     </message>
 </context>
 <context>
+    <name>THowToPlayForm</name>
+    <message>
+        <source>打开第一个菜单，方向键在菜单间移动</source>
+        <translation>打开第一个菜单，方向键在菜单间移动</translation>
+    </message>
+    <message>
+        <source>放大窗口和棋盘</source>
+        <translation>放大窗口和棋盘</translation>
+    </message>
+    <message>
+        <source>缩小窗口和棋盘</source>
+        <translation>缩小窗口和棋盘</translation>
+    </message>
+    <message>
+        <source>恢复窗口原来的大小</source>
+        <translation>恢复窗口原来的大小</translation>
+    </message>
+    <message>
+        <source>显示光标，向左移动</source>
+        <translation>显示光标，向左移动</translation>
+    </message>
+    <message>
+        <source>显示光标，向右移动</source>
+        <translation>显示光标，向右移动</translation>
+    </message>
+    <message>
+        <source>显示光标，向上移动</source>
+        <translation>显示光标，向上移动</translation>
+    </message>
+    <message>
+        <source>显示光标，向下移动</source>
+        <translation>显示光标，向下移动</translation>
+    </message>
+    <message>
+        <source>光标移到第一列</source>
+        <translation>光标移到第一列</translation>
+    </message>
+    <message>
+        <source>光标移到最后一列</source>
+        <translation>光标移到最后一列</translation>
+    </message>
+    <message>
+        <source>光标移到第一行</source>
+        <translation>光标移到第一行</translation>
+    </message>
+    <message>
+        <source>光标移到最后一行</source>
+        <translation>光标移到最后一行</translation>
+    </message>
+    <message>
+        <source>隐藏光标，关闭数字轮</source>
+        <translation>隐藏光标，关闭数字轮</translation>
+    </message>
+    <message>
+        <source>在光标处填入数字；按住数字键再单击方格也可填入；加 Ctrl 记下或去掉候选数</source>
+        <translation>在光标处填入数字；按住数字键再单击方格也可填入；加 Ctrl 记下或去掉候选数</translation>
+    </message>
+    <message>
+        <source>清空光标处的方格（按住 X 再单击也可清空）；加 Ctrl 清除候选数</source>
+        <translation>清空光标处的方格（按住 X 再单击也可清空）；加 Ctrl 清除候选数</translation>
+    </message>
+    <message>
+        <source>输入谜题时：开始此谜题</source>
+        <translation>输入谜题时：开始此谜题</translation>
+    </message>
+    <message>
+        <source>玩法与按键</source>
+        <translation>玩法与按键</translation>
+    </message>
+    <message>
+        <source>在每一行、每一列和每个 3×3 方块中填入 1 到 9，每个数字只出现一次。
+单击空格，在数字轮上选一个数字；或按住数字键（X 为清除）再单击方格。右键单击空格记下候选数。
+方向键显示光标，数字键在光标处填入。检查、提示和提示思路在“选局”菜单中。</source>
+        <translation>在每一行、每一列和每个 3×3 方块中填入 1 到 9，每个数字只出现一次。
+单击空格，在数字轮上选一个数字；或按住数字键（X 为清除）再单击方格。右键单击空格记下候选数。
+方向键显示光标，数字键在光标处填入。检查、提示和提示思路在“选局”菜单中。</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>作用</source>
+        <translation>作用</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>TLedDisplay</name>
     <message>
         <source>Clock hidden</source>
@@ -214,24 +305,24 @@
     </message>
     <message>
         <source>文件</source>
-        <translation>文件</translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>选局</source>
         <comment>menu</comment>
-        <translation>选局</translation>
+        <translation>选局(&amp;G)</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>设置</translation>
+        <translation>设置(&amp;O)</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>帮助</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation>语言</translation>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -617,6 +708,10 @@ It is saved as %1</source>
         <translation>找不到可以打开谜题集的 PDF 阅读器。<byte value="xd"/>
 文件已保存为 %1</translation>
     </message>
+    <message>
+        <source>玩法与按键</source>
+        <translation>玩法与按键</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
@@ -667,6 +762,14 @@ It is saved as %1</source>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>美国信纸</translation>
+    </message>
+    <message>
+        <source>纸张</source>
+        <translation>纸张</translation>
     </message>
 </context>
 <context>
