@@ -11,7 +11,7 @@ pid, language = int(sys.argv[1]), sys.argv[2]
 expected = {
     "en": {"menus": ["File", "Game", "Options", "Help"], "button": "Level easy",
            "cell": "row 1, column 1: empty"},
-    "zh": {"menus": ["文件", "选局", "设置", "帮助"], "button": "难度：简单", "cell": "第1行第1列：空"},
+    "zh": {"menus": ["文件(F)", "选局(G)", "设置(O)", "帮助(H)"], "button": "难度：简单", "cell": "第1行第1列：空"},
 }[language]
 
 
