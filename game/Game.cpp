@@ -236,8 +236,7 @@ TGameResult TGame::GoToPuzzle(const std::string& typed) {
 // Commands of play
 
 TGameResult TGame::Restart() {
-  // Draws nothing and does not recount: the panes keep their texts until the next entry. The
-  // notes go with the player's digits; undo brings both back in one step.
+  // Draws nothing. The notes go with the player's digits; undo brings both back in one step.
   TGameResult ended;
   if (!Begin(TCommand::Restart, ended)) return {};
   const TMoveStart start(FPlay, FNotes);
@@ -259,6 +258,7 @@ TGameResult TGame::Restart() {
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
+  result.Progress = Progress();
   result.Clock = TClockCommand::Start;
   return result;
 }
@@ -303,7 +303,8 @@ TGameResult TGame::Hint() {
     result.Help = TText::Of(kNoSingle);
     return result;
   }
-  // No recount: a hint that fills the last square leaves the end of the game to the next entry.
+  // The panes count it, but the end of the game is left to the next entry, even when the hint
+  // filled the last square.
   FMarkCol = col;
   FMarkRow = row;
   const TMoveStart start(FPlay, FNotes);
@@ -317,6 +318,7 @@ TGameResult TGame::Hint() {
   ++FHintsUsed;
   result.HintShown = true;
   result.BoardChanged = true;
+  result.Progress = Progress();
   return result;
 }
 
@@ -356,6 +358,7 @@ TGameResult TGame::EndSolve() {
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete"));
   result.Clock = TClockCommand::Stop;
   result.BoardChanged = true;
+  result.Progress = Progress();
   // One undo step for the whole solve.
   Record(run.Start, {.Kind = TStepKind::Solve, .Before = run.Before, .Help = *result.Help});
   return result;
@@ -540,6 +543,7 @@ TGameResult TGame::Redo() {
   const bool recounts = step.Meta.Kind == TStepKind::Entry || step.Meta.Kind == TStepKind::Solve;
   TGameResult result = recounts ? Recount() : TGameResult{};
   result.BoardChanged = true;
+  result.Progress = Progress();
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
   FExplainSaid = false;
   if (!step.Meta.Help.Empty()) result.Help = step.Meta.Help;
@@ -779,8 +783,8 @@ TGameResult TGame::LoadGame() {
     case TLoadStatus::Loaded:
       break;
   }
-  // The help line, the mark, the panes and the clock display stay as they were; the next entry
-  // recounts.
+  // The help line, the mark and the clock display stay as they were; the panes count the loaded
+  // board.
   FPuzzleNumber = game.PuzzleNumber;
   FElapsed = std::max(game.Elapsed, 0);  // a negative time from a damaged file counts from 0
   FPlay = game.Play;
@@ -794,6 +798,7 @@ TGameResult TGame::LoadGame() {
   FMode.Life = TLife::Playing;
   FClockRuns = FShowTimer;
   result.BoardChanged = true;
+  result.Progress = Progress();
   result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }

@@ -144,7 +144,8 @@ TEST_F(GameTest, RestartBringsBackTheDealtPuzzleOnly) {
   EXPECT_EQ(FGame.Engine().SeedState, seed);
   EXPECT_TRUE(result.HideHelp && result.BoardChanged);
   EXPECT_EQ(result.Clock, TClockCommand::Start);
-  EXPECT_FALSE(result.Progress);  // the panes wait for the next entry
+  ASSERT_TRUE(result.Progress);  // the panes count the board as it starts again
+  EXPECT_EQ(result.Progress->SoFar, 0);
   EXPECT_FALSE(result.Help);
 }
 
@@ -218,7 +219,8 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
     }
     EXPECT_EQ(result.HintShown, c.Filled);
     EXPECT_EQ(result.BoardChanged, game.MarkCol() != -1);
-    EXPECT_FALSE(result.Progress);  // neither recounts, so neither ends a game
+    // The panes count a filled square, but neither ends a game, even one the hint filled up.
+    EXPECT_EQ(result.Progress.has_value(), c.Filled);
     EXPECT_EQ(result.Clock, TClockCommand::Keep);
     EXPECT_TRUE(game.GameInProgress());
   }
@@ -244,7 +246,9 @@ TEST_F(GameTest, SolveShowsEverySquareAndEndsTheGame) {
   EXPECT_FALSE(FGame.ClockRuns());
   EXPECT_EQ(result.Help, "Puzzle Complete");
   EXPECT_EQ(result.Clock, TClockCommand::Stop);
-  EXPECT_FALSE(result.Progress);
+  ASSERT_TRUE(result.Progress);  // the panes count the full board
+  EXPECT_EQ(result.Progress->ToGo, 0);
+  EXPECT_EQ(result.Progress->Percent, 100);
 
   // A wrong digit may stop it short; the game ends all the same.
   FGame.DealLevel(2);
@@ -456,7 +460,8 @@ TEST_F(GameTest, LoadLeavesTheRestAlone) {
   EXPECT_EQ(FGame.Difficulty(), 3);
   EXPECT_EQ((TBand{FGame.MinHoles(), FGame.MaxHoles()}), (TBand{48, 81}));
   EXPECT_EQ(FGame.Engine().SeedState, seed);
-  EXPECT_FALSE(result.Progress);
+  ASSERT_TRUE(result.Progress);  // the panes count the loaded board
+  EXPECT_EQ(*result.Progress, FGame.Progress());
   EXPECT_FALSE(result.Help);
   EXPECT_FALSE(result.HideHelp);
   EXPECT_FALSE(result.ClockText);

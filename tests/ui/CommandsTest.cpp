@@ -218,7 +218,7 @@ class CommandsTest : public QObject {
     QVERIFY(f.HelpLbl->isHidden());
     QVERIFY(!f.FGame.GameInProgress());  // a close after this asks nothing
     QCOMPARE(f.FGame.Engine().SeedState, seed);
-    QCOMPARE(f.RzStatusPane1->text(), progress);  // not recounted until the next entry
+    QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 45 to go "));  // recounted at once
   }
 
   // Whatever marked a square, every kind of deal starts the new puzzle without the mark.
@@ -300,7 +300,8 @@ class CommandsTest : public QObject {
     QVERIFY(f.TimeoutTimer->isActive());
     QCOMPARE(f.FGame.MarkCol(), col);
     QCOMPARE(f.FGame.MarkRow(), row);
-    QCOMPARE(f.RzStatusPane1->text(), progress);  // no recount
+    QVERIFY(progress.startsWith(QStringLiteral("Progress: 0 so far, ")));
+    QVERIFY(f.RzStatusPane1->text().startsWith(QStringLiteral("Progress: 1 so far, ")));  // the hint counts
     QVERIFY(Inside(f.FBoardBitmap, col, row) != kRed);
 
     f.TimeoutTimerTimer();

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "GameTextView.h"
 #include "LedDisplay.h"
 #include "StatusProgressBar.h"
 #include "TestSupport.h"
@@ -249,7 +250,7 @@ class FilesTest : public QObject {
     QCOMPARE(f.FGame.MarkRow(), wrongRow);
 
     const int percent = f.RzProgressBar1->percent();
-    const QString pane1 = f.RzStatusPane1->text(), pane2 = f.RzStatusPane2->text();
+    const QString pane2 = f.RzStatusPane2->text();
     const QString clock = f.RzLEDDisplay1->text(), help = f.HelpLbl->text();
     const int markCol = f.FGame.MarkCol(), markRow = f.FGame.MarkRow();
     const int level = f.FGame.Difficulty(), minHoles = f.FGame.MinHoles(), maxHoles = f.FGame.MaxHoles();
@@ -263,9 +264,13 @@ class FilesTest : public QObject {
     QCOMPARE(f.FGame.Play(), stored);
     QCOMPARE(f.FGame.PuzzleNumber(), 815);
     QCOMPARE(f.FGame.Elapsed(), 40);
-    QCOMPARE(f.RzProgressBar1->percent(), percent);
-    QCOMPARE(f.RzStatusPane1->text(), pane1);
-    QCOMPARE(f.RzStatusPane2->text(), pane2);
+    // The panes and the bar count the loaded board; the rest stays.
+    const TProgress loaded = f.FGame.Progress();
+    QCOMPARE(f.RzProgressBar1->percent(), loaded.Percent);
+    QVERIFY(f.RzProgressBar1->percent() != percent);
+    QCOMPARE(f.RzStatusPane1->text(), ShownText(loaded.Text));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 815"));
+    QVERIFY(f.RzStatusPane2->text() != pane2);
     QCOMPARE(f.RzLEDDisplay1->text(), clock);
     QCOMPARE(f.HelpLbl->text(), help);
     QVERIFY(!f.HelpLbl->isHidden());
