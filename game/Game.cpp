@@ -565,7 +565,12 @@ TGameResult TGame::NoteCandidates() {
   const TMoveStart start(FPlay, FNotes);
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row)
-      if (FPlay.At(col, row).Value == 0) FNotes.SetMask(col, row, AllowedNotes(FPlay, col, row));
+      if (FPlay.At(col, row).Value == 0) {
+        // Notes the player or an explained step already narrowed stay narrowed: only what the
+        // board no longer allows goes from them.
+        const TNoteMask allowed = AllowedNotes(FPlay, col, row), kept = FNotes.Mask(col, row);
+        FNotes.SetMask(col, row, kept != 0 ? TNoteMask(kept & allowed) : allowed);
+      }
   Record(start);
   TGameResult result;
   result.BoardChanged = true;

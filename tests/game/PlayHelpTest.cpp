@@ -40,16 +40,17 @@ class PlayHelpTest : public TGameFixture {
 
 TEST_F(PlayHelpTest, FillCandidatesNotesWhatEachEmptySquareAllowsAsOneStep) {
   SetPosition(kHardPuzzle);
-  FGame.SetNoteMaskForTest(1, 1, NoteBit(9));  // a player's note is replaced, not added to
+  // [1, 1] sees 1 in its row, 6 and 5 in its box, 6, 8, 1 and 7 in its column: a player's 9 and 1
+  // there keep the 9 and lose the 1; the squares without notes get every digit allowed.
+  FGame.SetNoteMaskForTest(1, 1, NoteBit(9) | NoteBit(1));
   const TNoteGrid before = FGame.Notes();
   const TGameResult filled = FGame.NoteCandidates();
   EXPECT_TRUE(filled.BoardChanged);
-  // [1, 1] sees 1 in its row, 6 and 5 in its box, 6, 8, 1 and 7 in its column.
-  EXPECT_EQ(FGame.Notes().Mask(1, 1), NoteBit(2) | NoteBit(3) | NoteBit(4) | NoteBit(9));
+  EXPECT_EQ(FGame.Notes().Mask(1, 1), NoteBit(9));
   EXPECT_EQ(FGame.Notes().Mask(7, 1), 0);  // a given
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row)
-      EXPECT_EQ(FGame.Notes().Mask(col, row), AllowedNotes(FGame.Play(), col, row));
+      if (col != 1 || row != 1) EXPECT_EQ(FGame.Notes().Mask(col, row), AllowedNotes(FGame.Play(), col, row));
   FGame.Undo();
   EXPECT_EQ(FGame.Notes(), before);
   EXPECT_FALSE(FGame.CanUndo());
