@@ -739,9 +739,20 @@ TCommandState TGame::CommandState() const {
   features.HiliteErrors = FHiliteErrors;
   features.SameDigit = FPlayerOptions.SameDigit;
   features.Dark = FPlayerOptions.Dark;
+  features.DigitsLeft = FPlayerOptions.DigitsLeft;
   features.Language = FPlayerOptions.Language;
   features.ShowTimer = FShowTimer;
   return features;
+}
+
+std::array<int, 10> TGame::DigitsLeft() const {
+  std::array<int, 10> left{};
+  left.fill(9);
+  left[0] = 0;
+  for (const auto& column : Play().Cells)
+    for (const TCell& cell : column)
+      if (cell.Value >= 1 && cell.Value <= 9 && left[cell.Value] > 0) --left[cell.Value];
+  return left;
 }
 
 void TGame::RememberWindowSize(int32_t width, int32_t height) {

@@ -4,6 +4,7 @@
 // window only draws and turns events into these calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ struct TCommandState {
   bool Candidates = false, Explain = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
+  bool DigitsLeft = false;
   std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
   bool Entering = false;  // the board takes givens, not play
@@ -152,6 +154,9 @@ class TGame {
   void SetHiliteErrors(bool on) { FHiliteErrors = on; }
   void SetSameDigit(bool on) { FPlayerOptions.SameDigit = on; }
   void SetDark(bool on) { FPlayerOptions.Dark = on; }
+  void SetDigitsLeft(bool on) { FPlayerOptions.DigitsLeft = on; }
+  // How many of each digit 1..9 are still to place on the board shown ([0] unused; never below 0).
+  std::array<int, 10> DigitsLeft() const;
   void SetLanguage(const std::string& code) { FPlayerOptions.Language = code; }
   void SetUserFont(bool on) { FUserFont = on; }
   // 0 by 0 for the opening size.

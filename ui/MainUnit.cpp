@@ -27,6 +27,7 @@
 #include "Conflicts.h"
 #include "DarkWindow.h"
 #include "Dialogs.h"
+#include "DigitsLeftRing.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
 #include "GameTextView.h"
@@ -46,6 +47,8 @@ namespace {
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
+// A digit placed nine times, on the light and on the dark wheel.
+const QRgb kSpentInk[2] = {qRgb(128, 128, 128), qRgb(0x78, 0x78, 0x78)};
 
 // A translated sentence may end in its own language's full stop (U+3002 in Chinese).
 QString WithFullStop(QString text) {
@@ -334,6 +337,10 @@ void TMainForm::CreateNumberWheel() {
   wire(RzLabel11);
 
   RzPanel1->hide();
+  // Under the wheel and over the board; it follows the wheel's showing and moving.
+  DigitsLeftRing = new TDigitsLeftRing(Panel1);
+  DigitsLeftRing->hide();
+  RzPanel1->installEventFilter(this);
 }
 
 void TMainForm::CreateStatusBar() {
@@ -413,7 +420,8 @@ void TMainForm::CreateMenu() {
   HiliteErrors1 = add(Options1, &TMainForm::HiliteErrors1Click);
   SameDigit1 = add(Options1, &TMainForm::SameDigit1Click);
   Dark1 = add(Options1, &TMainForm::Dark1Click);
-  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1}) option->setCheckable(true);
+  DigitsLeft1 = add(Options1, &TMainForm::DigitsLeft1Click);
+  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1}) option->setCheckable(true);
 
   // The languages, each named in its own words; the window's own captions stay the default.
   N8 = Options1->addSeparator();
@@ -776,6 +784,7 @@ void TMainForm::ShowWheel(int x, int y, bool notes) {
     label->setPressed(label->Tag != 0 && (noted & NoteBit(label->Tag)) != 0);
   const int32_t value = FGame.Play().At(FClickCol, FClickRow).Value;
   RzLabel11->setText(value != 0 ? QString::number(value) : QString());
+  SyncDigitsLeft();
 }
 
 void TMainForm::ColourWheel() {
@@ -788,7 +797,7 @@ void TMainForm::ColourWheel() {
   Shape2->setBrush(QBrush(QColor(colours.Centre)));
   for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8,
                            RzLabel9, RzLabel10}) {
-    label->setFontColor(WheelInk());
+    label->setFontColor(WheelInk(label));
     label->setKeyColors(QColor(colours.KeyFace), QColor(colours.KeyShadow), QColor(colours.KeyLight));
   }
   RzLabel11->setFontColor(QColor(colours.CentreInk));
@@ -842,11 +851,42 @@ void TMainForm::RzLabel9MouseEnter(TTagLabel* sender) {
 }
 
 void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
-  sender->setFontColor(WheelInk());
+  sender->setFontColor(WheelInk(sender));
 }
 
-QColor TMainForm::WheelInk() const {
-  return QColor(WheelPalette(FDarkShown, FWheelNotes).Ink);
+// With the digits left shown, a digit already placed nine times is greyed on the number wheel.
+QColor TMainForm::WheelInk(const TTagLabel* label) const {
+  const bool spent = FGame.PlayerOptions().DigitsLeft && !FWheelNotes && label->Tag >= 1 && label->Tag <= 9 &&
+                     FGame.DigitsLeft()[label->Tag] == 0;
+  return spent ? QColor(kSpentInk[FDarkShown]) : QColor(WheelPalette(FDarkShown, FWheelNotes).Ink);
+}
+
+void TMainForm::SyncDigitsLeft() {
+  if (!FGame.PlayerOptions().DigitsLeft || FWheelNotes || RzPanel1->isHidden()) {
+    DigitsLeftRing->hide();
+    return;
+  }
+  const TWheelPalette& colours = WheelPalette(FDarkShown, false);
+  const QPoint centre = RzPanel1->pos() + Shape1->geometry().center();
+  std::array<QPointF, 10> directions{};
+  for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8, RzLabel9}) {
+    const QPointF away = QPointF(label->geometry().center() - Shape1->geometry().center());
+    const double length = std::hypot(away.x(), away.y());
+    directions[label->Tag] = length > 0 ? away / length : QPointF();
+  }
+  DigitsLeftRing->SetCounts(FGame.DigitsLeft(), directions);
+  DigitsLeftRing->SetColours(QColor(FDarkShown ? colours.Face : qRgb(255, 255, 255)), QColor(colours.Ring),
+                             QColor(colours.Ink), QColor(kSpentInk[FDarkShown]));
+  DigitsLeftRing->Place(centre, Zoomed(60), Zoomed(15));
+  DigitsLeftRing->show();
+  DigitsLeftRing->stackUnder(RzPanel1);
+}
+
+void TMainForm::DigitsLeft1Click() {
+  FGame.SetDigitsLeft(!FGame.PlayerOptions().DigitsLeft);
+  SyncFeatures();
+  ColourWheel();
+  SyncDigitsLeft();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -949,6 +989,10 @@ int TMainForm::HintDisplayTime() const {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) LayoutPanel();
+  if (watched == RzPanel1 &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+       event->type() == QEvent::Move))
+    SyncDigitsLeft();
   // A menu bar that holds the keys after Alt or a menu gives the key that hides the cursor back: it
   // leaves the bar and goes to the board's one key handler.
   if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
@@ -1043,6 +1087,7 @@ void TMainForm::SyncFeatures() {
   HiliteErrors1->setChecked(state.HiliteErrors);
   SameDigit1->setChecked(state.SameDigit);
   Dark1->setChecked(state.Dark);
+  DigitsLeft1->setChecked(state.DigitsLeft);
   if (state.Dark != FDarkShown) ApplyDark(state.Dark);
   LanguageMixed1->setChecked(state.Language.empty());
   LanguageChinese1->setChecked(state.Language == "zh");

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>恢复窗口原来的大小</source>
-        <translation>Back to the window's opening size</translation>
+        <translation>Back to the window&apos;s opening size</translation>
     </message>
     <message>
         <source>显示光标，向左移动</source>
@@ -711,6 +711,10 @@ It is saved as %1</translation>
     <message>
         <source>玩法与按键</source>
         <translation>How to play and keys</translation>
+    </message>
+    <message>
+        <source>剩余数字</source>
+        <translation>Digits left</translation>
     </message>
 </context>
 <context>

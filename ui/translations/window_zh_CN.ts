@@ -712,6 +712,10 @@ It is saved as %1</source>
         <source>玩法与按键</source>
         <translation>玩法与按键</translation>
     </message>
+    <message>
+        <source>剩余数字</source>
+        <translation>剩余数字</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
