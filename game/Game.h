@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "BestTimes.h"
+#include "Statistics.h"
 #include "Board.h"
 #include "CloseAnswer.h"
 #include "Cursor.h"
@@ -89,6 +90,9 @@ class TGame {
   const TCursor& Cursor() const { return FCursor; }
   bool Paused() const { return FMode.Activity == TActivity::Paused; }
   const TBestTimes& BestTimes() const { return FBestTimes; }
+  // Begins the statistics file if there is none (counting starts then) and reads it into shown.
+  TGameResult OpenStatistics(TStatistics& shown);
+  std::string StatisticsPath() const;
   const std::optional<TFinish>& LastFinish() const { return FLastFinish; }
   const TPlayerOptions& PlayerOptions() const { return FPlayerOptions; }
   TCommandState CommandState() const;
@@ -253,6 +257,8 @@ class TGame {
   TGameResult StartNewGame();
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
+  // Counts in the statistics file when the player keeps one; what went wrong, or nothing.
+  TText CountInStatistics(const std::function<void(TStatistics&)>& change);
   // Takes the move since start into the history, with the game's state before it and now.
   void Record(const TMoveStart& start, TStepMeta meta = {});
   TGameState State() const { return {GameInProgress(), FClockRuns, FLastFinish}; }

@@ -16,6 +16,8 @@ void AppendDecimal(std::string& text, int32_t value, int width = 0) {
   text.append(buffer, end);
 }
 
+}  // namespace
+
 bool IsValidDate(const TDate& date) {
   if (date.Year < 1 || date.Year > 9999 || date.Month < 1 || date.Month > 12 || date.Day < 1 || date.Day > 31)
     return false;
@@ -42,6 +44,16 @@ bool ParseDate(std::string_view text, TDate& date) {
   date = parsed;
   return true;
 }
+
+void AppendDate(std::string& text, const TDate& date) {
+  AppendDecimal(text, date.Year, 4);
+  text.push_back('-');
+  AppendDecimal(text, date.Month, 2);
+  text.push_back('-');
+  AppendDecimal(text, date.Day, 2);
+}
+
+namespace {
 
 bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
   const auto fields = SplitFields(line);
@@ -91,11 +103,7 @@ std::string FormatBestTimes(const TBestTimes& table) {
       text.push_back(' ');
       AppendDecimal(text, entry.Seconds);
       text.push_back(' ');
-      AppendDecimal(text, entry.Date.Year, 4);
-      text.push_back('-');
-      AppendDecimal(text, entry.Date.Month, 2);
-      text.push_back('-');
-      AppendDecimal(text, entry.Date.Day, 2);
+      AppendDate(text, entry.Date);
       text.push_back(' ');
       AppendDecimal(text, entry.PuzzleNumber);
       text.push_back(' ');

@@ -80,6 +80,7 @@ void TMainForm::ApplyTexts() {
       {FillCandidates1, tr("填写候选数")},
       {DailyPuzzle1, tr("每日谜题")},
       {Explain1, tr("提示思路")},
+      {Statistics1, tr("统计")},
       {HiliteRowandColumn1, tr("提示所在坐标")},
       {HiliteCell1, tr("提示所在方格")},
       {TimedGame1, tr("已用时间")},

@@ -38,6 +38,7 @@
 #include "PausePanel.h"
 #include "PuzzleBookUnit.h"
 #include "Shape.h"
+#include "StatisticsUnit.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
 #include "ToolPictures.h"
@@ -439,6 +440,7 @@ void TMainForm::CreateMenu() {
   FillCandidates1 = add(Goto1, &TMainForm::FillCandidates1Click);
   DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
   Explain1 = add(Goto1, &TMainForm::Explain1Click);
+  Statistics1 = add(Goto1, &TMainForm::Statistics1Click);
 
   N9 = Help1->addSeparator();
   HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);
@@ -1343,6 +1345,15 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::BestTimes1Click() {
   TBestTimesForm box(this, FGame.BestTimes(), FGame.Difficulty());
+  FDialogs->ExecModal(&box);
+}
+
+// The first look begins the counting, so a player who never looks keeps today's files.
+void TMainForm::Statistics1Click() {
+  TStatistics statistics;
+  const TGameResult opened = FGame.OpenStatistics(statistics);
+  if (!opened.Error.Empty()) ShowResult(opened);
+  TStatisticsForm box(this, statistics);
   FDialogs->ExecModal(&box);
 }
 

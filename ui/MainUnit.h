@@ -37,7 +37,7 @@
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
 //                         Hint1, Finish1 (the tool bar's buttons); BestTimes1; CopyPuzzle1,
 //                         PastePuzzle1, EnterPuzzle1 (puzzles from elsewhere, entry mode);
-//                         FillCandidates1, DailyPuzzle1, Explain1 (the step explained)
+//                         FillCandidates1, DailyPuzzle1, Explain1 (the step explained); Statistics1
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board);
 //                         DigitsLeft1 (DigitsLeftRing: each digit's count still to place by the wheel);
@@ -163,6 +163,7 @@ class TMainForm : public QMainWindow {
   // Below their own separator at the end of Goto1: candidates in every empty square, today's
   // puzzle, and the next step explained a press at a time.
   QAction *N7 = nullptr, *FillCandidates1 = nullptr, *DailyPuzzle1 = nullptr, *Explain1 = nullptr;
+  QAction* Statistics1 = nullptr;
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
@@ -260,6 +261,7 @@ class TMainForm : public QMainWindow {
   void Pause1Click();
   void PausePnlMouseDown();
   void BestTimes1Click();
+  void Statistics1Click();
   void HiliteErrors1Click();
   void SameDigit1Click();
   void Dark1Click();

@@ -3,6 +3,7 @@
 // and their shortcuts; and the files a player who never uses any of it is left with.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "BestTimesUnit.h"
 #include "BlinkLabel.h"
 #include "DigitsLeftRing.h"
+#include "StatisticsUnit.h"
 #include "PaintBox.h"
 #include "PausePanel.h"
 #include "Shape.h"
@@ -872,6 +874,31 @@ class FeaturesTest : public QObject {
     Click(f, 2, 1);
     QVERIFY(f.DigitsLeftRing->isHidden());
     for (TTagLabel* label : {f.RzLabel1, f.RzLabel5, f.RzLabel9}) QCOMPARE(label->fontColor(), QColor(0, 0, 128));
+    f.FGame.SetInProgressForTest(false);
+  }
+
+  void statisticsBeginAtTheFirstLook() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();  // before the first look: not counted
+    const QString path = h.Dir.filePath(QStringLiteral("olvane9x9.stats"));
+    QVERIFY(!QFile::exists(path));
+    QStringList started, daily;
+    h.Dialogs.OnModal = [&](QDialog* dialog) {
+      auto* box = qobject_cast<TStatisticsForm*>(dialog);
+      QVERIFY(box);
+      started << box->Table->item(1, 0)->text();  // level 2
+      daily << box->Daily->text();
+    };
+    f.Statistics1->trigger();
+    QVERIFY(QFile::exists(path));
+    f.Btn1MouseDown();
+    f.Btn1MouseDown();
+    f.DailyPuzzle1->trigger();
+    f.Statistics1->trigger();
+    QCOMPARE(h.Dialogs.Modals, (std::vector<QString>{QStringLiteral("统计"), QStringLiteral("统计")}));
+    QCOMPARE(started, (QStringList{"0", "2"}));
+    QVERIFY2(daily[1].startsWith(QStringLiteral("Today's puzzle: played on 1 days")), qPrintable(daily[1]));
     f.FGame.SetInProgressForTest(false);
   }
 

@@ -291,5 +291,9 @@ Would you like to save it?</translation>
         <source>r%1c%2</source>
         <translation>r%1c%2</translation>
     </message>
+    <message>
+        <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
+        <translation>The statistics file could not be read and is kept as %1; counting goes on in a new one</translation>
+    </message>
 </context>
 </TS>
