@@ -156,6 +156,7 @@ void TGame::SetActivity(TActivity activity) {
   if (FMode.Activity == TActivity::Entering && activity != TActivity::Entering) {
     FEntry.reset();
     FEntryMarks = {};
+    FEntryFaultTold = false;
   }
   FMode.Activity = activity;
 }
@@ -545,9 +546,19 @@ TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (Entering()) {
     FEntry->At(col, row) = {digit, digit != 0};
     TGameResult result;
-    // What the last judgement marked and said was of the givens as they were.
-    if (!FEntryMarks.IsEmpty()) result.HideHelp = true;
-    FEntryMarks = {};
+    // Givens that clash show at once; what the last judgement marked and said was of the givens
+    // as they were, so once nothing clashes the help line says how to go on.
+    TPuzzleJudgement clash;
+    if (FindClashingGivens(*FEntry, clash)) {
+      FEntryMarks = clash.Marks;
+      result.Help = clash.Text;
+      FEntryFaultTold = true;
+    } else {
+      FEntryMarks = {};
+      if (FEntryFaultTold)
+        result.Help = TText::Of(GAME_TEXT("GameText", "Nothing clashes now: press Enter to play these givens"));
+      FEntryFaultTold = false;
+    }
     result.BoardChanged = true;
     result.Progress = Progress();
     return result;
@@ -1005,7 +1016,10 @@ TGameResult TGame::LeaveEntry() {
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
-  if (FMode.Life != TLife::None) result.Progress = Progress();
+  if (FMode.Life != TLife::None)
+    result.Progress = Progress();
+  else
+    result.Opening = true;
   result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
@@ -1024,6 +1038,7 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
       MarkGivens(*FEntry);
     }
     FEntryMarks = judgement.Marks;
+    FEntryFaultTold = true;
     result.BoardChanged = true;
     result.Progress = Progress();
     result.Help = judgement.Text;

@@ -379,6 +379,8 @@ class TGame {
   // Entry mode: the givens typed so far, and the squares the last judgement marked.
   std::optional<TBoard> FEntry;
   TSquareSet FEntryMarks;
+  // The help line tells what is wrong with the givens: a judgement or a clash as they were typed.
+  bool FEntryFaultTold = false;
   const TNoteGrid FNoNotes{};
   bool FEntered = false;
   std::optional<TRating> FRating;

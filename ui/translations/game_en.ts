@@ -291,5 +291,45 @@ Would you like to save it?</translation>
         <source>r%1c%2</source>
         <translation>r%1c%2</translation>
     </message>
+    <message>
+        <source>singles</source>
+        <translation>singles</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>intersections</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>subsets</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>fish</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>wings</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>chains</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>Nothing clashes now: press Enter to play these givens</source>
+        <translation>Nothing clashes now: press Enter to play these givens</translation>
+    </message>
+    <message>
+        <source>Puzzle: entered (%1)</source>
+        <translation>Puzzle: entered (%1)</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the board to copy</source>
+        <translation>There is no puzzle on the board to copy</translation>
+    </message>
 </context>
 </TS>

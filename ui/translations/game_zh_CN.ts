@@ -291,5 +291,45 @@ Would you like to save it?</source>
         <source>r%1c%2</source>
         <translation>第%1行第%2列</translation>
     </message>
+    <message>
+        <source>singles</source>
+        <translation>唯一数</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>区块</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>翼</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>链</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>试探</translation>
+    </message>
+    <message>
+        <source>Nothing clashes now: press Enter to play these givens</source>
+        <translation>已无冲突：按回车键开始此谜题</translation>
+    </message>
+    <message>
+        <source>Puzzle: entered (%1)</source>
+        <translation>题目：自行输入（%1）</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the board to copy</source>
+        <translation>棋盘上没有可复制的题目</translation>
+    </message>
 </context>
 </TS>
