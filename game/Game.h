@@ -210,7 +210,10 @@ class TGame {
   TGameResult Pause();
   TGameResult Resume();
   TGameResult TogglePause();
-  void ClearMark() { FMarkCol = -1; }
+  // A click on the board or an entry takes the mark away; the game held beneath entry mode keeps it.
+  void ClearMark() {
+    if (!Entering()) FMarkCol = -1;
+  }
 
   TGameResult SaveGame();
   // The board, number and time from the saved game. Everything else stays as it was; a missing

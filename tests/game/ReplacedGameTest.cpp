@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Game.h"
@@ -29,6 +30,14 @@ struct TRoundView {
   std::optional<TFinish> Finish;
   friend bool operator==(const TRoundView&, const TRoundView&) = default;
 };
+
+// What a failure shows: the parts a reader can compare at a glance (the boards only by their count).
+void PrintTo(const TRoundView& v, std::ostream* out) {
+  *out << "{number " << v.Number << ", level " << v.Difficulty << ", button " << v.LevelButton << ", "
+       << Holes(v.Play) << " empty, " << v.Elapsed << " s" << (v.ClockRuns ? " running" : " stopped")
+       << (v.InProgress ? ", in progress" : ", over") << ", mark " << v.MarkCol << "," << v.MarkRow
+       << (v.Entered ? ", entered" : "") << ", pane \"" << v.Progress.PuzzleText << "\"}";
+}
 
 TRoundView ViewOf(const TGame& g) {
   return {g.Play(),
@@ -92,6 +101,7 @@ const struct {
     {"started entry",
      [](TGame& g) {
        g.BeginEntry();
+       g.ClearMark();  // as a click on the board does
        TypeGivens(g, kPuzzle67387906);
        return g.StartEntry();
      }},
