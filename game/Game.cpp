@@ -555,8 +555,10 @@ TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
       FEntryFaultTold = true;
     } else {
       FEntryMarks = {};
+      // The item as the menu names it in each language (the default captions are Chinese).
       if (FEntryFaultTold)
-        result.Help = TText::Of(GAME_TEXT("GameText", "Nothing clashes now: press Enter to play these givens"));
+        result.Help = TText::Of(GAME_TEXT("GameText", "No givens clash now: press Enter or choose %1"),
+                                {TText::Of(GAME_TEXT("GameText", "开始此谜题"))});
       FEntryFaultTold = false;
     }
     result.BoardChanged = true;

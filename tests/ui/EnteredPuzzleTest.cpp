@@ -269,8 +269,17 @@ class EnteredPuzzleTest : public QObject {
     Click(f, 2, 1);
     QTest::keyRelease(&f, Qt::Key_X);
     QVERIFY(Inside(f.FBoardBitmap, 2, 1) != kRed);
-    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Nothing clashes now: press Enter to play these givens"));
+    // Named as the menu names the item; within the help line.
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("No givens clash now: press Enter or choose ") +
+                                    f.EnterPuzzle1->text());
     QVERIFY(f.HelpLbl->isVisible());
+    QVERIFY(f.HelpLbl->fontMetrics().horizontalAdvance(f.HelpLbl->text()) <= f.HelpLbl->width());
+    for (QAction* language : {f.LanguageEnglish1, f.LanguageChinese1}) {
+      language->trigger();
+      QVERIFY2(f.HelpLbl->text().contains(f.EnterPuzzle1->text()), qPrintable(f.HelpLbl->text()));
+      QVERIFY(f.HelpLbl->fontMetrics().horizontalAdvance(f.HelpLbl->text()) <= f.HelpLbl->width());
+    }
+    f.LanguageMixed1->trigger();
 
     QTest::keyPress(&f, Qt::Key_3);  // the 3 of r1c1 again, in r2c1
     Click(f, 1, 2);

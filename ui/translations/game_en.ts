@@ -320,16 +320,20 @@ Would you like to save it?</translation>
         <translation>search</translation>
     </message>
     <message>
-        <source>Nothing clashes now: press Enter to play these givens</source>
-        <translation>Nothing clashes now: press Enter to play these givens</translation>
-    </message>
-    <message>
         <source>Puzzle: entered (%1)</source>
         <translation>Puzzle: entered (%1)</translation>
     </message>
     <message>
         <source>There is no puzzle on the board to copy</source>
         <translation>There is no puzzle on the board to copy</translation>
+    </message>
+    <message>
+        <source>No givens clash now: press Enter or choose %1</source>
+        <translation>No givens clash now: press Enter or choose %1</translation>
+    </message>
+    <message>
+        <source>开始此谜题</source>
+        <translation>Start this puzzle</translation>
     </message>
 </context>
 </TS>

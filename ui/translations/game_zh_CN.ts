@@ -320,16 +320,20 @@ Would you like to save it?</source>
         <translation>试探</translation>
     </message>
     <message>
-        <source>Nothing clashes now: press Enter to play these givens</source>
-        <translation>已无冲突：按回车键开始此谜题</translation>
-    </message>
-    <message>
         <source>Puzzle: entered (%1)</source>
         <translation>题目：自行输入（%1）</translation>
     </message>
     <message>
         <source>There is no puzzle on the board to copy</source>
         <translation>棋盘上没有可复制的题目</translation>
+    </message>
+    <message>
+        <source>No givens clash now: press Enter or choose %1</source>
+        <translation>已知数不再冲突：按回车键或选择“%1”开始</translation>
+    </message>
+    <message>
+        <source>开始此谜题</source>
+        <translation>开始此谜题</translation>
     </message>
 </context>
 </TS>
