@@ -36,7 +36,7 @@ void PrintTo(const TRoundView& v, std::ostream* out) {
   *out << "{number " << v.Number << ", level " << v.Difficulty << ", button " << v.LevelButton << ", "
        << Holes(v.Play) << " empty, " << v.Elapsed << " s" << (v.ClockRuns ? " running" : " stopped")
        << (v.InProgress ? ", in progress" : ", over") << ", mark " << v.MarkCol << "," << v.MarkRow
-       << (v.Entered ? ", entered" : "") << ", pane \"" << v.Progress.PuzzleText << "\"}";
+       << (v.Entered ? ", entered" : "") << ", pane " << v.Progress.PuzzleText << "}";
 }
 
 TRoundView ViewOf(const TGame& g) {
@@ -81,9 +81,11 @@ class ReplacedGameTest : public TGameFixture {
       if (FGame.Play().At(q % 9 + 1, q / 9 + 1).Value == 0) empty[found++] = q;
     FGame.Enter(empty[0] % 9 + 1, empty[0] / 9 + 1, FGame.Solution().At(empty[0] % 9 + 1, empty[0] / 9 + 1).Value);
     FGame.ToggleNote(empty[1] % 9 + 1, empty[1] / 9 + 1, 4);
+    FGame.Hint();
+    const int32_t markCol = FGame.MarkCol(), markRow = FGame.MarkRow();
     FGame.ToggleNote(empty[1] % 9 + 1, empty[1] / 9 + 1, 6);  // undone: the replacement cuts it
     FGame.Undo();
-    FGame.Hint();
+    FGame.SetMarkForTest(markCol, markRow);  // the hint's mark, which the undo took away
     FGame.SetElapsedForTest(42);
   }
 };
@@ -138,7 +140,8 @@ TEST_F(ReplacedGameTest, UndoRightAfterAReplacementBringsTheGameBackWholeAndRedo
     EXPECT_TRUE(back.BoardChanged);
     EXPECT_TRUE(FGame.CanRedo());
 
-    // Its own history came with it: the hint goes back and comes again; the undone note stays cut.
+    // Its own history came with it: the hint goes back and comes again; the undone note stays cut,
+    // so the next redo goes to the new game.
     FGame.Undo();
     EXPECT_EQ(FGame.Play().At(old.MarkCol, old.MarkRow).Value, 0);
     FGame.Redo();
