@@ -60,6 +60,27 @@ bool IsFull(const TBoard& board) {
   return true;
 }
 
+// The families of techniques by their names for the player.
+TText RatingText(TRating rating) {
+  switch (rating) {
+    case TRating::Single:
+      return TText::Of(GAME_TEXT("GameText", "singles"));
+    case TRating::Intersection:
+      return TText::Of(GAME_TEXT("GameText", "intersections"));
+    case TRating::Subset:
+      return TText::Of(GAME_TEXT("GameText", "subsets"));
+    case TRating::Fish:
+      return TText::Of(GAME_TEXT("GameText", "fish"));
+    case TRating::Wing:
+      return TText::Of(GAME_TEXT("GameText", "wings"));
+    case TRating::Chain:
+      return TText::Of(GAME_TEXT("GameText", "chains"));
+    case TRating::Search:
+      return TText::Of(GAME_TEXT("GameText", "search"));
+  }
+  return {};
+}
+
 TDate LocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -162,6 +183,7 @@ void TGame::SetActivity(TActivity activity) {
   if (FMode.Activity == TActivity::Entering && activity != TActivity::Entering) {
     FEntry.reset();
     FEntryMarks = {};
+    FEntryFaultTold = false;
   }
   FMode.Activity = activity;
 }
@@ -174,7 +196,78 @@ void TGame::ForgetExplainHelp(TGameResult& result) {
 
 void TGame::Record(const TMoveStart& start, TStepMeta meta) {
   meta.After = State();
-  FHistory.Record(start.Finish(FPlay, FNotes), std::move(meta));
+  // A new step in a game that came back cuts the way forward, as it cuts the redo steps.
+  if (FHistory.Record(start.Finish(FPlay, FNotes), std::move(meta)) && FKept && !FKept->Older) FKept.reset();
+}
+
+TGame::TRound TGame::TakeRound() const {
+  return {FSolution,   FPuzzle,    FPlay,         FMinHoles,   FMaxHoles,  FPuzzleNumber, FDifficulty,
+          FLevelButton, FMode.Life, FElapsed,      FClockRuns,  FAnswerKnown, FMarkCol,    FMarkRow,
+          FNotes,      FHistory,   FRestartDepth, FHintsUsed,  FRecordable, FDealtHere,  FEntered,
+          FLastFinish, FRating};
+}
+
+void TGame::PutRound(const TRound& round) {
+  FSolution = round.Solution;
+  FPuzzle = round.Puzzle;
+  FPlay = round.Play;
+  FMinHoles = round.MinHoles;
+  FMaxHoles = round.MaxHoles;
+  FPuzzleNumber = round.PuzzleNumber;
+  FDifficulty = round.Difficulty;
+  FLevelButton = round.LevelButton;
+  FMode.Life = round.Life;
+  FElapsed = round.Elapsed;
+  FClockRuns = round.ClockRuns;
+  FAnswerKnown = round.AnswerKnown;
+  FMarkCol = round.MarkCol;
+  FMarkRow = round.MarkRow;
+  FNotes = round.Notes;
+  FHistory = round.History;
+  FRestartDepth = round.RestartDepth;
+  FHintsUsed = round.HintsUsed;
+  FRecordable = round.Recordable;
+  FDealtHere = round.DealtHere;
+  FEntered = round.Entered;
+  FLastFinish = round.LastFinish;
+  FRating = round.Rating;
+}
+
+void TGame::KeepReplacedGame() {
+  // Before the first deal or load there is no game to bring back.
+  if (FMode.Life == TLife::None) {
+    FKept.reset();
+    return;
+  }
+  FKept = TKeptRound{TakeRound(), true};
+  FKept->Round.History.CutRedo();
+}
+
+TGameResult TGame::SwapKeptGame() {
+  TKeptRound other{TakeRound(), !FKept->Older};
+  const TRound back = std::move(FKept->Round);
+  FKept = std::move(other);
+  PutRound(back);
+  FExplain.reset();
+  FExplainSaid = false;
+  TGameResult result;
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  result.Progress = Progress();
+  result.ClockText = ClockText(FElapsed, FShowTimer);
+  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.Finish = FLastFinish;
+  result.LevelButton = FLevelButton;
+  return result;
+}
+
+void TGame::RateEnteredPuzzle() {
+  uint8_t givens[81];
+  for (int q = 0; q < 81; ++q) {
+    const int32_t value = FPuzzle.At(q % 9 + 1, q / 9 + 1).Value;  // the puzzle holds only givens
+    givens[q] = static_cast<uint8_t>(value >= 1 && value <= 9 ? value : 0);
+  }
+  FRating = RateByLogic(givens, nullptr);
 }
 
 TGameResult TGame::RestoreState(const TGameState& state) {
@@ -211,6 +304,7 @@ int32_t TGame::PeekNextPuzzleNumber() const {
 
 TGameResult TGame::StartNewGame() {
   ForgetPlay();
+  FRating.reset();
   FEntered = false;
   FDealtHere = FRecordable = true;
   FMode.Life = TLife::Playing;
@@ -234,6 +328,7 @@ TGameResult TGame::StartNewGame() {
 TGameResult TGame::DealLevel(int32_t level) {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
+  KeepReplacedGame();
   NewPuzzleNumber();
   TBand band{};
   ButtonTableBand(level, band);  // the button table: levels 2 and 3 differ from the settings table
@@ -246,6 +341,7 @@ TGameResult TGame::DealLevel(int32_t level) {
 TGameResult TGame::NewGame() {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
+  KeepReplacedGame();
   NewPuzzleNumber();
   return StartNewGame();
 }
@@ -253,6 +349,7 @@ TGameResult TGame::NewGame() {
 TGameResult TGame::GoToPuzzle(const std::string& typed) {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
+  KeepReplacedGame();
   int32_t n = 1;
   if (!ParseInteger(typed, n)) n = 1;
   if (n < 1) n = 1;
@@ -478,9 +575,21 @@ TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (Entering()) {
     FEntry->At(col, row) = {digit, digit != 0};
     TGameResult result;
-    // What the last judgement marked and said was of the givens as they were.
-    if (!FEntryMarks.IsEmpty()) result.HideHelp = true;
-    FEntryMarks = {};
+    // Givens that clash show at once; what the last judgement marked and said was of the givens
+    // as they were, so once nothing clashes the help line says how to go on.
+    TPuzzleJudgement clash;
+    if (FindClashingGivens(*FEntry, clash)) {
+      FEntryMarks = clash.Marks;
+      result.Help = clash.Text;
+      FEntryFaultTold = true;
+    } else {
+      FEntryMarks = {};
+      // The item as the menu names it in each language (the default captions are Chinese).
+      if (FEntryFaultTold)
+        result.Help = TText::Of(GAME_TEXT("GameText", "No givens clash now: press Enter or choose %1"),
+                                {TText::Of(GAME_TEXT("GameText", "开始此谜题"))});
+      FEntryFaultTold = false;
+    }
     result.BoardChanged = true;
     result.Progress = Progress();
     return result;
@@ -531,7 +640,7 @@ TGameResult TGame::ToggleNote(int32_t col, int32_t row, int32_t digit) {
   if (!CanEnter(col, row) || !Runs(TCommand::Note)) return {};
   const TMoveStart start(FPlay, FNotes);
   if (!::ToggleNote(FPlay, FNotes, col, row, digit)) return {};
-  Record(start);
+  Record(start, {.Before = State()});
   TGameResult result;
   result.BoardChanged = true;
   ForgetExplainHelp(result);
@@ -542,7 +651,7 @@ TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
   if (!CanEnter(col, row) || !Runs(TCommand::Note)) return {};
   const TMoveStart start(FPlay, FNotes);
   if (!::ClearNotes(FNotes, col, row)) return {};
-  Record(start);
+  Record(start, {.Before = State()});
   TGameResult result;
   result.BoardChanged = true;
   ForgetExplainHelp(result);
@@ -551,6 +660,7 @@ TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
 
 TGameResult TGame::Undo() {
   if (!CanUndo()) return {};
+  if (!FHistory.CanUndo()) return SwapKeptGame();
   const THistoryStep& step = *FHistory.Undo(FPlay, FNotes);
   // Taken back past the last restart, the board holds play the clock did not count.
   if (FHistory.Done() < FRestartDepth) FRecordable = false;
@@ -567,6 +677,7 @@ TGameResult TGame::Undo() {
 
 TGameResult TGame::Redo() {
   if (!CanRedo()) return {};
+  if (!FHistory.CanRedo()) return SwapKeptGame();
   const THistoryStep& step = *FHistory.Redo(FPlay, FNotes);
   FMarkCol = -1;
   const TClockCommand clock = RestoreState(step.Meta.After).Clock;
@@ -603,7 +714,7 @@ TGameResult TGame::NoteCandidates() {
         const TNoteMask allowed = AllowedNotes(FPlay, col, row), kept = FNotes.Mask(col, row);
         FNotes.SetMask(col, row, kept != 0 ? TNoteMask(kept & allowed) : allowed);
       }
-  Record(start);
+  Record(start, {.Before = State()});
   TGameResult result;
   result.BoardChanged = true;
   ForgetExplainHelp(result);
@@ -613,6 +724,7 @@ TGameResult TGame::NoteCandidates() {
 TGameResult TGame::DealToday() {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
+  KeepReplacedGame();
   const TDate today = FToday();
   const TDailyPuzzle daily = DailyPuzzleFor(today);
   TBand band{};
@@ -730,6 +842,8 @@ TProgress TGame::Progress() const {
   progress.Text = TText::Of(GAME_TEXT("GameText", "Progress: %1 so far, %2 to go "),
                             {TText::Number(player), TText::Number(progress.ToGo)});
   progress.PuzzleText = Entering() ? TText::Of(GAME_TEXT("GameText", "Puzzle: entering"))
+                        : FEntered && FRating
+                            ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered (%1)"), {RatingText(*FRating)})
                         : FEntered
                             ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered"))
                             : TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)});
@@ -834,6 +948,7 @@ TGameResult TGame::LoadGame() {
   }
   // The help line, the mark and the clock display stay as they were; the panes count the loaded
   // board.
+  KeepReplacedGame();
   FPuzzleNumber = game.PuzzleNumber;
   FElapsed = std::max(game.Elapsed, 0);  // a negative time from a damaged file counts from 0
   FPlay = game.Play;
@@ -842,6 +957,9 @@ TGameResult TGame::LoadGame() {
   ForgetPlay();
   ReadNotesFile(NotesPath(), game, FNotes);  // notes of another save stay away
   FEntered = game.PuzzleNumber == 0;
+  FRating.reset();
+  if (FEntered && FAnswerKnown) RateEnteredPuzzle();
+  if (FEntered) result.LevelButton = FLevelButton = 0;
   // The saved game holds no level, so its time has no table to go in.
   FDealtHere = FRecordable = false;
   FMode.Life = TLife::Playing;
@@ -919,7 +1037,6 @@ TGameResult TGame::BeginEntryWith(const TBoard& givens) {
   FEntry = givens;
   MarkGivens(*FEntry);
   FEntryMarks = {};
-  FMarkCol = -1;
   FExplainSaid = false;
   FCursor.Hide();
   // The game beneath keeps its clock state for LeaveEntry; the clock holds meanwhile.
@@ -945,7 +1062,10 @@ TGameResult TGame::LeaveEntry() {
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
-  if (FMode.Life != TLife::None) result.Progress = Progress();
+  if (FMode.Life != TLife::None)
+    result.Progress = Progress();
+  else
+    result.Opening = true;
   result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
@@ -964,12 +1084,14 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
       MarkGivens(*FEntry);
     }
     FEntryMarks = judgement.Marks;
+    FEntryFaultTold = true;
     result.BoardChanged = true;
     result.Progress = Progress();
     result.Help = judgement.Text;
     return result;
   }
   // As a deal, without one: no number, no level, so no best time.
+  KeepReplacedGame();
   ForgetPlay();
   FPuzzle = TBoard{};
   for (int col = 1; col <= 9; ++col)
@@ -979,6 +1101,7 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   FSolution = judgement.Answer;
   FPuzzleNumber = 0;
   FEntered = true;
+  RateEnteredPuzzle();
   FDealtHere = FRecordable = false;
   FMode.Life = TLife::Playing;
   FAnswerKnown = true;
@@ -986,7 +1109,9 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   FDealtOnce = true;
   FElapsed = 0;
   FClockRuns = true;
+  FLevelButton = 0;
   TGameResult result;
+  result.LevelButton = 0;
   result.Progress = Progress();
   result.HideHelp = true;
   result.BoardChanged = true;
@@ -1007,6 +1132,16 @@ TGameResult TGame::PastePuzzle(const std::string& text) {
   TBoard givens;
   for (int q = 0; q < 81; ++q) givens.At(q % 9 + 1, q / 9 + 1).Value = squares[q];
   return JudgeAndStart(givens);
+}
+
+TGameResult TGame::CopyPuzzle() const {
+  TGameResult result;
+  const std::string text = PuzzleText();
+  if (text.find_first_not_of('.') == std::string::npos)
+    result.Help = TText::Of(GAME_TEXT("GameText", "There is no puzzle on the board to copy"));
+  else
+    result.Clipboard = text;
+  return result;
 }
 
 std::string TGame::PuzzleText() const {

@@ -26,6 +26,7 @@
 #include "PlayerOptions.h"
 #include "PuzzleEngine.h"
 #include "SquareSet.h"
+#include "StepSolver.h"
 
 // " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
 std::string ClockText(int32_t elapsed, bool showTime);
@@ -79,7 +80,8 @@ class TGame {
   bool AnswerKnown() const { return FAnswerKnown; }
   int32_t MarkCol() const { return FMarkCol; }
   int32_t MarkRow() const { return FMarkRow; }
-  bool HasMark() const { return FMarkCol >= 1 && FMarkRow >= 1; }
+  // The game beneath entry mode keeps its mark for when it comes back.
+  bool HasMark() const { return !Entering() && FMarkCol >= 1 && FMarkRow >= 1; }
   bool HiliteRowAndColumn() const { return FHiliteRowAndColumn; }
   bool HiliteCell() const { return FHiliteCell; }
   bool HiliteErrors() const { return FHiliteErrors; }
@@ -127,6 +129,18 @@ class TGame {
   std::string PuzzleText() const;
   // The game on the board came from elsewhere; its number is 0.
   bool EnteredPuzzle() const { return FEntered; }
+  // Such a game's rating by the hardest family of techniques its solve needs.
+  const std::optional<TRating>& EnteredRating() const { return FRating; }
+  // The givens for the clipboard, or what the help line says when the board holds none.
+  TGameResult CopyPuzzle() const;
+
+  // The difficulty button the window shows pressed (0 for none): the window's own choice, kept
+  // with the game it was pressed for, so a game that comes back brings its button back too.
+  void SetLevelButton(int32_t level) { FLevelButton = level; }
+  int32_t LevelButton() const { return FLevelButton; }
+  // A game replaced by a deal, a load or a puzzle from elsewhere is kept: undo right at the start of
+  // the new game's history brings it back, redo goes to the new game again.
+  bool HasReplacedGame() const { return FKept && FKept->Older; }
 
   TGameResult Restart();
   TGameResult Check();
@@ -175,10 +189,12 @@ class TGame {
   TGameResult ToggleNote(int32_t col, int32_t row, int32_t digit);
   TGameResult ClearNotes(int32_t col, int32_t row);
 
+  // Below the first step of a game's history lies the game it replaced, if kept; past the last step
+  // of a game that came back lies the game that had replaced it.
   TGameResult Undo();
   TGameResult Redo();
-  bool CanUndo() const { return Runs(TCommand::Undo) && FHistory.CanUndo(); }
-  bool CanRedo() const { return Runs(TCommand::Redo) && FHistory.CanRedo(); }
+  bool CanUndo() const { return Runs(TCommand::Undo) && (FHistory.CanUndo() || (FKept && FKept->Older)); }
+  bool CanRedo() const { return Runs(TCommand::Redo) && (FHistory.CanRedo() || (FKept && !FKept->Older)); }
 
   // Notes every empty square with the digits its row, column and box allow; one undo step.
   TGameResult NoteCandidates();
@@ -203,7 +219,10 @@ class TGame {
   TGameResult Pause();
   TGameResult Resume();
   TGameResult TogglePause();
-  void ClearMark() { FMarkCol = -1; }
+  // A click on the board or an entry takes the mark away; the game held beneath entry mode keeps it.
+  void ClearMark() {
+    if (!Entering()) FMarkCol = -1;
+  }
 
   TGameResult SaveGame();
   // The board, number and time from the saved game. Everything else stays as it was; a missing
@@ -240,7 +259,10 @@ class TGame {
   void SetAnswerKnownForTest(bool known) { FAnswerKnown = known; }
   void SetMaxHolesForTest(int32_t maxHoles) { FMaxHoles = maxHoles; }
   void SetBestTimesForTest(const TBestTimes& times) { FBestTimes = times; }
-  void ClearHistoryForTest() { FHistory.Clear(); }
+  void ClearHistoryForTest() {
+    FHistory.Clear();
+    FKept.reset();
+  }
 
  private:
   // The command's row of the mode table in the mode as it stands: whether it does its job.
@@ -259,8 +281,35 @@ class TGame {
   void ForgetPlay();
   // Counts in the statistics file when the player keeps one; what went wrong, or nothing.
   TText CountInStatistics(const std::function<void(TStatistics&)>& change);
-  // Takes the move since start into the history, with the game's state before it and now.
-  void Record(const TMoveStart& start, TStepMeta meta = {});
+  // Takes the move since start into the history, with the game's state before it (meta.Before,
+  // which undo puts back) and now.
+  void Record(const TMoveStart& start, TStepMeta meta);
+  // Everything of one game, from its deal, load or start to now: what undo brings back whole.
+  struct TRound {
+    TBoard Solution, Puzzle, Play;
+    int32_t MinHoles = 0, MaxHoles = 0;
+    int32_t PuzzleNumber = 0, Difficulty = 0, LevelButton = 0;
+    TLife Life = TLife::None;
+    int32_t Elapsed = 0;
+    bool ClockRuns = false, AnswerKnown = true;
+    int32_t MarkCol = -1, MarkRow = -1;
+    TNoteGrid Notes;
+    THistory History;
+    size_t RestartDepth = 0;
+    int32_t HintsUsed = 0;
+    bool Recordable = false, DealtHere = false, Entered = false;
+    std::optional<TFinish> LastFinish;
+    std::optional<TRating> Rating;
+  };
+  TRound TakeRound() const;
+  void PutRound(const TRound& round);
+  // Called by every command that replaces the game on the board, before it changes anything: the
+  // game it replaces is kept (one, the last), with its redo steps cut as by any new action.
+  void KeepReplacedGame();
+  // Puts the kept game on the board and keeps the one it replaces the other way round.
+  TGameResult SwapKeptGame();
+  // The rating of the puzzle on the board when it came from elsewhere.
+  void RateEnteredPuzzle();
   TGameState State() const { return {GameInProgress(), FClockRuns, FLastFinish}; }
   // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
   TGameResult RestoreState(const TGameState& state);
@@ -344,8 +393,19 @@ class TGame {
   // Entry mode: the givens typed so far, and the squares the last judgement marked.
   std::optional<TBoard> FEntry;
   TSquareSet FEntryMarks;
+  // The help line tells what is wrong with the givens: a judgement or a clash as they were typed.
+  bool FEntryFaultTold = false;
   const TNoteGrid FNoNotes{};
   bool FEntered = false;
+  std::optional<TRating> FRating;
+  int32_t FLevelButton = 0;
+  // The one game kept beside this one: the one it replaced (Older: undo reaches it), or the one that
+  // replaced it after undo brought this one back (redo reaches it).
+  struct TKeptRound {
+    TRound Round;
+    bool Older = true;
+  };
+  std::optional<TKeptRound> FKept;
   TGameResult BeginEntryWith(const TBoard& givens);
   // Judges the givens: play begins on one answer, else entry mode shows them marked.
   TGameResult JudgeAndStart(const TBoard& givens);

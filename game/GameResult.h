@@ -45,4 +45,12 @@ struct TGameResult {
   TText Information;      // a notice for a box of its own
   bool KeepOpen = false;  // the window must not close: the game would be lost
   std::optional<TFinish> Finish;
+  // The difficulty button to show pressed, 0 for none: a game came back whole, or one from elsewhere
+  // (which has no level) began.
+  std::optional<int32_t> LevelButton;
+  // Back to the empty start (entry mode left with no game beneath): the panes' first captions and
+  // the opening help line.
+  bool Opening = false;
+  // The text to put on the clipboard.
+  std::optional<std::string> Clipboard;
 };

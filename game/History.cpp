@@ -29,11 +29,12 @@ void ApplyAfter(const TMove& move, TBoard& play, TNoteGrid& notes) {
   }
 }
 
-void THistory::Record(TMove move, TStepMeta meta) {
-  if (move.empty() && meta.Before == meta.After) return;
+bool THistory::Record(TMove move, TStepMeta meta) {
+  if (move.empty() && meta.Before == meta.After) return false;
   FSteps.resize(FDone);
   FSteps.push_back({std::move(move), std::move(meta)});
   FDone = FSteps.size();
+  return true;
 }
 
 const THistoryStep* THistory::Undo(TBoard& play, TNoteGrid& notes) {

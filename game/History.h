@@ -70,8 +70,8 @@ class THistory {
  public:
   // A new action cuts the redo tail. An action that changed neither a square nor the game's state
   // is no action and leaves the history alone, so a repeated key or a choice of the digit already
-  // there takes no undo step.
-  void Record(TMove move, TStepMeta meta = {});
+  // there takes no undo step. Returns whether it took a step.
+  bool Record(TMove move, TStepMeta meta = {});
   // Undo puts the board and notes back as the step found them, Redo as it left them. Each returns
   // the step, whose Meta tells the game what else to put back (its end, clock, help line, hint
   // mark); nullptr (nothing changed) when there is no step.
@@ -82,6 +82,8 @@ class THistory {
   // How many steps are done (and could be undone).
   size_t Done() const { return FDone; }
   void Clear();
+  // Forgets the steps that could be redone, as a new action would.
+  void CutRedo() { FSteps.resize(FDone); }
 
  private:
   std::vector<THistoryStep> FSteps;

@@ -18,13 +18,16 @@ void Include(TSquareSet& set, int q) {
 
 }  // namespace
 
-TPuzzleJudgement JudgePuzzle(const TBoard& givens) {
-  uint8_t puzzle[81];
+namespace {
+
+void ReadGivens(const TBoard& givens, uint8_t puzzle[81]) {
   for (int q = 0; q < 81; ++q) {
     const int value = givens.At(q % 9 + 1, q / 9 + 1).Value;
     puzzle[q] = static_cast<uint8_t>(value >= 1 && value <= 9 ? value : 0);
   }
-  TPuzzleJudgement judgement;
+}
+
+bool FindClashes(const uint8_t puzzle[81], TPuzzleJudgement& judgement) {
   // The help line has room for a few names; the red squares show the rest.
   constexpr int kNamed = 4;
   std::vector<TText> clashing;
@@ -44,8 +47,25 @@ TPuzzleJudgement JudgePuzzle(const TBoard& givens) {
     if (clashes > kNamed)
       named = TText::Of(GAME_TEXT("GameText", "%1 and %2 more"), {named, TText::Number(clashes - kNamed)});
     judgement.Text = TText::Of(GAME_TEXT("GameText", "These givens clash: %1"), {named});
-    return judgement;
+    return true;
   }
+  return false;
+}
+
+}  // namespace
+
+bool FindClashingGivens(const TBoard& givens, TPuzzleJudgement& judgement) {
+  uint8_t puzzle[81];
+  ReadGivens(givens, puzzle);
+  judgement = {};
+  return FindClashes(puzzle, judgement);
+}
+
+TPuzzleJudgement JudgePuzzle(const TBoard& givens) {
+  uint8_t puzzle[81];
+  ReadGivens(givens, puzzle);
+  TPuzzleJudgement judgement;
+  if (FindClashes(puzzle, judgement)) return judgement;
   uint8_t answer[81];
   const int count = CountAnswers(puzzle, answer);
   if (count == 0) {

@@ -21,3 +21,5 @@ struct TPuzzleJudgement {
 
 // givens: the Value of every square, 0 empty (Given is not looked at).
 TPuzzleJudgement JudgePuzzle(const TBoard& givens);
+// Only the first test, cheap enough for every key: the Clash judgement when givens clash, else false.
+bool FindClashingGivens(const TBoard& givens, TPuzzleJudgement& judgement);

@@ -112,11 +112,12 @@ void TMainForm::ShowProgressTexts() {
   if (!FProgressShown) {  // the panes' first captions, until the first count
     RzStatusPane2->setText(tr("数独"));
     RzStatusPane1->setText(tr("游戏进度"));
-    return;
+  } else {
+    RzProgressBar1->setPercent(FProgressShown->Percent);
+    RzStatusPane1->setText(ShownText(FProgressShown->Text));
+    RzStatusPane2->setText(ShownText(FProgressShown->PuzzleText));
   }
-  RzProgressBar1->setPercent(FProgressShown->Percent);
-  RzStatusPane1->setText(ShownText(FProgressShown->Text));
-  RzStatusPane2->setText(ShownText(FProgressShown->PuzzleText));
+  LayoutStatusBar();
 }
 
 // Beside the help line, not in a box: the time, and a new best when it is one.

@@ -206,11 +206,16 @@ void TMainForm::CreateToolBar() {
   // One of the four stays down; the deal itself runs on mouse down with any button.
   DifficultyGroup = new QButtonGroup(this);
   DifficultyGroup->setExclusive(true);
+  int level = 0;
   for (QToolButton* b : {Btn, Btn1, Btn2, Btn3}) {
     b->setCheckable(true);
-    DifficultyGroup->addButton(b);
+    DifficultyGroup->addButton(b, ++level);
     b->installEventFilter(this);
   }
+  // The game keeps the button with the game it was pressed for, so it comes back with it.
+  connect(DifficultyGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) FGame.SetLevelButton(id);
+  });
 
   connect(BtnNew, &QToolButton::clicked, this, &TMainForm::BtnNewClick);
   connect(BtnOpen, &QToolButton::clicked, this, &TMainForm::BtnOpenClick);
@@ -399,8 +404,8 @@ void TMainForm::CreateMenu() {
   // As a left click on the button would, the level's button stays down.
   auto level = [this](QToolButton* button, void (TMainForm::*deal)()) {
     return [this, button, deal] {
+      (this->*deal)();  // first, so the game it replaces keeps its own button
       button->setChecked(true);
-      (this->*deal)();
     };
   };
   Easy1 = add(Goto1, level(Btn, &TMainForm::BtnMouseDown));
@@ -535,7 +540,7 @@ void TMainForm::LayoutPanel() {
   const int width = central->width(), height = central->height();
   RzToolbar1->setGeometry(0, 0, width, 29);
   RzStatusBar1->setGeometry(0, height - 22, width, 22);
-  RzProgressBar1->setGeometry(307, 2, width - 309, 18);
+  LayoutStatusBar();
   Panel1->setGeometry(0, 32, width - 1, height - 56);
   // The largest whole square whose panel fits; the panel's controls keep their places around it.
   const double fit = std::min(Panel1->width() / 554.0, Panel1->height() / 498.0);
@@ -571,6 +576,16 @@ void TMainForm::LayoutPanel() {
   DrawBoard(FGame.Play());
 }
 
+void TMainForm::LayoutStatusBar() {
+  // The puzzle pane grows for a text that would not fit (a ten-digit number, an entered puzzle's
+  // rating); the progress bar gives the room.
+  const int puzzle = std::max(125, RzStatusPane2->sizeHint().width());
+  RzStatusPane2->setGeometry(2, 2, puzzle, 18);
+  RzStatusPane1->setGeometry(2 + puzzle, 2, 180, 18);
+  RzProgressBar1->setGeometry(RzStatusPane1->geometry().right() + 1, 2,
+                              RzStatusBar1->width() - RzStatusPane1->geometry().right() - 3, 18);
+}
+
 void TMainForm::ZoomBy(int steps) {
   if (isMaximized() || isFullScreen()) showNormal();
   const int step = kDefaultSquare / 4;
@@ -590,7 +605,7 @@ void TMainForm::ZoomBy(int steps) {
 
 void TMainForm::FormCreate() {
   FPendingDigit = -1;
-  ShowHelp([] { return tr("Click on the coloured buttons to choose a difficulty level"); });
+  ShowOpeningHelp();
   BlinkLbl->setFont(SymbolFont(42));
   Scale(BlinkLbl, BlinkLbl->geometry(), BlinkLbl->font(), true);
   BlinkLbl->hide();
@@ -627,6 +642,10 @@ void TMainForm::FormCreate() {
   // The pointer goes to BtnNew once the window has its place on the screen (showEvent).
   // Whatever the creation posted is handled once before the window goes on.
   QCoreApplication::processEvents();
+}
+
+void TMainForm::ShowOpeningHelp() {
+  ShowHelp([] { return tr("Click on the coloured buttons to choose a difficulty level"); });
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -1053,6 +1072,12 @@ void TMainForm::ShowResult(const TGameResult& result) {
     FProgressShown = *result.Progress;
     ShowProgressTexts();
   }
+  if (result.Opening) {  // the empty start, as the window opened
+    FProgressShown.reset();
+    RzProgressBar1->setPercent(0);
+    ShowProgressTexts();
+    ShowOpeningHelp();
+  }
   if (result.Help) ShowHelp([help = *result.Help] { return ShownText(help); });
   if (result.ClockText) SetClockText(QString::fromStdString(*result.ClockText));
   if (result.Clock == TClockCommand::Start && !Timer1->isActive()) Timer1->start();
@@ -1066,7 +1091,21 @@ void TMainForm::ShowResult(const TGameResult& result) {
     FFinishTimed = FGame.ShowTimer();
     ShowFinishText();
   }
+  if (result.LevelButton) ShowLevelButton(*result.LevelButton);
+  if (result.Clipboard) QGuiApplication::clipboard()->setText(QString::fromStdString(*result.Clipboard));
   SyncFeatures();
+}
+
+void TMainForm::ShowLevelButton(int32_t level) {
+  if (QAbstractButton* button = DifficultyGroup->button(level)) {
+    button->setChecked(true);
+    return;
+  }
+  // None down: the exclusive group lets no button go up by itself.
+  DifficultyGroup->setExclusive(false);
+  for (QAbstractButton* button : DifficultyGroup->buttons()) button->setChecked(false);
+  DifficultyGroup->setExclusive(true);
+  FGame.SetLevelButton(0);
 }
 
 void TMainForm::SyncFeatures() {
@@ -1384,7 +1423,7 @@ void TMainForm::Dark1Click() {
 // Puzzles from elsewhere
 
 void TMainForm::CopyPuzzle1Click() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(FGame.PuzzleText()));
+  ShowResult(FGame.CopyPuzzle());
 }
 
 void TMainForm::PastePuzzle1Click() {

@@ -204,6 +204,11 @@ class TMainForm : public QMainWindow {
   // Steps the handlers share.
   // Shows what a command of the game returned.
   void ShowResult(const TGameResult& result);
+  // The difficulty button of the game on the board, 0 for none.
+  void ShowLevelButton(int32_t level);
+  void ShowOpeningHelp();
+  // The status panes and the progress bar across the status bar, each pane wide enough for its text.
+  void LayoutStatusBar();
   bool SaveGame();
   void LoadGame(bool reportMissing);
   void FormCloseQuery(bool& canClose);

@@ -135,6 +135,7 @@ TEST_F(GameFeaturesTest, NothingChangedIsNoStepAndANewActionCutsRedo) {
   EXPECT_EQ(FGame.Notes().Mask(4, 1), NoteBit(4) | NoteBit(9));
 }
 
+// The new game's own history starts empty; only the way back to the game it replaced lies below it.
 TEST_F(GameFeaturesTest, ADealFindOrLoadStartsWithoutHistoryOrNotes) {
   DealWithNotes();
   FGame.SaveGame();  // the notes go with it
@@ -158,7 +159,8 @@ TEST_F(GameFeaturesTest, ADealFindOrLoadStartsWithoutHistoryOrNotes) {
     FGame.Undo();  // something to redo, too
     ASSERT_TRUE(FGame.CanRedo());
     c.Command(FGame);
-    EXPECT_FALSE(FGame.CanUndo() || FGame.CanRedo());
+    EXPECT_FALSE(FGame.CanRedo());
+    EXPECT_TRUE(FGame.HasReplacedGame());
     EXPECT_EQ(FGame.Notes(), c.NotesBack ? savedNotes : TNoteGrid{});
   }
 }
@@ -449,7 +451,7 @@ TEST_F(GameFeaturesTest, CommandStateFollowsTheGame) {
   const auto state = [this] { return FGame.CommandState(); };
   EXPECT_FALSE(state().CheckAndHint || state().Solve || state().Pause || state().Undo || state().Redo);
 
-  Deal();
+  FGame.GoToPuzzle("67387906");  // the first game replaces none: nothing to undo
   EXPECT_TRUE(state().CheckAndHint && state().Solve && state().Pause);
   EXPECT_FALSE(state().Undo || state().Redo || state().Paused);
   FGame.Enter(2, 1, 1);
@@ -650,3 +652,33 @@ TEST_F(GameFeaturesTest, StatisticsCountDealsAndTheCompletionsTheClockCounted) {
   EXPECT_EQ(shown.Daily, (TDailyRun{1, 1, 1, {2024, 5, 1}}));
   EXPECT_EQ(shown.Levels[1].Started, started + 2);  // 2024-05-01 is a Wednesday: level 2
 }
+
+namespace {
+
+// Notes are play like digits: taking one back leaves the game going, its clock running.
+TEST_F(GameFeaturesTest, UndoingANoteStepLeavesTheGameGoing) {
+  const struct {
+    const char* Name;
+    std::function<void(TGame&)> Step;
+  } steps[] = {
+      {"note", [](TGame& g) { g.ToggleNote(2, 1, 4); }},
+      {"clear notes",
+       [](TGame& g) {
+         g.ToggleNote(2, 1, 4);
+         g.ClearNotes(2, 1);
+       }},
+      {"candidates", [](TGame& g) { g.NoteCandidates(); }},
+  };
+  for (const auto& c : steps) {
+    SCOPED_TRACE(c.Name);
+    Deal();
+    c.Step(FGame);
+    const TGameResult undone = FGame.Undo();
+    EXPECT_TRUE(FGame.GameInProgress());
+    EXPECT_TRUE(FGame.ClockRuns());
+    EXPECT_NE(undone.Clock, TClockCommand::Stop);
+    EXPECT_EQ(FGame.CloseQuery(), TCloseDecision::Ask);
+  }
+}
+
+}  // namespace

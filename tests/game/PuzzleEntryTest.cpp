@@ -84,7 +84,8 @@ TEST_F(PuzzleEntryTest, APastedPuzzlePlaysAsAnyGameWithoutABestTime) {
   const TGameResult pasted = FGame.PastePuzzle("  " + kPuzzle67387906 + "\n");
   EXPECT_EQ(pasted.Clock, TClockCommand::Start);
   ASSERT_TRUE(pasted.Progress);
-  EXPECT_EQ(pasted.Progress->PuzzleText, "Puzzle: entered");
+  // Where a dealt game's level would show, the hardest family of techniques its solve needs.
+  EXPECT_EQ(pasted.Progress->PuzzleText, "Puzzle: entered (singles)");
   EXPECT_EQ(FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
   EXPECT_EQ(FGame.PuzzleNumber(), 0);
   EXPECT_TRUE(FGame.GameInProgress() && FGame.AnswerKnown() && FGame.EnteredPuzzle());
@@ -125,7 +126,7 @@ TEST_F(PuzzleEntryTest, SavedWithNumberZeroAndLoadedAsAnEnteredGame) {
   EXPECT_EQ(other.Play(), FGame.Play());
   EXPECT_TRUE(other.EnteredPuzzle() && other.AnswerKnown());
   EXPECT_EQ(other.Solution(), BoardFromRows(kGrid67387906, TGivens::None));
-  EXPECT_EQ(other.Progress().PuzzleText, "Puzzle: entered");
+  EXPECT_EQ(other.Progress().PuzzleText, "Puzzle: entered (singles)");
   other.NewGame();
   EXPECT_FALSE(other.EnteredPuzzle());
 }
@@ -179,7 +180,8 @@ TEST_F(PuzzleEntryTest, TypedGivensAreJudgedAndAFixStartsPlay) {
   EXPECT_EQ(FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
   EXPECT_EQ(FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::None));
   EXPECT_EQ(FGame.Elapsed(), 0);
-  EXPECT_FALSE(FGame.CanUndo());
+  EXPECT_FALSE(FGame.CanRedo());
+  EXPECT_TRUE(FGame.HasReplacedGame());  // the new game dealt before entry mode
 }
 
 // A puzzle from elsewhere is a new game: its clock counts from 0 whatever the game before it ran

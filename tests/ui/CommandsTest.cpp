@@ -452,7 +452,8 @@ class CommandsTest : public QObject {
     QVERIFY(!g.FGame.Solving() && !g.SolveTimer->isActive());
     QVERIFY(g.FGame.GameInProgress());
     QVERIFY(g.FGame.CanEnter(2, 1) || g.FGame.Play().At(2, 1).Given);
-    QVERIFY(!g.FGame.CanUndo());
+    // Its own history is empty; below it lies the way back to the solved game.
+    QVERIFY(!g.FGame.CanRedo() && g.FGame.HasReplacedGame());
     g.FGame.SetInProgressForTest(false);
   }
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "BlinkLabel.h"
+#include "StatusProgressBar.h"
 #include "TagLabel.h"
 #include "TestSupport.h"
 
@@ -87,7 +88,7 @@ class EnteredPuzzleTest : public QObject {
     QGuiApplication::clipboard()->setText(grid);
     QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
-    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered"));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered (singles)"));
     QCOMPARE(f.RzStatusPane1->text(), QStringLiteral("Progress: 0 so far, 45 to go "));
     QVERIFY(f.Timer1->isActive() && f.BtnPost->isEnabled() && f.BtnFinish->isEnabled());
     f.BtnHelpClick();  // a hint as in any game
@@ -197,7 +198,139 @@ class EnteredPuzzleTest : public QObject {
     QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     QCOMPARE(f.FGame.Solution(), BoardFromRows(kGrid67387906, TGivens::None));
     QVERIFY(f.Timer1->isActive());
-    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered"));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered (singles)"));
+  }
+
+  // With no givens on the board there is nothing to copy: the help line says so and whatever the
+  // clipboard held stays.
+  void ctrlCWithNoPuzzleSaysSoAndLeavesTheClipboard() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(f.HelpLbl->isVisible());
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("There is no puzzle on the board to copy"));
+    QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);  // entry mode's empty board: the same
+    QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+  }
+
+  // A puzzle from elsewhere has no level: no difficulty button stays down, and the pane rates it.
+  // Undo brings the dealt game back with its button; redo the pasted one without.
+  void aPastedPuzzleHasNoLevelButtonAndUndoBringsTheDealtGameBack() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    QTest::mouseClick(f.Btn2, Qt::LeftButton);  // level 3, its button down
+    QVERIFY(f.Btn2->isChecked());
+    Click(f, 1, 1);
+    const TBoard dealt = f.FGame.Play();
+    const QString number = f.RzStatusPane2->text();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(kPuzzle67387906));
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    for (QToolButton* b : {f.Btn, f.Btn1, f.Btn2, f.Btn3}) QVERIFY(!b->isChecked());
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered (singles)"));
+    QVERIFY(f.Undo1->isEnabled());
+
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.FGame.Play(), dealt);
+    QCOMPARE(f.RzStatusPane2->text(), number);
+    QVERIFY(f.Btn2->isChecked());
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.Redo1->isEnabled());
+    QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(f.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+    for (QToolButton* b : {f.Btn, f.Btn1, f.Btn2, f.Btn3}) QVERIFY(!b->isChecked());
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+
+    // A deal by the menu: the game it replaces keeps its own button.
+    f.Easy1->trigger();
+    QVERIFY(f.Btn->isChecked());
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(f.Btn2->isChecked());
+    f.FGame.SetInProgressForTest(false);
+  }
+
+  // Givens that clash turn red as they are typed; once a failed paste is mended the help line says
+  // how to start.
+  void clashingGivensShowAtOnceAndAMendedPasteSaysHowToStart() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    std::string clash = kPuzzle67387906;
+    clash[1] = '5';  // r1c2 repeats the 5 of r1c9
+    QGuiApplication::clipboard()->setText(QString::fromStdString(clash));
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f.FGame.Entering());
+    QCOMPARE(Inside(f.FBoardBitmap, 2, 1), kRed);
+    QTest::keyPress(&f, Qt::Key_X);
+    Click(f, 2, 1);
+    QTest::keyRelease(&f, Qt::Key_X);
+    QVERIFY(Inside(f.FBoardBitmap, 2, 1) != kRed);
+    // Named as the menu names the item; within the help line.
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("No givens clash now: press Enter or choose ") +
+                                    f.EnterPuzzle1->text());
+    QVERIFY(f.HelpLbl->isVisible());
+    QVERIFY(f.HelpLbl->fontMetrics().horizontalAdvance(f.HelpLbl->text()) <= f.HelpLbl->width());
+    for (QAction* language : {f.LanguageEnglish1, f.LanguageChinese1}) {
+      language->trigger();
+      QVERIFY2(f.HelpLbl->text().contains(f.EnterPuzzle1->text()), qPrintable(f.HelpLbl->text()));
+      QVERIFY(f.HelpLbl->fontMetrics().horizontalAdvance(f.HelpLbl->text()) <= f.HelpLbl->width());
+    }
+    f.LanguageMixed1->trigger();
+
+    QTest::keyPress(&f, Qt::Key_3);  // the 3 of r1c1 again, in r2c1
+    Click(f, 1, 2);
+    QTest::keyRelease(&f, Qt::Key_3);
+    QCOMPARE(Inside(f.FBoardBitmap, 1, 2), kRed);
+    QCOMPARE(Inside(f.FBoardBitmap, 1, 1), kRed);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("These givens clash: r1c1, r2c1"));
+    QTest::keyClick(&f, Qt::Key_Return);
+    QVERIFY(f.FGame.Entering());
+  }
+
+  // Escape out of entry mode opened at start-up goes back to the empty start as the window opened.
+  void escapeWithNoGameBeneathGoesBackToTheEmptyStart() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    const QString help = f.HelpLbl->text(), puzzle = f.RzStatusPane2->text(), progress = f.RzStatusPane1->text();
+    QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyPress(&f, Qt::Key_4);
+    Click(f, 5, 5);
+    QTest::keyRelease(&f, Qt::Key_4);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.FGame.Entering());
+    QCOMPARE(CountFilled(f.FGame.Play()), 0);
+    QCOMPARE(f.HelpLbl->text(), help);
+    QVERIFY(f.HelpLbl->isVisible());
+    QCOMPARE(f.RzStatusPane2->text(), puzzle);
+    QCOMPARE(f.RzStatusPane1->text(), progress);
+    QCOMPARE(f.RzProgressBar1->percent(), 0);
+    QCOMPARE(f.EnterPuzzle1->text(), QString::fromUtf8("输入谜题"));
+  }
+
+  // The puzzle pane holds the longest number; a short one leaves the status bar as it always was.
+  void thePuzzlePaneHoldsATenDigitNumber() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    OpenActive(f);
+    f.FGame.GoToPuzzle("67387906");
+    f.ShowResult(f.FGame.Restart());
+    QCOMPARE(f.RzStatusPane2->geometry(), QRect(2, 2, 125, 18));
+    QCOMPARE(f.RzStatusPane1->geometry(), QRect(127, 2, 180, 18));
+    QCOMPARE(f.RzProgressBar1->geometry(), QRect(307, 2, 246, 18));
+    f.ShowResult(f.FGame.GoToPuzzle("2147483646"));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: 2147483646"));
+    const QLabel* pane = f.RzStatusPane2;
+    const int room = pane->contentsRect().width() - pane->indent();
+    QVERIFY2(pane->fontMetrics().horizontalAdvance(pane->text()) <= room,
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(pane->fontMetrics().horizontalAdvance(pane->text())).arg(room)));
+    QCOMPARE(f.RzStatusPane1->x(), pane->geometry().right() + 1);
+    QCOMPARE(f.RzProgressBar1->geometry().right(), f.RzStatusBar1->width() - 3);
+    f.FGame.SetInProgressForTest(false);
   }
 
   void anEnteredGameIsSavedWithNumberZeroAndLoadsAgain() {
@@ -221,7 +354,7 @@ class EnteredPuzzleTest : public QObject {
     QCOMPARE(f.FGame.Play().At(2, 1), (TCell{1, false}));
     Click(f, 4, 1);
     f.Shape1MouseDown(f.RzLabel3);  // the label that shows 4, which belongs there
-    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered"));
+    QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("Puzzle: entered (singles)"));
     f.BtnPostClick();
     QCOMPARE(f.HelpLbl->text(), QStringLiteral("Ok so far..."));
     f.FGame.SetInProgressForTest(false);

@@ -158,7 +158,8 @@ class FeaturesTest : public QObject {
     Key(f, Qt::Key_4, Qt::AltModifier);
     QCOMPARE(f.FGame.Difficulty(), 4);
     QVERIFY(f.Btn3->isChecked());
-    QVERIFY(!f.Undo1->isEnabled() && !f.Redo1->isEnabled());  // a deal starts without history
+    // A deal starts without history of its own; undo reaches the game it replaced.
+    QVERIFY(f.Undo1->isEnabled() && !f.Redo1->isEnabled());
 
     f.FGame.SetInProgressForTest(false);  // no question on the way out
   }

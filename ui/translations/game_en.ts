@@ -292,6 +292,50 @@ Would you like to save it?</translation>
         <translation>r%1c%2</translation>
     </message>
     <message>
+        <source>singles</source>
+        <translation>singles</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>intersections</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>subsets</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>fish</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>wings</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>chains</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>Puzzle: entered (%1)</source>
+        <translation>Puzzle: entered (%1)</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the board to copy</source>
+        <translation>There is no puzzle on the board to copy</translation>
+    </message>
+    <message>
+        <source>No givens clash now: press Enter or choose %1</source>
+        <translation>No givens clash now: press Enter or choose %1</translation>
+    </message>
+    <message>
+        <source>开始此谜题</source>
+        <translation>Start this puzzle</translation>
+    </message>
+    <message>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
         <translation>The statistics file could not be read and is kept as %1; counting goes on in a new one</translation>
     </message>

@@ -292,6 +292,50 @@ Would you like to save it?</source>
         <translation>第%1行第%2列</translation>
     </message>
     <message>
+        <source>singles</source>
+        <translation>唯一数</translation>
+    </message>
+    <message>
+        <source>intersections</source>
+        <translation>区块</translation>
+    </message>
+    <message>
+        <source>subsets</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
+        <source>wings</source>
+        <translation>翼</translation>
+    </message>
+    <message>
+        <source>chains</source>
+        <translation>链</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>试探</translation>
+    </message>
+    <message>
+        <source>Puzzle: entered (%1)</source>
+        <translation>题目：自行输入（%1）</translation>
+    </message>
+    <message>
+        <source>There is no puzzle on the board to copy</source>
+        <translation>棋盘上没有可复制的题目</translation>
+    </message>
+    <message>
+        <source>No givens clash now: press Enter or choose %1</source>
+        <translation>已知数不再冲突：按回车键或选择“%1”开始</translation>
+    </message>
+    <message>
+        <source>开始此谜题</source>
+        <translation>开始此谜题</translation>
+    </message>
+    <message>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
         <translation>统计文件无法读取，已另存为 %1；统计在新文件中继续</translation>
     </message>
