@@ -252,10 +252,6 @@
         <translation>Type the givens, then press Enter to play them</translation>
     </message>
     <message>
-        <source>The clipboard holds no puzzle</source>
-        <translation>The clipboard holds no puzzle</translation>
-    </message>
-    <message>
         <source>You have a game in progress. <byte value="xd"/>
 <byte value="xd"/>
 Would you like to save it?</source>
@@ -290,6 +286,18 @@ Would you like to save it?</translation>
     <message>
         <source>r%1c%2</source>
         <translation>r%1c%2</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: its text is over 16 KB</source>
+        <translation>The clipboard holds no puzzle: its text is over 16 KB</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than one puzzle; copy just one</source>
+        <translation>The clipboard holds more than one puzzle; copy just one</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows</source>
+        <translation>The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows</translation>
     </message>
 </context>
 </TS>

@@ -252,10 +252,6 @@
         <translation>输入已知数，然后按回车键开始</translation>
     </message>
     <message>
-        <source>The clipboard holds no puzzle</source>
-        <translation>剪贴板中没有题目</translation>
-    </message>
-    <message>
         <source>You have a game in progress. <byte value="xd"/>
 <byte value="xd"/>
 Would you like to save it?</source>
@@ -290,6 +286,18 @@ Would you like to save it?</source>
     <message>
         <source>r%1c%2</source>
         <translation>第%1行第%2列</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: its text is over 16 KB</source>
+        <translation>剪贴板中没有题目：其中的文字超过 16 KB</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than one puzzle; copy just one</source>
+        <translation>剪贴板中不止一道题目，请只复制一道</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows</source>
+        <translation>剪贴板中没有题目；请复制81格（空格写 0 或 .），排成一行或九行</translation>
     </message>
 </context>
 </TS>
