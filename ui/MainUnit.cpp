@@ -642,10 +642,12 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (FPointerPlaced) return;
   FPointerPlaced = true;
-  // The frame is known once the window is on the screen: a stored size stops short of it too.
-  QTimer::singleShot(0, this, [this] {
-    if (!isMaximized() && !isFullScreen()) FitOnScreen(size(), true);
-  });
+  // A window manager frames the window some time after it is shown, and only then is the frame
+  // known: look again a few times, so a stored size or the zoom stops short of the frame too.
+  for (const int ms : {0, 250, 1000})
+    QTimer::singleShot(ms, this, [this] {
+      if (!isMaximized() && !isFullScreen()) FitOnScreen(size(), true);
+    });
   // Once the platform has placed the window, so the button's screen position is final.
   QTimer::singleShot(0, this, [this] {
     FDialogs->MovePointer(BtnNew->mapToGlobal(QPoint(BtnNew->width() / 2, BtnNew->height() / 2)));
