@@ -964,7 +964,7 @@ TGameResult TGame::PastePuzzle(const std::string& text) {
         : read == TPuzzleRead::TwoPuzzles
             ? TText::Of(GAME_TEXT("GameText", "The clipboard holds more than one puzzle; copy just one"))
             : TText::Of(GAME_TEXT("GameText",
-                                  "The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows"));
+                                  "The clipboard holds no puzzle; copy 81 squares, . or 0 for empty"));
     return result;
   }
   TBoard givens;

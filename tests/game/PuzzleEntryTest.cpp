@@ -141,7 +141,7 @@ TEST_F(PuzzleEntryTest, APuzzleThatCannotBePlayedOpensMarkedOverTheHeldGame) {
   const struct {
     std::string Text, Help;
   } refused[] = {
-      {"no puzzle here", "The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows"},
+      {"no puzzle here", "The clipboard holds no puzzle; copy 81 squares, . or 0 for empty"},
       {kPuzzle67387906 + "\n" + more, "The clipboard holds more than one puzzle; copy just one"},
       // Past the limit even a puzzle is refused, so no part of a long text is half read.
       {kPuzzle67387906 + std::string(TGame::kPasteLimit - 80, ' '),

@@ -296,8 +296,8 @@ Would you like to save it?</translation>
         <translation>The clipboard holds more than one puzzle; copy just one</translation>
     </message>
     <message>
-        <source>The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows</source>
-        <translation>The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows</translation>
+        <source>The clipboard holds no puzzle; copy 81 squares, . or 0 for empty</source>
+        <translation>The clipboard holds no puzzle; copy 81 squares, . or 0 for empty</translation>
     </message>
 </context>
 </TS>

@@ -296,8 +296,8 @@ Would you like to save it?</source>
         <translation>剪贴板中不止一道题目，请只复制一道</translation>
     </message>
     <message>
-        <source>The clipboard holds no puzzle; copy 81 squares (0 or . for empty) as a line or 9 rows</source>
-        <translation>剪贴板中没有题目；请复制81格（空格写 0 或 .），排成一行或九行</translation>
+        <source>The clipboard holds no puzzle; copy 81 squares, . or 0 for empty</source>
+        <translation>剪贴板中没有题目；请复制81格，空格写 . 或 0</translation>
     </message>
 </context>
 </TS>
