@@ -78,6 +78,7 @@ TEST(PuzzleText, CommonFormsReadAsThePuzzle) {
       "67387906 45 " + kPuzzle67387906 + " " + kGrid67387906,
       "Puzzle 1: " + kPuzzle67387906,  // words before the line
       "\xEF\xBB\xBF" + kPuzzle67387906 + "\r\n",  // a byte-order mark
+      "\xEF\xBB\xBF" + kPuzzle67387906 + " " + kGrid67387906 + "\n",
       "\xEF\xBB\xBF" + std::string(kGrid),
       RuledWithBlanks(kPuzzle67387906),  // a title and blanks for empty squares
       RuledWithBlanks(kPuzzle67387906, "\xE2\x94\x82") + "Good luck!\n",
@@ -98,6 +99,17 @@ TEST(PuzzleText, CommonFormsReadAsThePuzzle) {
     uint8_t puzzle[81] = {};
     ASSERT_EQ(ReadPuzzleText(text, puzzle), TPuzzleRead::Puzzle) << text;
     EXPECT_EQ(PuzzleLine(puzzle), kPuzzle67387906) << text;
+  }
+}
+
+// A column with no given anywhere is placed by the spacing of the others, in each of the stacks.
+TEST(PuzzleText, ARuledGridReadsAnEmptyColumnByTheSpacing) {
+  for (const int col : {0, 1, 2, 4, 8}) {
+    std::string blanked = kPuzzle67387906;
+    for (int row = 0; row < 9; ++row) blanked[row * 9 + col] = '.';
+    uint8_t puzzle[81] = {};
+    ASSERT_EQ(ReadPuzzleText(RuledWithBlanks(blanked), puzzle), TPuzzleRead::Puzzle) << col;
+    EXPECT_EQ(PuzzleLine(puzzle), blanked) << col;
   }
 }
 

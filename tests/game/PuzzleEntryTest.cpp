@@ -148,7 +148,9 @@ TEST_F(PuzzleEntryTest, APuzzleThatCannotBePlayedOpensMarkedOverTheHeldGame) {
        "The clipboard holds no puzzle: its text is over 16 KB"},
   };
   for (const auto& r : refused) {
-    EXPECT_EQ(*FGame.PastePuzzle(r.Text).Help, r.Help) << r.Text.size();
+    const auto help = FGame.PastePuzzle(r.Text).Help;
+    ASSERT_TRUE(help) << r.Text.size();
+    EXPECT_EQ(*help, r.Help) << r.Text.size();
     EXPECT_FALSE(FGame.Entering());
     EXPECT_EQ(FGame.Play(), game);
   }
