@@ -278,24 +278,42 @@ void AddBlock(const std::vector<TLine>& lines, size_t begin, size_t end, std::ve
     size_t j = i;
     std::vector<const TLine*> rows;
     size_t count = 0;
-    bool nines = true, ruled = true;
     for (; j < end && lines[j].Kind != TLineKind::Blank; ++j) {
       if (lines[j].Kind != TLineKind::Row) continue;
       rows.push_back(&lines[j]);
       count += lines[j].Cells.size();
-      nines = nines && lines[j].Cells.size() == 9;
-      ruled = ruled && lines[j].Ruled;
     }
     TGrid grid;
-    if (count == 81 || (rows.size() == 9 && nines)) {
+    if (count == 81) {
       size_t q = 0;
       for (const TLine* row : rows)
         for (const uint8_t cell : row->Cells) grid[q++] = cell;
       found.push_back(grid);
-    } else if (rows.size() == 9 && ruled && ReadByColumns(rows, grid)) {
-      found.push_back(grid);
     } else {
-      for (const TLine* row : rows) AddLine(*row, found);
+      // Nine rows of nine squares, or nine ruled rows read by column, among other rows (a date,
+      // "9x9"); the rows left over may each hold a puzzle of their own.
+      std::vector<bool> taken(rows.size(), false);
+      const auto nineInARow = [&](auto fits, auto read) {
+        for (size_t r = 0; r < rows.size();) {
+          size_t e = r;
+          while (e < rows.size() && !taken[e] && fits(*rows[e])) ++e;
+          if (e - r == 9 && read(std::vector<const TLine*>(rows.begin() + r, rows.begin() + e))) {
+            std::fill(taken.begin() + r, taken.begin() + e, true);
+            found.push_back(grid);
+          }
+          r = std::max(e, r + 1);
+        }
+      };
+      nineInARow([](const TLine& row) { return row.Cells.size() == 9; },
+                 [&](const std::vector<const TLine*>& nine) {
+                   for (size_t r = 0; r < 9; ++r)
+                     std::copy(nine[r]->Cells.begin(), nine[r]->Cells.end(), grid.begin() + r * 9);
+                   return true;
+                 });
+      nineInARow([](const TLine& row) { return row.Ruled; },
+                 [&](const std::vector<const TLine*>& nine) { return ReadByColumns(nine, grid); });
+      for (size_t r = 0; r < rows.size(); ++r)
+        if (!taken[r]) AddLine(*rows[r], found);
     }
     i = j;
   }

@@ -88,6 +88,9 @@ TEST(PuzzleText, CommonFormsReadAsThePuzzle) {
       Marked(kPuzzle67387906, "0", ","), Marked(kPuzzle67387906, "0", "; "),
       Marked(kPuzzle67387906, "", ",", "\n"),     // a spreadsheet's rows: empty cells
       Marked(kPuzzle67387906, " ", ",", ",\r\n"),  // with a closing comma
+      // Rows that are not the grid's, next to it.
+      "9x9\n" + std::string(kGrid), "13.12.2026\n" + std::string(kGrid) + "42\n",
+      "9x9\n" + RuledWithBlanks(kPuzzle67387906).substr(16),  // no title line: the grid's first rule
       // The answer under the puzzle is no second puzzle.
       "Puzzle:\n" + std::string(kGrid) + "\nAnswer:\n" + kGrid67387906 + "\n",
       // Rules of underscores between the bands.
