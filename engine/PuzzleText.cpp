@@ -130,22 +130,20 @@ TLine ReadLine(std::string_view raw) {
   return line;
 }
 
-// The 81-character fields of a line, between blanks.
+// The 81-character fields of a line, between blanks; a field may follow a word it is glued to
+// ("Puzzle:3.7.69...").
 void AddFields(std::string_view raw, std::vector<TGrid>& found) {
   size_t i = 0;
   while (i < raw.size()) {
     while (i < raw.size() && IsBlank(raw[i])) ++i;
     size_t end = i;
     while (end < raw.size() && !IsBlank(raw[end])) ++end;
-    if (end - i == 81) {
+    size_t start = end;
+    while (start > i && CellValue(raw[start - 1]) >= 0) --start;
+    if (end - start == 81) {
       TGrid grid;
-      bool squares = true;
-      for (int q = 0; q < 81 && squares; ++q) {
-        const int value = CellValue(raw[i + q]);
-        squares = value >= 0;
-        grid[q] = static_cast<uint8_t>(std::max(value, 0));
-      }
-      if (squares) found.push_back(grid);
+      for (int q = 0; q < 81; ++q) grid[q] = static_cast<uint8_t>(CellValue(raw[start + q]));
+      found.push_back(grid);
     }
     i = end;
   }

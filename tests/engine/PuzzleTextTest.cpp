@@ -77,6 +77,7 @@ TEST(PuzzleText, CommonFormsReadAsThePuzzle) {
       kPuzzle67387906 + " " + kGrid67387906 + " 67387906 2\n", kPuzzle67387906 + "\t1 search\n",
       "67387906 45 " + kPuzzle67387906 + " " + kGrid67387906,
       "Puzzle 1: " + kPuzzle67387906,  // words before the line
+      "Puzzle:" + kPuzzle67387906 + " " + kGrid67387906,  // a word glued to it, the answer after
       "\xEF\xBB\xBF" + kPuzzle67387906 + "\r\n",  // a byte-order mark
       "\xEF\xBB\xBF" + kPuzzle67387906 + " " + kGrid67387906 + "\n",
       "\xEF\xBB\xBF" + std::string(kGrid),
