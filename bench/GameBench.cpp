@@ -50,9 +50,10 @@ void BM_JudgeOneGivenShort(benchmark::State& state) {
 
 // The most a paste reads: words and rows of digits up to the limit, a ruled grid in the middle.
 void BM_ReadPasteAtTheLimit(benchmark::State& state) {
-  const std::string rows[] = {"| 3   7 |   6 9 |   2 5 |", "|       |     7 |     9 |", "| 9     | 3 1   |       |",
-                              "|       |     3 |   7   |", "| 6 4   | 7     |     2 |", "| 7 3   | 5     | 4   8 |",
-                              "|   7   | 8     | 6 9 3 |", "|   6   | 9 7   | 1 5   |", "| 5     | 1   6 |     7 |"};
+  const std::string rows[] = {
+      "| 3   7 |   6 9 |   2 5 |", "|       |     7 |     9 |", "| 9     | 3 1   |       |",
+      "|       |     3 |   7   |", "| 6 4   | 7     |     2 |", "| 7 3   | 5     | 4   8 |",
+      "|   7   | 8     | 6 9 3 |", "|   6   | 9 7   | 1 5   |", "| 5     | 1   6 |     7 |"};
   std::string grid = "Today's puzzle:\n";
   for (const std::string& row : rows) grid += row + "\n";
   std::string filler;

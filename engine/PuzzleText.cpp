@@ -83,7 +83,8 @@ TLine ReadLine(std::string_view raw) {
   int count[6] = {};
   for (const TSymbol& symbol : line.Symbols) ++count[static_cast<int>(symbol.Kind)];
   const int cells = count[static_cast<int>(TKind::Cell)], bars = count[static_cast<int>(TKind::Bar)],
-            rules = count[static_cast<int>(TKind::Rule)], separators = count[static_cast<int>(TKind::Separator)];
+            rules = count[static_cast<int>(TKind::Rule)],
+            separators = count[static_cast<int>(TKind::Separator)];
   if (count[static_cast<int>(TKind::Other)] > 0) {
     line.Kind = TLineKind::Text;
     return line;
@@ -192,7 +193,8 @@ bool ReadByColumns(const std::vector<const TLine*>& rows, TGrid& grid) {
   }
   // Outside the outer bars, a stretch with no square is a margin, not a column of the grid.
   const size_t firstBar = static_cast<size_t>(std::find(bar.begin(), bar.end(), true) - bar.begin());
-  const size_t lastBar = width - 1 - static_cast<size_t>(std::find(bar.rbegin(), bar.rend(), true) - bar.rbegin());
+  const size_t lastBar =
+      width - 1 - static_cast<size_t>(std::find(bar.rbegin(), bar.rend(), true) - bar.rbegin());
   std::erase_if(stretches, [&](const TStretch& s) {
     return s.Used.empty() && (s.End <= firstBar || s.Begin > lastBar);
   });
@@ -250,8 +252,10 @@ bool ReadByColumns(const std::vector<const TLine*>& rows, TGrid& grid) {
     for (size_t col = 0; col < width; ++col) {
       const TSymbol symbol = at(rows[r], col);
       const bool square = next < 9 && columns[next] == col;
-      if (square) grid[r * 9 + next++] = symbol.Kind == TKind::Cell ? symbol.Value : 0;
-      else if (symbol.Kind == TKind::Cell) return false;  // a square between the columns
+      if (square)
+        grid[r * 9 + next++] = symbol.Kind == TKind::Cell ? symbol.Value : 0;
+      else if (symbol.Kind == TKind::Cell)
+        return false;  // a square between the columns
     }
   }
   return true;
@@ -260,7 +264,8 @@ bool ReadByColumns(const std::vector<const TLine*>& rows, TGrid& grid) {
 // The grids of a stretch of lines that holds no words.
 void AddBlock(const std::vector<TLine>& lines, size_t begin, size_t end, std::vector<TGrid>& found) {
   std::vector<uint8_t> cells;
-  for (size_t i = begin; i < end; ++i) cells.insert(cells.end(), lines[i].Cells.begin(), lines[i].Cells.end());
+  for (size_t i = begin; i < end; ++i)
+    cells.insert(cells.end(), lines[i].Cells.begin(), lines[i].Cells.end());
   if (cells.size() == 81) {
     TGrid grid;
     std::copy(cells.begin(), cells.end(), grid.begin());
@@ -340,9 +345,11 @@ TPuzzleRead ReadPuzzleText(std::string_view text, uint8_t puzzle[81]) {
   }
   if (found.empty()) return TPuzzleRead::NoPuzzle;
   // The puzzle is the grid with the fewest givens; any other must be it again or its answer.
-  const auto givens = [](const TGrid& g) { return std::count_if(g.begin(), g.end(), [](uint8_t v) { return v; }); };
-  const TGrid& chosen = *std::min_element(found.begin(), found.end(),
-                                          [&](const TGrid& a, const TGrid& b) { return givens(a) < givens(b); });
+  const auto givens = [](const TGrid& g) {
+    return std::count_if(g.begin(), g.end(), [](uint8_t v) { return v; });
+  };
+  const TGrid& chosen = *std::min_element(
+      found.begin(), found.end(), [&](const TGrid& a, const TGrid& b) { return givens(a) < givens(b); });
   for (const TGrid& other : found) {
     if (other == chosen) continue;
     if (givens(other) != 81) return TPuzzleRead::TwoPuzzles;

@@ -589,7 +589,8 @@ void TMainForm::FitOnScreen(QSize wanted, bool wished) {
   // The frame's corner, moved so the whole frame lies on the area.
   QPoint corner = pos();
   corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - fitted.width() - frame.width())));
-  corner.setY(std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - fitted.height() - frame.height())));
+  corner.setY(
+      std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - fitted.height() - frame.height())));
   if (corner != pos()) move(corner);
 }
 
@@ -611,7 +612,8 @@ void TMainForm::FormCreate() {
   const TPlayerOptions& sized = FGame.PlayerOptions();
   if (sized.WindowWidth > 0 && sized.WindowHeight > 0) {
     // A stored size is a wish: the window opens no larger than the screen has room for.
-    FitOnScreen(QSize(std::max(sized.WindowWidth, 555), std::max(sized.WindowHeight, 554) + menuBar()->sizeHint().height()),
+    FitOnScreen(QSize(std::max(sized.WindowWidth, 555),
+                      std::max(sized.WindowHeight, 554) + menuBar()->sizeHint().height()),
                 true);
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

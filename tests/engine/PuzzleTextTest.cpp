@@ -72,25 +72,34 @@ TEST(PuzzleText, CommonFormsReadAsThePuzzle) {
     cellBars += std::string(q % 9 ? "" : "|") + (kPuzzle67387906[q] == '.' ? ' ' : kPuzzle67387906[q]) + "|" +
                 (q % 9 == 8 ? "\n" : "");
   const std::string cases[] = {
-      kPuzzle67387906, "\n  " + kPuzzle67387906 + "  \n", kGrid, spread, WithBoxDrawing(),
+      kPuzzle67387906,
+      "\n  " + kPuzzle67387906 + "  \n",
+      kGrid,
+      spread,
+      WithBoxDrawing(),
       // A line of olvane-deal: the puzzle, its answer and more.
-      kPuzzle67387906 + " " + kGrid67387906 + " 67387906 2\n", kPuzzle67387906 + "\t1 search\n",
+      kPuzzle67387906 + " " + kGrid67387906 + " 67387906 2\n",
+      kPuzzle67387906 + "\t1 search\n",
       "67387906 45 " + kPuzzle67387906 + " " + kGrid67387906,
-      "Puzzle 1: " + kPuzzle67387906,  // words before the line
+      "Puzzle 1: " + kPuzzle67387906,                     // words before the line
       "Puzzle:" + kPuzzle67387906 + " " + kGrid67387906,  // a word glued to it, the answer after
-      "\xEF\xBB\xBF" + kPuzzle67387906 + "\r\n",  // a byte-order mark
+      "\xEF\xBB\xBF" + kPuzzle67387906 + "\r\n",          // a byte-order mark
       "\xEF\xBB\xBF" + kPuzzle67387906 + " " + kGrid67387906 + "\n",
       "\xEF\xBB\xBF" + std::string(kGrid),
       RuledWithBlanks(kPuzzle67387906),  // a title and blanks for empty squares
       RuledWithBlanks(kPuzzle67387906, "\xE2\x94\x82") + "Good luck!\n",
       cellBars,
-      Marked(kPuzzle67387906, "_"), Marked(kPuzzle67387906, "*"), Marked(kPuzzle67387906, "x"),
+      Marked(kPuzzle67387906, "_"),
+      Marked(kPuzzle67387906, "*"),
+      Marked(kPuzzle67387906, "x"),
       Marked(kPuzzle67387906, "x", " ", "\n"),
-      Marked(kPuzzle67387906, "0", ","), Marked(kPuzzle67387906, "0", "; "),
-      Marked(kPuzzle67387906, "", ",", "\n"),     // a spreadsheet's rows: empty cells
+      Marked(kPuzzle67387906, "0", ","),
+      Marked(kPuzzle67387906, "0", "; "),
+      Marked(kPuzzle67387906, "", ",", "\n"),      // a spreadsheet's rows: empty cells
       Marked(kPuzzle67387906, " ", ",", ",\r\n"),  // with a closing comma
       // Rows that are not the grid's, next to it.
-      "9x9\n" + std::string(kGrid), "13.12.2026\n" + std::string(kGrid) + "42\n",
+      "9x9\n" + std::string(kGrid),
+      "13.12.2026\n" + std::string(kGrid) + "42\n",
       "9x9\n" + RuledWithBlanks(kPuzzle67387906).substr(16),  // no title line: the grid's first rule
       // The answer under the puzzle is no second puzzle.
       "Puzzle:\n" + std::string(kGrid) + "\nAnswer:\n" + kGrid67387906 + "\n",
@@ -131,13 +140,13 @@ TEST(PuzzleText, TextsThatAreNoPuzzleLeaveTheSquaresAlone) {
       {"", TPuzzleRead::NoPuzzle},
       {"hello", TPuzzleRead::NoPuzzle},
       {"\xEF\xBB\xBF", TPuzzleRead::NoPuzzle},
-      {kPuzzle67387906.substr(0, 80), TPuzzleRead::NoPuzzle},                        // one square short
-      {kPuzzle67387906 + "1", TPuzzleRead::NoPuzzle},                                // one too many
+      {kPuzzle67387906.substr(0, 80), TPuzzleRead::NoPuzzle},  // one square short
+      {kPuzzle67387906 + "1", TPuzzleRead::NoPuzzle},          // one too many
       {kPuzzle67387906.substr(0, 40) + "q" + kPuzzle67387906.substr(41), TPuzzleRead::NoPuzzle},  // a letter
-      {kGrid67387906 + kPuzzle67387906, TPuzzleRead::NoPuzzle},                      // run together
-      {"3 0 7 | 0 6 9 | 0 2 5\n", TPuzzleRead::NoPuzzle},                            // one row of a grid
+      {kGrid67387906 + kPuzzle67387906, TPuzzleRead::NoPuzzle},  // run together
+      {"3 0 7 | 0 6 9 | 0 2 5\n", TPuzzleRead::NoPuzzle},        // one row of a grid
       {std::string(kGrid).substr(0, std::string(kGrid).rfind("5 0 0")), TPuzzleRead::NoPuzzle},  // 8 rows
-      {Marked(kPuzzle67387906, "", ",").substr(2), TPuzzleRead::NoPuzzle},           // 80 cells
+      {Marked(kPuzzle67387906, "", ",").substr(2), TPuzzleRead::NoPuzzle},                       // 80 cells
       {"3,07" + Marked(kPuzzle67387906, "0", ",").substr(5), TPuzzleRead::NoPuzzle},  // two digits in a cell
       {shifted, TPuzzleRead::NoPuzzle},
       {between, TPuzzleRead::NoPuzzle},

@@ -91,9 +91,9 @@ TEST(SolveCommand, TheReaderOfThePasteReadsEachLine) {
   std::string more = kPuzzle67387906;  // another puzzle: one more given
   more[1] = '1';
   const std::string exact = kPuzzle67387906 + std::string(kSolveLineLimit - 81, ' ');  // at the limit
-  const TRun r = Solve("\xEF\xBB\xBF" + kPuzzle67387906 + "\n" +        // a byte-order mark
-                       kPuzzle67387906 + " " + more + "\n" +            // two puzzles
-                       kPuzzle67387906 + std::string(kSolveLineLimit, ' ') + "\n" +  // too long
+  const TRun r = Solve("\xEF\xBB\xBF" + kPuzzle67387906 + "\n" +                       // a byte-order mark
+                       kPuzzle67387906 + " " + more + "\n" +                           // two puzzles
+                       kPuzzle67387906 + std::string(kSolveLineLimit, ' ') + "\n" +    // too long
                        exact + "\n" + std::string(3 * kSolveLineLimit, '1') + "\n" + more + "\n" +
                        std::string(kSolveLineLimit + 1, ' '));  // too long, at the end of the input
   EXPECT_EQ(r.Status, 1);

@@ -179,15 +179,17 @@ class GrowTest : public QObject {
       TMainForm& f = h.Open();
       f.show();
       QVERIFY(QTest::qWaitForWindowExposed(&f));
-      QTest::qWait(50);  // the fit once shown
+      QTest::qWait(50);                                 // the fit once shown
       QCOMPARE(f.frameGeometry().size(), area.size());  // the frame included
-      QVERIFY2(area.contains(f.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                             .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+      QVERIFY2(
+          area.contains(f.frameGeometry()),
+          qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
       QVERIFY(f.SquareSide() > 44);
       f.close();
       h.Form.reset();
     }
-    QVERIFY2(h.ReadFile(h.IniPath()).contains("WindowWidth=30000\r\nWindowHeight=30000\r\n"), h.ReadFile(h.IniPath()).constData());
+    QVERIFY2(h.ReadFile(h.IniPath()).contains("WindowWidth=30000\r\nWindowHeight=30000\r\n"),
+             h.ReadFile(h.IniPath()).constData());
 
     TMainForm& f = h.Open();
     f.show();
@@ -199,8 +201,11 @@ class GrowTest : public QObject {
       QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_Plus));
       QTest::qWait(10);
       QVERIFY2(area.contains(f.frameGeometry()), qPrintable(QStringLiteral("press %1: %2,%3 %4x%5")
-                                                             .arg(press + 1).arg(f.x()).arg(f.y())
-                                                             .arg(f.width()).arg(f.height())));
+                                                                .arg(press + 1)
+                                                                .arg(f.x())
+                                                                .arg(f.y())
+                                                                .arg(f.width())
+                                                                .arg(f.height())));
       QVERIFY(area.contains(f.RzStatusBar1->mapToGlobal(QPoint(0, f.RzStatusBar1->height() - 1))));
       QVERIFY(f.SquareSide() >= square);
       square = f.SquareSide();

@@ -126,8 +126,7 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
-    if (arg == "--solve" || arg == "--steps")
-    {
+    if (arg == "--solve" || arg == "--steps") {
       TStandardInput input;
       std::istream in(&input);
       return RunSolveCommand(args, fcntl(STDIN_FILENO, F_GETFD) != -1 ? &in : nullptr, out, err, kUsage);

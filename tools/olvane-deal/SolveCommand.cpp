@@ -111,7 +111,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::istream* in, TDea
     const TPuzzleRead read = tooLong ? TPuzzleRead::NoPuzzle : ReadPuzzleText(keptText, puzzle);
     if (read != TPuzzleRead::Puzzle) {
       err << "olvane-deal: line " << number << ": no puzzle ("
-          << (tooLong                           ? "longer than " + std::to_string(kSolveLineLimit) + " characters"
+          << (tooLong ? "longer than " + std::to_string(kSolveLineLimit) + " characters"
               : read == TPuzzleRead::TwoPuzzles ? std::string("more than one puzzle on the line")
                                                 : std::string("81 squares of 1-9, '.' or '0'"))
           << ")\n";
