@@ -1123,10 +1123,17 @@ TGameResult TGame::PastePuzzle(const std::string& text) {
   TGameResult ended;
   if (!Begin(TCommand::Paste, ended)) return {};
   uint8_t squares[81];
-  if (!ParsePuzzleText(text, squares)) {
+  const TPuzzleRead read = text.size() > kPasteLimit ? TPuzzleRead::NoPuzzle : ReadPuzzleText(text, squares);
+  if (read != TPuzzleRead::Puzzle) {
     TGameResult result = ended;
     FExplainSaid = false;
-    result.Help = TText::Of(GAME_TEXT("GameText", "The clipboard holds no puzzle"));
+    result.Help =
+        text.size() > kPasteLimit
+            ? TText::Of(GAME_TEXT("GameText", "The clipboard holds no puzzle: its text is over 16 KB"))
+        : read == TPuzzleRead::TwoPuzzles
+            ? TText::Of(GAME_TEXT("GameText", "The clipboard holds more than one puzzle; copy just one"))
+            : TText::Of(
+                  GAME_TEXT("GameText", "The clipboard holds no puzzle; copy 81 squares, . or 0 for empty"));
     return result;
   }
   TBoard givens;

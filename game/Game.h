@@ -123,7 +123,9 @@ class TGame {
   TGameResult StartEntry();
   TGameResult LeaveEntry();
   // A puzzle in any common text form, judged as an entered one; one that cannot be played opens
-  // in entry mode, marked, and the game beneath stays.
+  // in entry mode, marked, and the game beneath stays. A text longer than kPasteLimit bytes is no
+  // puzzle: the caller hands over at most kPasteLimit + 1 of them.
+  static constexpr size_t kPasteLimit = 16 * 1024;
   TGameResult PastePuzzle(const std::string& text);
   // The givens on the board as one 81-character line, '.' for an empty square.
   std::string PuzzleText() const;

@@ -572,7 +572,10 @@ void TMainForm::LayoutPanel() {
   // The wheel closes rather than stay at its old place; the size is the player's from now on.
   RzPanel1->hide();
   const bool opening = QSize(width, height) == QSize(555, 554);
-  FGame.RememberWindowSize(opening ? 0 : width, opening ? 0 : height);
+  if (size() != FBoundedSize) {
+    FBoundedSize = QSize();
+    FGame.RememberWindowSize(opening ? 0 : width, opening ? 0 : height);
+  }
   DrawBoard(FGame.Play());
 }
 
@@ -590,14 +593,30 @@ void TMainForm::ZoomBy(int steps) {
   if (isMaximized() || isFullScreen()) showNormal();
   const int step = kDefaultSquare / 4;
   const int square = steps == 0 ? kDefaultSquare : std::max(kDefaultSquare, (FSquare / step + steps) * step);
-  QSize inside = WindowSizeFor(square);
-  if (QScreen* screen = this->screen()) {
-    // Never past the screen: the last step stops at the largest board that fits.
-    const QSize room = screen->availableGeometry().size() - QSize(0, menuBar()->height());
-    if (steps > 0 && (inside.width() > room.width() || inside.height() > room.height()))
-      inside = inside.boundedTo(room).expandedTo(QSize(555, 554));
+  const QSize inside = WindowSizeFor(square);
+  // Never past the screen: the last step stops at the largest board that fits.
+  FitOnScreen(QSize(inside.width(), inside.height() + menuBar()->height()), false);
+}
+
+void TMainForm::FitOnScreen(QSize wanted, bool wished) {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) {
+    resize(wanted);
+    return;
   }
-  resize(inside.width(), inside.height() + menuBar()->height());
+  const QRect area = screen->availableGeometry();
+  // Before the window is shown, and without a window manager, the frame is nothing.
+  const QSize frame = frameGeometry().size() - size();
+  const QSize fitted = wanted.boundedTo(area.size() - frame).expandedTo(minimumSize());
+  // Set before the resize, whose layout may come at once and must not take the size as the player's.
+  if (wished && fitted != wanted) FBoundedSize = fitted;
+  resize(fitted);
+  // The frame's corner, moved so the whole frame lies on the area.
+  QPoint corner = pos();
+  corner.setX(std::max(area.left(), std::min(corner.x(), area.right() + 1 - fitted.width() - frame.width())));
+  corner.setY(
+      std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - fitted.height() - frame.height())));
+  if (corner != pos()) move(corner);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,8 +636,10 @@ void TMainForm::FormCreate() {
   FGame.LoadSettings();
   const TPlayerOptions& sized = FGame.PlayerOptions();
   if (sized.WindowWidth > 0 && sized.WindowHeight > 0) {
-    resize(std::max(sized.WindowWidth, 555),
-           std::max(sized.WindowHeight, 554) + menuBar()->sizeHint().height());
+    // A stored size is a wish: the window opens no larger than the screen has room for.
+    FitOnScreen(QSize(std::max(sized.WindowWidth, 555),
+                      std::max(sized.WindowHeight, 554) + menuBar()->sizeHint().height()),
+                true);
     if (QScreen* screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
@@ -652,6 +673,12 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (FPointerPlaced) return;
   FPointerPlaced = true;
+  // A window manager frames the window some time after it is shown, and only then is the frame
+  // known: look again a few times, so a stored size or the zoom stops short of the frame too.
+  for (const int ms : {0, 250, 1000})
+    QTimer::singleShot(ms, this, [this] {
+      if (!isMaximized() && !isFullScreen()) FitOnScreen(size(), true);
+    });
   // Once the platform has placed the window, so the button's screen position is final.
   QTimer::singleShot(0, this, [this] {
     FDialogs->MovePointer(BtnNew->mapToGlobal(QPoint(BtnNew->width() / 2, BtnNew->height() / 2)));
@@ -1427,10 +1454,11 @@ void TMainForm::CopyPuzzle1Click() {
 }
 
 void TMainForm::PastePuzzle1Click() {
+  // Only a prefix is converted: a longer text is no puzzle, whatever it holds.
   const QString text = QGuiApplication::clipboard()->text();
   RzPanel1->hide();
   BlinkLbl->hide();
-  ShowResult(FGame.PastePuzzle(text.toStdString()));
+  ShowResult(FGame.PastePuzzle(QStringView(text).left(TGame::kPasteLimit + 1).toUtf8().toStdString()));
 }
 
 void TMainForm::EnterPuzzle1Click() {

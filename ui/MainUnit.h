@@ -338,9 +338,14 @@ class TMainForm : public QMainWindow {
   void Scale(QWidget* widget, const QRect& place, const QFont& font = QFont(), bool hasFont = false);
   int Zoomed(int length) const;
   QSize WindowSizeFor(int square) const;
+  // Sizes the window to `wanted`, at most the available area of its screen less the frame, and
+  // moves it wholly onto that area. A size that was only wished (stored, not the player's own)
+  // stays the stored one when it had to be made smaller.
+  void FitOnScreen(QSize wanted, bool wished);
 
   TDialogs* FDialogs;
   bool FPointerPlaced = false;
+  QSize FBoundedSize;  // a stored size made smaller to fit the screen: the stored one is kept
   // What the picture in FBoardBitmap shows; a paint event renders again only when it is stale.
   TBoardView FDrawnView;
   int FSquare = kDefaultSquare;

@@ -3,6 +3,7 @@
 # lands in that square. Scenarios:
 #   drag   the window is resized from outside, as a window manager does for a drag
 #   zoom   Ctrl+Plus grows it one step; Ctrl+0 gives back the opening size
+#   bound  Ctrl+Plus four times on the 1024 x 768 screen: the window stops at the screen, wholly on it
 # Usage: Grow.sh PATH_TO_olvane9x9 SCENARIO
 set -euo pipefail
 
@@ -24,6 +25,19 @@ window_size() {
 sav=$work/olvane9x9.sav
 e2e_start
 click_at "$(tool_x 145)" "$button_y" # level 2: puzzle 67387906
+if [[ $scenario == bound ]]; then
+  xdo mousemove --window "$win" 300 5
+  for press in 1 2 3 4; do
+    xdo key ctrl+plus
+    sleep 0.4
+    eval "$(xdo getwindowgeometry --shell "$win")"
+    ((X >= 0 && Y >= 0 && X + WIDTH <= 1024 && Y + HEIGHT <= 768)) ||
+      fail "press $press: the window ${WIDTH}x${HEIGHT} at ($X, $Y) goes past the 1024 x 768 screen"
+  done
+  ((HEIGHT == 768)) || fail "the window stopped at ${WIDTH}x${HEIGHT}, short of the screen's height"
+  echo "PASS: $scenario"
+  exit 0
+fi
 case $scenario in
   drag) xdo windowsize "$win" "$width" $((height + menu)) ;;
   zoom)

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,7 +40,7 @@ TRun Solve(const std::string& input, std::vector<std::string> args = {"--solve"}
   TTextOutput out;
   out.Capacity = capacity;
   std::ostringstream err;
-  const int status = RunSolveCommand(args, in, out, err, "usage: olvane-deal ...\n");
+  const int status = RunSolveCommand(args, &in, out, err, "usage: olvane-deal ...\n");
   return {status, out.Text, err.str()};
 }
 
@@ -74,7 +76,7 @@ TEST(SolveCommand, AnswersEachLine) {
 }
 
 TEST(SolveCommand, LinesThatAreNoPuzzleAreToldAndTheRestAnswered) {
-  const std::string bad80 = kPuzzle67387906.substr(0, 80), badChar = "x" + kPuzzle67387906.substr(1);
+  const std::string bad80 = kPuzzle67387906.substr(0, 80), badChar = "q" + kPuzzle67387906.substr(1);
   const TRun r =
       Solve("hello\n" + kPuzzle67387906 + "\n\n   \n" + bad80 + "\n" + badChar + "\n" + std::string(81, '.'));
   EXPECT_EQ(r.Status, 1);
@@ -83,6 +85,92 @@ TEST(SolveCommand, LinesThatAreNoPuzzleAreToldAndTheRestAnswered) {
             "olvane-deal: line 1: no puzzle (81 squares of 1-9, '.' or '0')\n"
             "olvane-deal: line 5: no puzzle (81 squares of 1-9, '.' or '0')\n"
             "olvane-deal: line 6: no puzzle (81 squares of 1-9, '.' or '0')\n");
+}
+
+TEST(SolveCommand, TheReaderOfThePasteReadsEachLine) {
+  std::string more = kPuzzle67387906;  // another puzzle: one more given
+  more[1] = '1';
+  const std::string exact = kPuzzle67387906 + std::string(kSolveLineLimit - 81, ' ');  // at the limit
+  const TRun r = Solve("\xEF\xBB\xBF" + kPuzzle67387906 + "\n" +                       // a byte-order mark
+                       kPuzzle67387906 + " " + more + "\n" +                           // two puzzles
+                       kPuzzle67387906 + std::string(kSolveLineLimit, ' ') + "\n" +    // too long
+                       exact + "\n" + std::string(3 * kSolveLineLimit, '1') + "\n" + more + "\n" +
+                       std::string(kSolveLineLimit + 1, ' '));  // too long, at the end of the input
+  EXPECT_EQ(r.Status, 1);
+  const std::string answered = "1 " + kGrid67387906 + " single\n";
+  EXPECT_EQ(r.Out, answered + answered + answered);
+  EXPECT_EQ(r.Err,
+            "olvane-deal: line 2: no puzzle (more than one puzzle on the line)\n"
+            "olvane-deal: line 3: no puzzle (longer than 4096 characters)\n"
+            "olvane-deal: line 5: no puzzle (longer than 4096 characters)\n"
+            "olvane-deal: line 7: no puzzle (longer than 4096 characters)\n");
+}
+
+// An endless stream: a line of `length` '1's, then the rest, made as it is read and never held.
+class TLongInput final : public std::streambuf {
+ public:
+  TLongInput(size_t length, std::string rest) : FLeft(length), FRest(std::move(rest)), FChunk(1 << 16, '1') {}
+
+ protected:
+  int_type underflow() override {
+    if (FLeft > 0) {
+      const size_t n = std::min(FLeft, FChunk.size());
+      FLeft -= n;
+      setg(FChunk.data(), FChunk.data(), FChunk.data() + n);
+    } else if (!FRest.empty() && gptr() != FRest.data() + FRest.size()) {
+      setg(FRest.data(), FRest.data(), FRest.data() + FRest.size());
+    } else {
+      return traits_type::eof();
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  size_t FLeft;
+  std::string FRest, FChunk;
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OLVANE_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define OLVANE_ASAN 1
+#endif
+
+// A line of 512 MB is read in a child whose address space has 64 MB to spare: holding the line
+// would end it.
+TEST(SolveCommand, ALongLineNeedsNoMoreMemory) {
+#ifdef OLVANE_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so a limit on it cannot work";
+#else
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64u << 20);
+    const rlimit bound{limit, limit};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &bound) != 0) _exit(3);
+    TLongInput input(size_t{512} << 20, "\n" + kPuzzle67387906 + "\n");
+    std::istream in(&input);
+    TTextOutput out;
+    std::ostringstream err;
+    const int status = RunSolveCommand({"--solve"}, &in, out, err, "usage\n");
+    _exit(status == 1 && out.Text == "1 " + kGrid67387906 + " single\n" &&
+                  err.str() == "olvane-deal: line 1: no puzzle (longer than 4096 characters)\n"
+              ? 0
+              : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no limit could be set; 4: wrong answer; else the memory ran out";
+#endif
 }
 
 // The placements of the listed steps fill exactly the empty squares with the answer.
@@ -123,12 +211,21 @@ TEST(SolveCommand, BadCallsAndUnreadableFiles) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--steps"},
                                                {"--solve", "a", "b"},
                                                {"--solve", "--level", "3"},
-                                               {"--solve", "/nonexistent/puzzles.txt"}}) {
+                                               {"--solve", "/nonexistent/puzzles.txt"},
+                                               {"--solve", "/tmp"}}) {
     const TRun r = Solve(kPuzzle67387906 + "\n", args);
     EXPECT_EQ(r.Status, 2) << args.back();
     EXPECT_EQ(r.Out, "");
     EXPECT_NE(r.Err.find("usage: olvane-deal"), std::string::npos) << r.Err;
   }
+}
+
+TEST(SolveCommand, ClosedStandardInputIsABadCall) {
+  TTextOutput out;
+  std::ostringstream err;
+  EXPECT_EQ(RunSolveCommand({"--solve"}, nullptr, out, err, "usage\n"), 2);
+  EXPECT_EQ(err.str(), "olvane-deal: cannot read standard input: it is closed\nusage\n");
+  EXPECT_EQ(out.Text, "");
 }
 
 TEST(SolveCommand, TheDealToolHandsOverAndReadsAFile) {

@@ -137,8 +137,24 @@ TEST_F(PuzzleEntryTest, APuzzleThatCannotBePlayedOpensMarkedOverTheHeldGame) {
   FGame.SetElapsedForTest(42);
   const TBoard game = FGame.Play();
 
-  EXPECT_EQ(*FGame.PastePuzzle("no puzzle here").Help, "The clipboard holds no puzzle");
-  EXPECT_FALSE(FGame.Entering());
+  std::string more = kPuzzle67387906;  // another puzzle: one more given
+  more[1] = '1';
+  const struct {
+    std::string Text, Help;
+  } refused[] = {
+      {"no puzzle here", "The clipboard holds no puzzle; copy 81 squares, . or 0 for empty"},
+      {kPuzzle67387906 + "\n" + more, "The clipboard holds more than one puzzle; copy just one"},
+      // Past the limit even a puzzle is refused, so no part of a long text is half read.
+      {kPuzzle67387906 + std::string(TGame::kPasteLimit - 80, ' '),
+       "The clipboard holds no puzzle: its text is over 16 KB"},
+  };
+  for (const auto& r : refused) {
+    const auto help = FGame.PastePuzzle(r.Text).Help;
+    ASSERT_TRUE(help) << r.Text.size();
+    EXPECT_EQ(*help, r.Help) << r.Text.size();
+    EXPECT_FALSE(FGame.Entering());
+    EXPECT_EQ(FGame.Play(), game);
+  }
 
   const TGameResult many = FGame.PastePuzzle(Without(kGrid67387906, kRectangle));
   EXPECT_EQ(many.Clock, TClockCommand::Stop);

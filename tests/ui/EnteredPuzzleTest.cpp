@@ -97,7 +97,12 @@ class EnteredPuzzleTest : public QObject {
     QGuiApplication::clipboard()->setText(QStringLiteral("not a puzzle"));
     QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(CountFilled(f.FGame.Play()), 37);
-    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The clipboard holds no puzzle"));
+    QVERIFY(f.HelpLbl->text().startsWith(QStringLiteral("The clipboard holds no puzzle; copy 81 squares")));
+    // A megabyte whose start is a puzzle: only a prefix is read, and it is too long.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(kPuzzle67387906) + QString(1 << 20, u' '));
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(CountFilled(f.FGame.Play()), 37);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("The clipboard holds no puzzle: its text is over 16 KB"));
   }
 
   void aPasteWithTwoAnswersShowsItMarkedAndEscapeGoesBack() {

@@ -167,6 +167,51 @@ class GrowTest : public QObject {
         h.ReadFile(h.IniPath()).endsWith("[player]\r\nSameDigit=0\r\nWindowWidth=0\r\nWindowHeight=0\r\n"));
     QVERIFY(h.ReadFile(h.IniPath()).startsWith(untouched));
   }
+
+  // A stored size larger than the screen opens as large as the screen has room for, and the file
+  // keeps it; the zoom keys stop at the same bound, with the whole window on the screen.
+  void aStoredSizeAndTheZoomStopAtTheScreen() {
+    TFormHarness h;
+    const QByteArray stored = "[player]\r\nWindowWidth=30000\r\nWindowHeight=30000\r\n";
+    h.WriteFile(h.IniPath(), stored);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+      TMainForm& f = h.Open();
+      f.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f));
+      QTest::qWait(50);                                 // the fit once shown
+      QCOMPARE(f.frameGeometry().size(), area.size());  // the frame included
+      QVERIFY2(
+          area.contains(f.frameGeometry()),
+          qPrintable(QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+      QVERIFY(f.SquareSide() > 44);
+      f.close();
+      h.Form.reset();
+    }
+    QVERIFY2(h.ReadFile(h.IniPath()).contains("WindowWidth=30000\r\nWindowHeight=30000\r\n"),
+             h.ReadFile(h.IniPath()).constData());
+
+    TMainForm& f = h.Open();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_0));
+    QTRY_COMPARE(f.centralWidget()->size(), QSize(555, 554));
+    int square = f.SquareSide();
+    for (int press = 0; press < 12; ++press) {
+      QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+      QTest::qWait(10);
+      QVERIFY2(area.contains(f.frameGeometry()), qPrintable(QStringLiteral("press %1: %2,%3 %4x%5")
+                                                                .arg(press + 1)
+                                                                .arg(f.x())
+                                                                .arg(f.y())
+                                                                .arg(f.width())
+                                                                .arg(f.height())));
+      QVERIFY(area.contains(f.RzStatusBar1->mapToGlobal(QPoint(0, f.RzStatusBar1->height() - 1))));
+      QVERIFY(f.SquareSide() >= square);
+      square = f.SquareSide();
+    }
+    QCOMPARE(f.frameGeometry().height(), area.height());  // it stopped at the screen, not short of it
+  }
 };
 
 // A screen large enough for a few zoom steps, whatever the offscreen default.

@@ -1,5 +1,6 @@
 #include "DealTool.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +57,24 @@ std::string Squares(const TBoard& board) {
   return s;
 }
 
+// Standard input read in large blocks: std::cin, kept in step with C stdio, reads a byte at a time,
+// and passing over a long line that way takes minutes.
+class TStandardInput final : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    ssize_t got;
+    do got = read(STDIN_FILENO, FBlock, sizeof FBlock);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) throw std::ios_base::failure(std::strerror(errno));  // the stream turns it into badbit
+    if (got == 0) return traits_type::eof();
+    setg(FBlock, FBlock, FBlock + got);
+    return traits_type::to_int_type(FBlock[0]);
+  }
+
+ private:
+  char FBlock[1 << 16];
+};
+
 int Fail(std::ostream& err, const std::string& problem) {
   err << "olvane-deal: " << problem << "\n" << kUsage;
   return 2;
@@ -107,7 +126,11 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
-    if (arg == "--solve" || arg == "--steps") return RunSolveCommand(args, std::cin, out, err, kUsage);
+    if (arg == "--solve" || arg == "--steps") {
+      TStandardInput input;
+      std::istream in(&input);
+      return RunSolveCommand(args, fcntl(STDIN_FILENO, F_GETFD) != -1 ? &in : nullptr, out, err, kUsage);
+    }
     if (arg == "--solution") {
       withSolution = true;
       continue;

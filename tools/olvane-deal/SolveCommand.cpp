@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "ExactSolver.h"
 #include "StepSolver.h"
@@ -48,7 +49,7 @@ int BadCall(std::ostream& err, const std::string& problem, const char* usage) {
 
 }  // namespace
 
-int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, TDealOutput& out,
+int RunSolveCommand(const std::vector<std::string>& args, std::istream* in, TDealOutput& out,
                     std::ostream& err, const char* usage) {
   bool withSteps = false, solve = false;
   const std::string* file = nullptr;
@@ -71,22 +72,49 @@ int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, TDea
   if (!solve) return BadCall(err, "--steps goes with --solve", usage);
 
   std::ifstream opened;
-  if (file && *file != "-") {
+  const bool fromFile = file && *file != "-";
+  if (fromFile) {
     opened.open(*file, std::ios::binary);
-    if (!opened) return BadCall(err, "cannot read '" + *file + "': " + std::strerror(errno), usage);
+    // A directory opens but cannot be read: look at the first character before answering anything.
+    errno = 0;
+    if (opened) opened.peek();
+    if (!opened || opened.bad())
+      return BadCall(err, "cannot read '" + *file + "': " + std::strerror(errno ? errno : EIO), usage);
+  } else if (!in) {
+    return BadCall(err, "cannot read standard input: it is closed", usage);
   }
-  std::istream& source = file && *file != "-" ? static_cast<std::istream&>(opened) : in;
+  std::istream& source = fromFile ? static_cast<std::istream&>(opened) : *in;
 
   int status = 0;
-  std::string line, text;
+  std::string text;
+  std::vector<char> line(kSolveLineLimit + 1);
   std::vector<TStep> steps;
-  for (long number = 1; std::getline(source, line); ++number) {
-    bool blank = true;
-    for (const char ch : line) blank = blank && IsBlank(ch);
+  for (long number = 1;; ++number) {
+    // At most the limit is kept; the rest of a longer line is passed over, never held.
+    source.getline(line.data(), kSolveLineLimit + 1);
+    std::streamsize kept = source.gcount();
+    bool tooLong = false;
+    if (source.bad()) break;
+    if (source.fail()) {
+      if (kept == 0) break;  // the end of the input
+      tooLong = true;        // the limit was reached before the end of the line
+      source.clear();
+      source.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    } else if (!source.eof()) {
+      --kept;  // the line break, counted but not kept
+    }
+    const std::string_view keptText(line.data(), static_cast<size_t>(kept));
+    bool blank = !tooLong;
+    for (const char ch : keptText) blank = blank && IsBlank(ch);
     if (blank) continue;
     uint8_t puzzle[81], answer[81];
-    if (!ParsePuzzleLine(line, puzzle)) {
-      err << "olvane-deal: line " << number << ": no puzzle (81 squares of 1-9, '.' or '0')\n";
+    const TPuzzleRead read = tooLong ? TPuzzleRead::NoPuzzle : ReadPuzzleText(keptText, puzzle);
+    if (read != TPuzzleRead::Puzzle) {
+      err << "olvane-deal: line " << number << ": no puzzle ("
+          << (tooLong ? "longer than " + std::to_string(kSolveLineLimit) + " characters"
+              : read == TPuzzleRead::TwoPuzzles ? std::string("more than one puzzle on the line")
+                                                : std::string("81 squares of 1-9, '.' or '0'"))
+          << ")\n";
       status = 1;
       continue;
     }

@@ -11,7 +11,10 @@
 #include "PuzzleText.h"
 
 // args: the tool's arguments (--solve, --steps, at most one FILE); usage: the tool's usage text,
-// shown after a bad call. Reads FILE, else in. Returns 0, 1 when a line was no puzzle or the
-// output could not be written (said on err), 2 for a bad call or a FILE that cannot be read.
-int RunSolveCommand(const std::vector<std::string>& args, std::istream& in, TDealOutput& out,
+// shown after a bad call. Reads FILE, else in (nullptr: standard input is closed). Only the first
+// kSolveLineLimit characters of a line are kept; a longer line is no puzzle. Returns 0, 1 when a
+// line was no puzzle or the output could not be written (said on err), 2 for a bad call or a
+// FILE or standard input that cannot be read.
+constexpr std::streamsize kSolveLineLimit = 4096;
+int RunSolveCommand(const std::vector<std::string>& args, std::istream* in, TDealOutput& out,
                     std::ostream& err, const char* usage);

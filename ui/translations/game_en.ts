@@ -252,10 +252,6 @@
         <translation>Type the givens, then press Enter to play them</translation>
     </message>
     <message>
-        <source>The clipboard holds no puzzle</source>
-        <translation>The clipboard holds no puzzle</translation>
-    </message>
-    <message>
         <source>You have a game in progress. <byte value="xd"/>
 <byte value="xd"/>
 Would you like to save it?</source>
@@ -334,6 +330,18 @@ Would you like to save it?</translation>
     <message>
         <source>开始此谜题</source>
         <translation>Start this puzzle</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: its text is over 16 KB</source>
+        <translation>The clipboard holds no puzzle: its text is over 16 KB</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than one puzzle; copy just one</source>
+        <translation>The clipboard holds more than one puzzle; copy just one</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle; copy 81 squares, . or 0 for empty</source>
+        <translation>The clipboard holds no puzzle; copy 81 squares, . or 0 for empty</translation>
     </message>
     <message>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>

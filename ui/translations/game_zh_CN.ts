@@ -252,10 +252,6 @@
         <translation>输入已知数，然后按回车键开始</translation>
     </message>
     <message>
-        <source>The clipboard holds no puzzle</source>
-        <translation>剪贴板中没有题目</translation>
-    </message>
-    <message>
         <source>You have a game in progress. <byte value="xd"/>
 <byte value="xd"/>
 Would you like to save it?</source>
@@ -334,6 +330,18 @@ Would you like to save it?</source>
     <message>
         <source>开始此谜题</source>
         <translation>开始此谜题</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: its text is over 16 KB</source>
+        <translation>剪贴板中没有题目：其中的文字超过 16 KB</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than one puzzle; copy just one</source>
+        <translation>剪贴板中不止一道题目，请只复制一道</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle; copy 81 squares, . or 0 for empty</source>
+        <translation>剪贴板中没有题目；请复制81格，空格写 . 或 0</translation>
     </message>
     <message>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
