@@ -40,6 +40,16 @@ void Begin(TStep& step, TTechnique technique, uint16_t digits, int house) {
   step.FHouse = static_cast<int8_t>(house);
 }
 
+void AddLink(TStep& step, int from, int fromDigit, int to, int toDigit, bool strong) {
+  if (step.FLinkCount >= kMaxStepLinks) return;
+  step.FLinks[step.FLinkCount++] = {static_cast<int8_t>(from), static_cast<int8_t>(to),
+                                    static_cast<uint8_t>(fromDigit), static_cast<uint8_t>(toDigit), strong};
+}
+
+int DigitOf(uint16_t bit) {
+  return std::countr_zero(bit) + 1;
+}
+
 bool Removes(const TStep& step) {
   for (const uint16_t m : step.FRemoved)
     if (m) return true;
@@ -283,6 +293,8 @@ bool XYWing(const TLogicGrid& g, TStep& step) {
         if (seen.IsEmpty()) continue;
         Begin(step, TTechnique::XYWing, pc | ac, -1);
         for (const int q : {p, int(a), int(b)}) step.FLooked.Add(q);
+        AddLink(step, a, DigitOf(ac & pc), p, DigitOf(ac & pc), false);
+        AddLink(step, p, DigitOf(want & pc), b, DigitOf(want & pc), false);
         RemoveFrom(step, seen, z);
         return true;
       }
@@ -305,6 +317,8 @@ bool XYZWing(const TLogicGrid& g, TStep& step) {
         if (seen.IsEmpty()) continue;
         Begin(step, TTechnique::XYZWing, pc, -1);
         for (const int q : {p, int(a), int(b)}) step.FLooked.Add(q);
+        AddLink(step, a, DigitOf(ac & ~bc), p, DigitOf(ac & ~bc), false);
+        AddLink(step, p, DigitOf(bc & ~ac), b, DigitOf(bc & ~ac), false);
         RemoveFrom(step, seen, ac & bc);
         return true;
       }
@@ -338,6 +352,11 @@ bool WWing(const TLogicGrid& g, TStep& step) {
           if (seen.IsEmpty()) continue;
           Begin(step, TTechnique::WWing, pair, h);
           for (const int q : {a, b, s, t}) step.FLooked.Add(q);
+          const int xd = DigitOf(x);
+          const bool straight = SeesEachOther(s, a) && SeesEachOther(t, b);
+          AddLink(step, a, xd, straight ? s : t, xd, false);
+          AddLink(step, straight ? s : t, xd, straight ? t : s, xd, true);
+          AddLink(step, straight ? t : s, xd, b, xd, false);
           RemoveFrom(step, seen, y);
           return true;
         }
@@ -374,7 +393,7 @@ bool SimpleColoring(const TLogicGrid& g, TStep& step) {
     for (auto& c : colour) c = -1;
     for (int start = 0; start < 81; ++start) {
       if (colour[start] >= 0 || links.FCount[start] == 0) continue;
-      int chain[81], n = 0;
+      int chain[81], from[81], n = 0;
       colour[start] = 0;
       chain[n++] = start;
       for (int i = 0; i < n; ++i)
@@ -382,12 +401,14 @@ bool SimpleColoring(const TLogicGrid& g, TStep& step) {
           const int next = links.FTo[chain[i]][k];
           if (colour[next] < 0) {
             colour[next] = static_cast<int8_t>(1 - colour[chain[i]]);
+            from[n] = chain[i];
             chain[n++] = next;
           }
         }
       if (n < 3) continue;  // one link alone is a locked pair, found earlier
       Begin(step, TTechnique::SimpleColoring, Bit(d), -1);
       for (int i = 0; i < n; ++i) step.FLooked.Add(chain[i]);
+      for (int i = 1; i < n; ++i) AddLink(step, from[i], d, chain[i], d, true);
       for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j)
           if (colour[chain[i]] == colour[chain[j]] && SeesEachOther(chain[i], chain[j])) {
@@ -432,7 +453,11 @@ bool XChain(const TLogicGrid& g, TStep& step) {
             const TSquareSet seen = SeenByAll(g, bit, {start, square});
             if (!seen.IsEmpty()) {
               Begin(step, TTechnique::XChain, bit, -1);
-              for (int s = state; s >= 0; s = parent[s]) step.FLooked.Add(s / 2);
+              for (int s = state; s >= 0; s = parent[s]) {
+                step.FLooked.Add(s / 2);
+                // A square reached with the digit came over a strong link.
+                if (parent[s] >= 0) AddLink(step, s / 2, d, parent[s] / 2, d, (s & 1) != 0);
+              }
               RemoveFrom(step, seen, bit);
               return true;
             }

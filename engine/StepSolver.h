@@ -40,6 +40,15 @@ TRating FamilyOf(TTechnique technique);
 const char* TechniqueName(TTechnique technique);  // "hidden-single", "x-wing", ...
 const char* RatingName(TRating rating);           // "single", ..., "search"
 
+// Two candidates a chain or wing reasons along: strong when one of them must hold, weak when not
+// both can. Squares count row by row from 0, as everywhere here.
+struct TStepLink {
+  int8_t FFrom = -1, FTo = -1;
+  uint8_t FFromDigit = 0, FToDigit = 0;
+  bool FStrong = false;
+};
+inline constexpr int kMaxStepLinks = 32;
+
 struct TStep {
   TTechnique FTechnique = TTechnique::NakedSingle;
   uint16_t FDigits = 0;      // the digits the reasoning is about
@@ -48,6 +57,10 @@ struct TStep {
   int8_t FPlaceSquare = -1;  // a square it fills, or -1
   uint8_t FPlaceDigit = 0;
   uint16_t FRemoved[81] = {};  // candidates it removes, per square
+  // The links of a wing or chain, in order from one end where there is one; only to show the
+  // reasoning, a chain longer than this keeps its first links.
+  TStepLink FLinks[kMaxStepLinks] = {};
+  uint8_t FLinkCount = 0;
 };
 
 // A position: the digits placed and the candidates left in every empty square.

@@ -69,7 +69,7 @@ std::vector<int> LinesOf(const TStep& step, bool rows) {
   return lines;
 }
 
-// "rows 2, 6" or "columns 3, 7": the lines of a fish, kept short.
+// "rows 2, 6" or "columns 3, 5, 7": the lines of a fish, kept short.
 TText LineNames(const TStep& step, bool rows) {
   const TText list = CommaList(Numbers(LinesOf(step, rows)));
   return rows ? TText::Of(GAME_TEXT("GameText", "rows %1"), {list})
@@ -93,18 +93,102 @@ int CommonHouse(const TStep& step, int except) {
   return except;
 }
 
-TText Sentence(const TStep& step) {
-  const TText name = DisplayName(step.FTechnique);
-  uint16_t removed = 0;
-  int narrowed = 0;
-  for (const uint16_t m : step.FRemoved) {
-    removed |= m;
-    narrowed += m != 0;
+// "r4c3", as players write squares.
+TText SquareName(int q) {
+  return TText::Of(GAME_TEXT("GameText", "r%1c%2"), {TText::Number(RowOf(q)), TText::Number(ColOf(q))});
+}
+
+// "r1c1 and r4c4"; past two squares the help line is too short, so the first two and an
+// ellipsis: the board shows them all.
+TText SquareList(const std::vector<int>& squares) {
+  std::vector<TText> names;
+  for (size_t i = 0; i < squares.size() && i < 2; ++i) names.push_back(SquareName(squares[i]));
+  if (squares.size() <= 2) return AndList(names);
+  return TText::Of(GAME_TEXT("GameText", "%1, …"), {CommaList(names)});
+}
+
+// "r4c3 and r9c3 lose 5": the squares that lose the same digits as the first one does; where
+// others lose other digits, an ellipsis stands for them.
+TText Losses(const TStep& step) {
+  std::vector<int> first;
+  uint16_t mask = 0;
+  bool others = false;
+  for (int q = 0; q < 81; ++q) {
+    if (!step.FRemoved[q]) continue;
+    if (!mask) mask = step.FRemoved[q];
+    if (step.FRemoved[q] == mask)
+      first.push_back(q);
+    else
+      others = true;
   }
+  if (first.empty()) return TText::Of(GAME_TEXT("GameText", "no square loses a digit"));
+  const TText text = TText::Of(first.size() == 1 ? GAME_TEXT("GameText", "%1 loses %2")
+                                                 : GAME_TEXT("GameText", "%1 lose %2"),
+                               {SquareList(first), DigitList(mask)});
+  return others ? TText::Of(GAME_TEXT("GameText", "%1; …"), {text}) : text;
+}
+
+std::vector<int> NarrowedSquares(const TStep& step) {
+  std::vector<int> squares;
+  for (int q = 0; q < 81; ++q)
+    if (step.FRemoved[q]) squares.push_back(q);
+  return squares;
+}
+
+uint16_t RemovedDigits(const TStep& step) {
+  uint16_t removed = 0;
+  for (const uint16_t m : step.FRemoved) removed |= m;
+  return removed;
+}
+
+TText WingSentence(const TStep& step, const TText& name) {
+  const TText lose = Losses(step);
+  const TText z = DigitList(RemovedDigits(step));
+  if (step.FLinkCount < 2) return TText::Of(GAME_TEXT("GameText", "%1: %2"), {name, lose});
+  const TStepLink& first = step.FLinks[0];
+  const TStepLink& last = step.FLinks[step.FLinkCount - 1];
+  switch (step.FTechnique) {
+    case TTechnique::XYWing:
+      return TText::Of(GAME_TEXT("GameText", "%1: whatever %2 holds, %3 or %4 is %5, so %6"),
+                       {name, SquareName(first.FTo), SquareName(first.FFrom), SquareName(last.FTo), z, lose});
+    case TTechnique::XYZWing:
+      return TText::Of(GAME_TEXT("GameText", "%1: one of %2 is %3, so %4"),
+                       {name, AndList({SquareName(first.FTo), SquareName(first.FFrom), SquareName(last.FTo)}), z, lose});
+    default: {
+      // The two squares of the same pair are the ends; the strong link between them carries the
+      // digit that links them.
+      const TText x = TText::Number(first.FFromDigit);
+      return TText::Of(GAME_TEXT("GameText", "%1: %2, %3 are %4 or %5; linked by %5 in %6, one is %4: %7"),
+                       {name, SquareName(first.FFrom), SquareName(last.FTo), z, x, HouseName(step.FHouse), lose});
+    }
+  }
+}
+
+TText ChainSentence(const TStep& step, const TText& name) {
+  const TText digit = DigitList(step.FDigits);
+  const TText lose = Losses(step);
+  if (step.FTechnique == TTechnique::SimpleColoring) {
+    // Removals inside the chain: one colour saw itself and is false.
+    bool inside = false;
+    for (int q = 0; q < 81; ++q) inside = inside || (step.FRemoved[q] && step.FLooked.Has(q));
+    if (inside)
+      return TText::Of(GAME_TEXT("GameText", "%1: one colour sees itself and is false; %3"),
+                       {name, digit, lose});
+    return TText::Of(GAME_TEXT("GameText", "%1: one colour holds %2; seeing both, %3"),
+                     {name, digit, lose});
+  }
+  if (step.FLinkCount == 0) return TText::Of(GAME_TEXT("GameText", "%1: %2"), {name, lose});
+  // The links run from the chain's far end back to where it started.
+  const int end = step.FLinks[0].FFrom, begin = step.FLinks[step.FLinkCount - 1].FTo;
+  return TText::Of(GAME_TEXT("GameText", "%1: %2 is in %3 or in %4, the chain's ends, so %5"),
+                   {name, digit, SquareName(begin), SquareName(end), lose});
+}
+
+}  // namespace
+
+TText StepSentence(const TStep& step) {
+  const TText name = DisplayName(step.FTechnique);
   const TText digits = DigitList(step.FDigits);
-  static const char* const kCount[] = {GAME_TEXT("GameText", "no"), GAME_TEXT("GameText", "one"),
-                                       GAME_TEXT("GameText", "two"), GAME_TEXT("GameText", "three"),
-                                       GAME_TEXT("GameText", "four")};
   switch (FamilyOf(step.FTechnique)) {
     case TRating::Single:
       if (step.FTechnique == TTechnique::NakedSingle)
@@ -113,21 +197,33 @@ TText Sentence(const TStep& step) {
             {name, digits,
              TText::Of(GAME_TEXT("GameText", "row %1, column %2"),
                        {TText::Number(RowOf(step.FPlaceSquare)), TText::Number(ColOf(step.FPlaceSquare))})});
-      return TText::Of(GAME_TEXT("GameText", "%1: %2 fits only one square of %3"),
-                       {name, digits, HouseName(step.FHouse)});
+      return TText::Of(GAME_TEXT("GameText", "%1: %2 fits only %3 in %4"),
+                       {name, digits, SquareName(step.FPlaceSquare), HouseName(step.FHouse)});
     case TRating::Intersection:
-      return TText::Of(GAME_TEXT("GameText", "%1: in %2, %3 fits only %4, so the rest of %4 loses it"),
-                       {name, HouseName(step.FHouse), digits, HouseName(CommonHouse(step, step.FHouse))});
+      return TText::Of(GAME_TEXT("GameText", "%1: in %2, %3 fits only %4, so %5"),
+                       {name, HouseName(step.FHouse), digits, HouseName(CommonHouse(step, step.FHouse)),
+                        Losses(step)});
     case TRating::Subset: {
       // Kept short: the help line holds about 80 characters at the opening size.
+      static const char* const kCount[] = {GAME_TEXT("GameText", "no"), GAME_TEXT("GameText", "one"),
+                                           GAME_TEXT("GameText", "two"), GAME_TEXT("GameText", "three"),
+                                           GAME_TEXT("GameText", "four")};
       const TText count = TText::Of(kCount[std::popcount(step.FDigits)]);
       const TText house = HouseName(step.FHouse);
       if (step.FTechnique == TTechnique::NakedPair || step.FTechnique == TTechnique::NakedTriple ||
           step.FTechnique == TTechnique::NakedQuad)
-        return TText::Of(GAME_TEXT("GameText", "%1: %2 fill %3 squares of %4; the rest lose them"),
-                         {name, digits, count, house});
-      return TText::Of(GAME_TEXT("GameText", "%1: %2 fit only %3 squares of %4; they lose the rest"),
-                       {name, digits, count, house});
+      {
+        const std::vector<int> narrowed = NarrowedSquares(step);
+        return TText::Of(narrowed.size() == 1 ? GAME_TEXT("GameText", "%1: %2 fill %3 squares of %4; %5 loses them")
+                                              : GAME_TEXT("GameText", "%1: %2 fill %3 squares of %4; %5 lose them"),
+                         {name, digits, count, house, SquareList(narrowed)});
+      }
+      // The squares that lose something come first, so a cut list still names them.
+      std::vector<int> pattern = NarrowedSquares(step);
+      for (int q = 0; q < 81; ++q)
+        if (step.FLooked.Has(q) && !step.FRemoved[q]) pattern.push_back(q);
+      return TText::Of(GAME_TEXT("GameText", "%1: in %2, %3 fit only %4; they lose the rest"),
+                       {name, house, digits, SquareList(pattern)});
     }
     case TRating::Fish: {
       // The lines the removals lie in are the cover; the others are the base.
@@ -138,22 +234,42 @@ TText Sentence(const TStep& step) {
           coverIsColumns = std::find(rows.begin(), rows.end(), q / 9 + 1) == rows.end();
           break;
         }
-      return TText::Of(GAME_TEXT("GameText", "%1: %2 in %3 lies only in %4; the rest lose it"),
-                       {name, digits, LineNames(step, coverIsColumns), LineNames(step, !coverIsColumns)});
+      return TText::Of(GAME_TEXT("GameText", "%1: %2 in %3 lies in %4; %5"),
+                       {name, digits, LineNames(step, coverIsColumns), LineNames(step, !coverIsColumns),
+                        Losses(step)});
     }
     case TRating::Wing:
-      return TText::Of(
-          GAME_TEXT("GameText", "%1: %2 must go at one marked end; squares seeing every end lose it"),
-          {name, DigitList(removed)});
+      return WingSentence(step, name);
     case TRating::Chain:
     case TRating::Search:
       break;
   }
-  const TText lose = narrowed == 1
-                         ? TText::Of(GAME_TEXT("GameText", "%1 square loses it"), {TText::Number(1)})
-                         : TText::Of(GAME_TEXT("GameText", "%1 squares lose it"), {TText::Number(narrowed)});
-  return TText::Of(GAME_TEXT("GameText", "%1: either way %2 fills the marked squares, %3"),
-                   {name, DigitList(removed), lose});
+  return ChainSentence(step, name);
+}
+
+namespace {
+
+// What the step shows: the candidates of the squares it looks at and of those it narrows.
+TStepDrawing DrawingOf(const TStep& step, const TLogicGrid& grid) {
+  TStepDrawing drawing;
+  for (int q = 0; q < 81; ++q) {
+    if (grid.FValue[q] || !(step.FLooked.Has(q) || step.FRemoved[q] || q == step.FPlaceSquare)) continue;
+    drawing.Shown.SetMask(ColOf(q), RowOf(q), grid.FCand[q]);
+    drawing.Removed.SetMask(ColOf(q), RowOf(q), grid.FCand[q] & step.FRemoved[q]);
+    if (step.FLooked.Has(q))
+      drawing.Pattern.SetMask(ColOf(q), RowOf(q), grid.FCand[q] & step.FDigits & TNoteMask(~step.FRemoved[q]));
+  }
+  for (int k = 0; k < step.FLinkCount; ++k) {
+    const TStepLink& link = step.FLinks[k];
+    drawing.Links.push_back({ColOf(link.FFrom), RowOf(link.FFrom), link.FFromDigit, ColOf(link.FTo), RowOf(link.FTo),
+                             link.FToDigit, link.FStrong});
+  }
+  if (step.FPlaceSquare >= 0) {
+    drawing.PlaceCol = ColOf(step.FPlaceSquare);
+    drawing.PlaceRow = RowOf(step.FPlaceSquare);
+    drawing.PlaceDigit = step.FPlaceDigit;
+  }
+  return drawing;
 }
 
 }  // namespace
@@ -171,7 +287,8 @@ bool FindExplainedStep(const TBoard& play, const TNoteGrid& notes, const TBoard&
   TStep step;
   if (!FindStep(grid, step)) return false;
   out = TExplainedStep{};
-  out.Sentence = Sentence(step);
+  out.Sentence = StepSentence(step);
+  out.Drawing = DrawingOf(step, grid);
   for (int q = 0; q < 81; ++q) {
     if (step.FLooked.Has(q)) out.Marks.set(MarkIndex(q));
     if (!step.FRemoved[q]) continue;

@@ -4,10 +4,33 @@
 
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 #include "Board.h"
 #include "GameText.h"
 #include "NoteGrid.h"
+
+struct TStep;
+
+// A link of a chain or wing between two candidates, squares [col, row] as on the board: strong
+// when one of the two must hold, weak when not both can.
+struct TExplainLink {
+  int32_t FromCol = 0, FromRow = 0, FromDigit = 0, ToCol = 0, ToRow = 0, ToDigit = 0;
+  bool Strong = false;
+  friend bool operator==(const TExplainLink&, const TExplainLink&) = default;
+};
+
+// What the named step shows on the board: the candidates of every square it uses, also where the
+// player keeps no notes, split into those that make its pattern and those it removes.
+struct TStepDrawing {
+  TNoteGrid Shown;    // every candidate drawn
+  TNoteGrid Pattern;  // the ones the reasoning stands on
+  TNoteGrid Removed;  // the ones it takes away
+  int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;
+  std::vector<TExplainLink> Links;
+  bool Empty() const { return Shown.IsEmpty() && PlaceDigit == 0; }
+  friend bool operator==(const TStepDrawing&, const TStepDrawing&) = default;
+};
 
 struct TExplainedStep {
   // The squares the reasoning looks at, [(col - 1) * 9 + row - 1] as the game's square sets count.
@@ -17,7 +40,11 @@ struct TExplainedStep {
   // The squares that lose candidates, and the notes each is left with.
   std::bitset<81> Narrowed;
   TNoteGrid NotesAfter;
+  TStepDrawing Drawing;
 };
+
+// The sentence that names a step and says which squares lose which digits, and why.
+TText StepSentence(const TStep& step);
 
 // The position's candidates are the digits each square's row, column and box allow, narrowed by
 // the square's notes where the notes still hold that square's answer: notes that lost it would

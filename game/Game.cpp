@@ -756,6 +756,11 @@ TSquareSet TGame::ExplainMarks() const {
   return marks;
 }
 
+TStepDrawing TGame::ExplainDrawing() const {
+  if (!ExplainStillFits() || FExplain->Stage != 2) return {};
+  return FExplain->Step.Drawing;
+}
+
 TGameResult TGame::Explain() {
   TGameResult result;
   if (!Runs(TCommand::Explain) || IsSolved(FPlay)) return result;
@@ -785,6 +790,7 @@ TGameResult TGame::Explain() {
   if (FExplain->Stage == 1) {
     FExplain->Stage = 2;
     result.Help = FExplain->Step.Sentence;
+    result.BoardChanged = true;  // the step is drawn now
     return result;
   }
   const TExplainedStep step = std::move(FExplain->Step);

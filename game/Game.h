@@ -207,6 +207,8 @@ class TGame {
   TGameResult Explain();
   // The squares the explanation marks; empty when none is shown or the board changed since.
   TSquareSet ExplainMarks() const;
+  // What the named step draws on the board (after the second call), empty otherwise.
+  TStepDrawing ExplainDrawing() const;
 
   // The keyboard: the cursor's keys, and digits (0 erases) or notes where it stands. The first
   // cursor key only shows it, on [hoverCol, hoverRow] when that is on the board.

@@ -192,10 +192,23 @@ QString CellTextWith(const TBoardView& view, const TSquareSet& conflicts, int co
     if (conflicts.Contains(col, row)) parts << TBoardWords::tr("conflict");
   } else {
     parts << TBoardWords::tr("empty");
-    QStringList notes;
-    for (int digit = 1; digit <= 9; ++digit)
-      if (view.Notes.Has(col, row, digit)) notes << QString::number(digit);
-    if (!notes.isEmpty()) parts << TBoardWords::tr("notes %1").arg(notes.join(QLatin1Char(' ')));
+    const auto digitsOf = [](TNoteMask mask) {
+      QStringList digits;
+      for (int digit = 1; digit <= 9; ++digit)
+        if (mask & NoteBit(digit)) digits << QString::number(digit);
+      return digits.join(QLatin1Char(' '));
+    };
+    const TStepDrawing& step = view.Step;
+    if (!view.Sheet && step.Shown.Mask(col, row) != 0) {
+      // The step's candidates stand in for the notes on the board, so they do here too.
+      parts << TBoardWords::tr("candidates %1").arg(digitsOf(step.Shown.Mask(col, row)));
+      if (step.PlaceCol == col && step.PlaceRow == row)
+        parts << TBoardWords::tr("%1 placed by the step").arg(step.PlaceDigit);
+      if (step.Removed.Mask(col, row) != 0)
+        parts << TBoardWords::tr("%1 removed by the step").arg(digitsOf(step.Removed.Mask(col, row)));
+    } else if (view.Notes.Mask(col, row) != 0) {
+      parts << TBoardWords::tr("notes %1").arg(digitsOf(view.Notes.Mask(col, row)));
+    }
   }
   if (view.MarkCol == col && view.MarkRow == row) parts << TBoardWords::tr("marked");
   return TBoardWords::tr("row %1, column %2: %3").arg(row).arg(col).arg(parts.join(TBoardWords::tr(", ")));

@@ -85,6 +85,9 @@ const TBoardPalette& BoardPalette(bool dark) {
       .Mark = qRgb(255, 0, 0),
       .Cursor = qRgb(0, 96, 255),
       .ExplainTint = qRgb(200, 240, 200),
+      .StepPattern = qRgb(0, 64, 224),
+      .StepRemoved = qRgb(210, 0, 0),
+      .StepPlace = qRgb(0, 110, 0),
   };
   // Light inks on deep grounds: every ink stays 4.5:1 from every ground, the tints keep their hues.
   // Hue alone is lost on many eyes and screens, so the grounds also climb in lightness, each about
@@ -102,6 +105,9 @@ const TBoardPalette& BoardPalette(bool dark) {
       .Mark = qRgb(0x9E, 0x1D, 0x1D),
       .Cursor = qRgb(0x4D, 0xA3, 0xFF),
       .ExplainTint = qRgb(0x25, 0x51, 0x2F),
+      .StepPattern = qRgb(0x9C, 0xC8, 0xFF),
+      .StepRemoved = qRgb(0xFF, 0xA0, 0xA0),
+      .StepPlace = qRgb(0xA0, 0xFF, 0xA0),
   };
   return dark ? darkPalette : light;
 }
@@ -214,7 +220,22 @@ QImage PaintBoard(const TBoardView& view) {
         continue;
       }
       p.fillRect(square.adjusted(1, 1, -1, -1), fill);
-      if (cell.Value == 0 && working) {
+      const TNoteMask shown = working && cell.Value == 0 ? view.Step.Shown.Mask(col, row) : TNoteMask(0);
+      if (shown != 0) {
+        // The step's own candidates stand in for the player's notes, coloured by their part in it.
+        for (int d = 1; d <= 9; ++d) {
+          if (!(shown & NoteBit(d))) continue;
+          const QPoint at(x + noteInset + (d - 1) % 3 * noteCell, y + noteInset + (d - 1) / 3 * noteCell);
+          const bool removed = view.Step.Removed.Has(col, row, d);
+          QRgb ink = palette.Note;
+          if (view.Step.Pattern.Has(col, row, d)) ink = palette.StepPattern;
+          if (removed) ink = palette.StepRemoved;
+          if (col == view.Step.PlaceCol && row == view.Step.PlaceRow && d == view.Step.PlaceDigit)
+            ink = palette.StepPlace;
+          p.drawImage(at, NoteGlyph(s, d, ink));
+          if (removed) p.fillRect(QRect(at.x(), at.y() + (noteCell - rule) / 2, noteCell, rule), QColor(ink));
+        }
+      } else if (cell.Value == 0 && working) {
         const TNoteMask notes = view.Notes.Mask(col, row);
         for (int d = 1; notes != 0 && d <= 9; ++d)
           if (notes & NoteBit(d)) {
@@ -237,6 +258,29 @@ QImage PaintBoard(const TBoardView& view) {
   // Right and bottom frame on the last pixel column and row.
   p.fillRect(QRect(side - 1 - 1, 0, 3, side), QColor(palette.Line));
   p.fillRect(QRect(0, side - 1 - 1, side, 3), QColor(palette.Line));
+
+  // The step's links from candidate to candidate, each stopping short of the digits it joins.
+  if (working && !view.Step.Links.empty()) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto centre = [&](int col, int row, int d) {
+      return QPointF((col - 1) * s + noteInset + (d - 1) % 3 * noteCell + noteCell / 2.0,
+                     (row - 1) * s + noteInset + (d - 1) / 3 * noteCell + noteCell / 2.0);
+    };
+    for (const TExplainLink& link : view.Step.Links) {
+      const QPointF from = centre(link.FromCol, link.FromRow, link.FromDigit);
+      const QPointF to = centre(link.ToCol, link.ToRow, link.ToDigit);
+      const QPointF along = to - from;
+      const double length = std::hypot(along.x(), along.y());
+      if (length <= noteCell) continue;
+      const QPointF gap = along * (noteCell * 0.6 / length);
+      QPen pen(QColor(palette.StepPattern), rule);
+      pen.setCapStyle(Qt::FlatCap);
+      if (!link.Strong) pen.setDashPattern({3.0, 2.0});
+      p.setPen(pen);
+      p.drawLine(from + gap, to - gap);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
 
   // The keyboard cursor: an outline just inside the square's lines, over every fill.
   if (view.CursorShown && working) {

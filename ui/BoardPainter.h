@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Board.h"
+#include "ExplainStep.h"
 #include "NoteGrid.h"
 #include "SquareSet.h"
 
@@ -27,6 +28,7 @@ struct TBoardView {
   bool UserFont = false;  // the player's digits in italics
   int32_t SameDigit = 0;  // 0: no same-digit tint
   TSquareSet Explain;     // where the explained step lies: tinted green, under a check's red only
+  TStepDrawing Step;      // the named step's candidates and links, drawn over the player's notes
   // The printed sheet leaves out the player's working marks: tints, notes, cursor, conflicts.
   bool Sheet = false;
   bool Dark = false;            // the dark palette; the sheet is always drawn light
@@ -41,6 +43,8 @@ struct TBoardPalette {
   QRgb Ground, Line, Digit, Conflict, Partner, Note;
   QRgb RowColumnTint, BoxTint, SameDigitTint, Mark, Cursor;
   QRgb ExplainTint;  // the squares where an explained step lies
+  // A named step's candidates: those of its pattern (and its links), those it removes, the digit it places.
+  QRgb StepPattern, StepRemoved, StepPlace;
 };
 const TBoardPalette& BoardPalette(bool dark);
 

@@ -748,6 +748,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
   view.Explain = FGame.ExplainMarks();
+  view.Step = FGame.ExplainDrawing();
   view.Sheet = sheet;
   view.Dark = FGame.PlayerOptions().Dark && !sheet;  // the sheet stays black on white
   // The sheet's picture has the opening size whatever the window's.

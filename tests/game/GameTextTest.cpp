@@ -2,12 +2,15 @@
 // wording, and every word in them can be translated.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ExplainStep.h"
 #include "GameSupport.h"
 #include "GameText.h"
+#include "StepSolver.h"
 
 namespace {
 
@@ -88,10 +91,10 @@ TEST(GameText, AWriteFailureNamesItsPathAsAnUntranslatedLiteral) {
   EXPECT_EQ(error.Args()[0], TText::Plain(sav));
 }
 
-// Every step of four puzzles that need every technique: no word stands in a literal, and the chain
-// steps count the squares they narrow in the right number.
-TEST(GameText, ExplainedStepsAreTranslatableAndCountTheirSquares) {
-  int singular = 0, plural = 0;
+// Every step of four puzzles that need every technique: no word stands in a literal, and every
+// sentence names the squares that lose digits, the first two and an ellipsis past them.
+TEST(GameText, ExplainedStepsAreTranslatableAndNameTheSquaresTheyNarrow) {
+  int named = 0, cut = 0;
   for (const TPuzzleAndAnswer& p : kEveryTechnique) {
     SCOPED_TRACE(p.Puzzle);
     TBoard play = BoardFromRows(p.Puzzle, TGivens::EveryDigit);
@@ -103,19 +106,65 @@ TEST(GameText, ExplainedStepsAreTranslatableAndCountTheirSquares) {
       std::vector<std::string> wordy;
       CollectWordyLiterals(step.Sentence, wordy);
       EXPECT_TRUE(wordy.empty()) << english << ": " << testing::PrintToString(wordy);
-      if (english.find(": either way ") != std::string::npos) {
-        const size_t narrowed = step.Narrowed.count();
-        const std::string ending =
-            narrowed == 1 ? ", 1 square loses it" : ", " + std::to_string(narrowed) + " squares lose it";
-        EXPECT_TRUE(english.ends_with(ending)) << english;
-        ++(narrowed == 1 ? singular : plural);
+      std::set<TNoteMask> lost;
+      for (int col = 1; col <= 9; ++col)
+        for (int row = 1; row <= 9; ++row)
+          if (step.Narrowed[size_t((col - 1) * 9 + row - 1)]) lost.insert(step.Drawing.Removed.Mask(col, row));
+      if (lost.size() == 1 && step.Narrowed.count() <= 2) {
+        for (int col = 1; col <= 9; ++col)
+          for (int row = 1; row <= 9; ++row)
+            if (step.Narrowed[size_t((col - 1) * 9 + row - 1)])
+              EXPECT_NE(english.find("r" + std::to_string(row) + "c" + std::to_string(col)), std::string::npos)
+                  << english;
+        ++named;
+      } else if (step.Narrowed.count() > 2) {
+        EXPECT_NE(english.find("…"), std::string::npos) << english;
+        ++cut;
       }
       ApplyExplainedStep(step, play, notes);
     }
   }
-  // Both forms occur in these puzzles.
-  EXPECT_GT(singular, 0);
-  EXPECT_GT(plural, 0);
+  // Both kinds occur in these puzzles.
+  EXPECT_GT(named, 0);
+  EXPECT_GT(cut, 0);
+}
+
+// The first step of each technique in those puzzles, in words: which squares lose which digits
+// and why, the chain's ends as ends and the W-wing's linking digit named.
+TEST(GameText, EachTechniqueSaysWhoLosesWhatAndWhy) {
+  std::map<TTechnique, std::string> said;
+  for (const TPuzzleAndAnswer& p : kEveryTechnique) {
+    uint8_t squares[81] = {};
+    for (int q = 0; q < 81; ++q) squares[q] = p.Puzzle[q] >= '1' && p.Puzzle[q] <= '9' ? p.Puzzle[q] - '0' : 0;
+    std::vector<TStep> steps;
+    RateByLogic(squares, &steps);
+    for (const TStep& step : steps)
+      if (!said.contains(step.FTechnique)) said[step.FTechnique] = StepSentence(step).English();
+  }
+  const struct {
+    TTechnique Technique;
+    const char* Sentence;
+  } cases[] = {
+      {TTechnique::NakedSingle, "Naked single: 3 is the only digit left for row 7, column 2"},
+      {TTechnique::HiddenSingle, "Hidden single: 9 fits only r2c1 in box 1"},
+      {TTechnique::Pointing, "Pointing: in box 1, 6 fits only row 3, so r3c4, r3c5, … lose 6"},
+      {TTechnique::Claiming, "Claiming: in row 6, 6 fits only box 5, so r4c4, r4c5, … lose 6"},
+      {TTechnique::NakedPair, "Naked pair: 1 and 8 fill two squares of column 8; r4c8 and r5c8 lose them"},
+      {TTechnique::HiddenPair, "Hidden pair: in box 2, 7 and 8 fit only r3c5 and r2c4; they lose the rest"},
+      {TTechnique::NakedTriple, "Naked triple: 5, 7 and 8 fill three squares of row 7; r7c2, r7c4, … lose them"},
+      {TTechnique::HiddenTriple, "Hidden triple: in row 4, 4, 7 and 9 fit only r4c4, r4c5, …; they lose the rest"},
+      {TTechnique::NakedQuad, "Naked quad: 1, 6, 7 and 8 fill four squares of row 3; r3c3, r3c4, … lose them"},
+      {TTechnique::HiddenQuad, "Hidden quad: in box 7, 1, 3, 6 and 7 fit only r7c1, r8c1, …; they lose the rest"},
+      {TTechnique::XWing, "X-wing: 8 in columns 2, 8 lies in rows 3, 8; r3c9, r8c4, … lose 8"},
+      {TTechnique::Swordfish, "Swordfish: 6 in rows 4, 6, 7 lies in columns 2, 6, 7; r2c6, r2c7, … lose 6"},
+      {TTechnique::Jellyfish, "Jellyfish: 8 in rows 2, 4, 5, 7 lies in columns 4, 6, 7, 8; r1c7, r3c6, … lose 8"},
+      {TTechnique::XYWing, "XY-wing: whatever r5c4 holds, r2c4 or r5c9 is 6, so r2c9 loses 6"},
+      {TTechnique::XYZWing, "XYZ-wing: one of r6c7, r5c9 and r7c7 is 6, so r4c7 loses 6"},
+      {TTechnique::WWing, "W-wing: r4c9, r8c8 are 8 or 1; linked by 1 in row 3, one is 8: r7c9 loses 8"},
+      {TTechnique::SimpleColoring, "Simple colouring: one colour holds 7; seeing both, r3c6 loses 7"},
+      {TTechnique::XChain, "X-chain: 8 is in r3c8 or in r7c1, the chain's ends, so r3c1 loses 8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(said[c.Technique], c.Sentence) << TechniqueName(c.Technique);
 }
 
 }  // namespace

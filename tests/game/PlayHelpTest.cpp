@@ -97,7 +97,7 @@ TEST_F(PlayHelpTest, TheThirdCallPlacesAHiddenSingleAsOneStep) {
     for (int row = 1; row <= 3; ++row) EXPECT_TRUE(FGame.ExplainMarks().Contains(col, row));
 
   const TGameResult named = FGame.Explain();
-  EXPECT_EQ(named.Help, "Hidden single: 5 fits only one square of box 2");
+  EXPECT_EQ(named.Help, "Hidden single: 5 fits only r1c4 in box 2");
   EXPECT_EQ(FGame.Play(), before);  // naming changes nothing
   EXPECT_EQ(MarkCount(), 9);
 
@@ -113,7 +113,7 @@ TEST_F(PlayHelpTest, TheThirdCallPlacesAHiddenSingleAsOneStep) {
 }
 
 TEST_F(PlayHelpTest, APointingStepTakesItsDigitOutOfTheNotesThePlayerCanTrust) {
-  const char* const kPointing = "Pointing: in box 7, 8 fits only column 2, so the rest of column 2 loses it";
+  const char* const kPointing = "Pointing: in box 7, 8 fits only column 2, so r1c2 loses 8";
   const struct {
     const char* Name;
     TNoteMask Notes;  // the player's notes at [2, 1], whose answer is 4; the board allows 3, 4, 8
@@ -125,7 +125,7 @@ TEST_F(PlayHelpTest, APointingStepTakesItsDigitOutOfTheNotesThePlayerCanTrust) {
        NoteBit(3) | NoteBit(4)},
       // Without 3 there, 3 fits only one square of box 1: the notes lead to an easier step.
       {"notes that keep the answer narrow the square", NoteBit(4) | NoteBit(8),
-       "Hidden single: 3 fits only one square of box 1", NoteBit(4) | NoteBit(8)},
+       "Hidden single: 3 fits only r2c1 in box 1", NoteBit(4) | NoteBit(8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -20,6 +20,44 @@ int InkHeight(const QImage& image, int square, int col, int row) {
   return std::max(0, bottom - top + 1);
 }
 
+// The painter's lengths: the opening size's, scaled with the square.
+int ScaledLength(int length, int square) {
+  return std::max(1, static_cast<int>(std::lround(length * square / 44.0)));
+}
+
+// Where candidate d of square [col, row] is drawn, in device pixels.
+QRect CandidateCell(int square, int col, int row, int d) {
+  const int cell = ScaledLength(12, square), inset = ScaledLength(4, square);
+  return QRect((col - 1) * square + inset + (d - 1) % 3 * cell, (row - 1) * square + inset + (d - 1) / 3 * cell,
+               cell, cell);
+}
+
+bool Near(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= 32 && std::abs(qGreen(a) - qGreen(b)) <= 32 &&
+         std::abs(qBlue(a) - qBlue(b)) <= 32;
+}
+
+int CountNear(const QImage& image, const QRect& area, QRgb ink) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += Near(Pixel(image, x, y), ink);
+  return n;
+}
+
+// Points along the middle of a link from candidate to candidate that lie on the link's ink.
+double ShareOnLine(const QImage& image, QPointF from, QPointF to, QRgb ink) {
+  int on = 0, all = 0;
+  for (double t = 0.3; t <= 0.7; t += 0.01, ++all) {
+    const QPointF at = from + (to - from) * t;
+    bool hit = false;
+    for (int dy = -1; dy <= 1 && !hit; ++dy)
+      for (int dx = -1; dx <= 1 && !hit; ++dx)
+        hit = Near(Pixel(image, int(at.x()) + dx, int(at.y()) + dy), ink);
+    on += hit;
+  }
+  return double(on) / all;
+}
+
 }  // namespace
 
 class BoardPainterTest : public QObject {
@@ -102,6 +140,77 @@ class BoardPainterTest : public QObject {
         QVERIFY2(squareAt(italic, player) != squareAt(upright, player), qPrintable(trace));
         QVERIFY2(squareAt(upright, player) == squareAt(upright, given), qPrintable(trace));
       }
+  }
+
+  // A named step draws its squares' candidates in its colours over the player's notes: the pattern
+  // blue, what it removes red and struck through, what it places green, its links solid or dashed.
+  void aStepIsDrawnInItsColoursAndGoesWithIt() {
+    const struct {
+      bool Dark;
+      int Square;
+      double Ratio;
+    } cases[] = {{false, 44, 1}, {true, 44, 1}, {false, 61, 1}, {true, 44, 2}};
+    for (const auto& c : cases) {
+      const QString trace = QStringLiteral("dark %1, %2 at %3").arg(c.Dark).arg(c.Square).arg(c.Ratio);
+      TBoardView view;
+      view.Dark = c.Dark;
+      view.Square = c.Square;
+      view.DevicePixelRatio = c.Ratio;
+      view.Board.At(9, 9) = {1, true};
+      view.Notes.SetMask(2, 2, NoteBit(9));  // the player's own note, hidden while the step shows
+      view.Explain.Include(2, 2);
+      view.Explain.Include(2, 6);
+      const QImage withoutStep = PaintBoard(view);
+      TStepDrawing& step = view.Step;
+      step.Shown.SetMask(2, 2, NoteBit(2) | NoteBit(5));
+      step.Pattern.SetMask(2, 2, NoteBit(2));
+      step.Shown.SetMask(6, 2, NoteBit(2) | NoteBit(7));
+      step.Pattern.SetMask(6, 2, NoteBit(2));
+      step.Removed.SetMask(6, 2, NoteBit(7));
+      step.Shown.SetMask(2, 6, NoteBit(2) | NoteBit(3));
+      step.Pattern.SetMask(2, 6, NoteBit(2));
+      step.Shown.SetMask(8, 8, NoteBit(4) | NoteBit(6));
+      step.PlaceCol = 8;
+      step.PlaceRow = 8;
+      step.PlaceDigit = 4;
+      step.Links = {{2, 2, 2, 2, 6, 2, true}, {2, 2, 2, 6, 2, 2, false}};
+      const QImage image = PaintBoard(view);
+      const TBoardPalette& palette = BoardPalette(c.Dark);
+      const int s = DeviceSquare(view);
+
+      QVERIFY2(CountNear(image, CandidateCell(s, 2, 2, 2), palette.StepPattern) > 0, qPrintable(trace));
+      QVERIFY2(CountNear(image, CandidateCell(s, 2, 2, 2), palette.Note) == 0, qPrintable(trace));
+      QVERIFY2(CountNear(image, CandidateCell(s, 2, 2, 5), palette.Note) > 0, qPrintable(trace));
+      QVERIFY2(CountNear(image, CandidateCell(s, 2, 2, 9), palette.Note) == 0, qPrintable(trace));
+      QVERIFY2(CountNear(image, CandidateCell(s, 8, 8, 4), palette.StepPlace) > 0, qPrintable(trace));
+      QVERIFY2(CountNear(image, CandidateCell(s, 8, 8, 6), palette.Note) > 0, qPrintable(trace));
+      // The removed 7: red, and a red stroke across its whole cell.
+      const QRect removed = CandidateCell(s, 6, 2, 7);
+      const int rule = ScaledLength(2, s);
+      QVERIFY2(CountNear(image, removed.adjusted(0, 0, 0, -removed.height() / 2 - rule), palette.StepRemoved) > 0,
+               qPrintable(trace));
+      for (int x = removed.left(); x <= removed.right(); ++x)
+        QVERIFY2(Pixel(image, x, removed.top() + (removed.height() - rule) / 2) == (palette.StepRemoved & 0xFFFFFF),
+                 qPrintable(trace + QStringLiteral(" x %1").arg(x)));
+      QVERIFY2(CountNear(image, CandidateCell(s, 6, 2, 2), palette.StepRemoved) == 0, qPrintable(trace));
+      // The strong link runs unbroken, the weak one in dashes.
+      const QPointF a = QRectF(CandidateCell(s, 2, 2, 2)).center(), down = QRectF(CandidateCell(s, 2, 6, 2)).center(),
+                    across = QRectF(CandidateCell(s, 6, 2, 2)).center();
+      QVERIFY2(ShareOnLine(image, a, down, palette.StepPattern) == 1, qPrintable(trace));
+      const double dashed = ShareOnLine(image, a, across, palette.StepPattern);
+      QVERIFY2(dashed > 0.3 && dashed < 0.9, qPrintable(trace + QStringLiteral(" %1").arg(dashed)));
+
+      // Gone with the step, and never on the sheet.
+      const TStepDrawing drawn = view.Step;
+      view.Step = {};
+      QVERIFY2(PaintBoard(view) == withoutStep, qPrintable(trace));
+      QVERIFY2(CountNear(withoutStep, CandidateCell(s, 2, 2, 9), palette.Note) > 0, qPrintable(trace));
+      TBoardView sheet = view;
+      sheet.Sheet = true;
+      const QImage plainSheet = PaintBoard(sheet);
+      sheet.Step = drawn;
+      QVERIFY2(PaintBoard(sheet) == plainSheet, qPrintable(trace));
+    }
   }
 };
 

@@ -1,11 +1,13 @@
 // The window side of the 选局 helpers: their menu items and key, the candidates drawn as notes,
 // today's puzzle with its level's button, and the explained step's green marks.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
+#include "PaintBox.h"
 #include "TestSupport.h"
 
 namespace {
@@ -103,6 +105,45 @@ class PlayHelpTest : public QObject {
     }
   }
 
+  // The second press draws the step's candidates, also where the player keeps no notes, and says
+  // them to screen readers; a change of the board takes them away.
+  void theNamedStepIsDrawnUntilTheBoardChanges() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Btn1MouseDown();
+    f.FGame.SetPlayForTest(BoardFromRows(kHardPointingPosition, TGivens::EveryDigit));
+    f.FGame.SetSolutionForTest(BoardFromRows(kHardAnswer, TGivens::None));
+    f.FGame.ClearHistoryForTest();
+    f.DrawBoard(f.FGame.Play());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.pb);
+    QVERIFY(board && board->tableInterface());
+    const auto said = [&] { return board->tableInterface()->cellAt(0, 1)->text(QAccessible::Name); };
+    // [2, 1] allows 3, 4 and 8; the pointing step takes its 8.
+    const QRect eight(44 + 4 + 12, 4 + 2 * 12, 12, 12);
+    const auto struck = [&] {
+      for (int x = eight.left(); x <= eight.right(); ++x)
+        if (Pixel(f.FBoardBitmap, x, eight.top() + 5) != Rgb(210, 0, 0)) return false;
+      return true;
+    };
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!struck());
+    QCOMPARE(said(), QStringLiteral("row 1, column 2: empty"));
+
+    QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Pointing: in box 7, 8 fits only column 2, so r1c2 loses 8"));
+    QVERIFY(struck());
+    QCOMPARE(said(), QStringLiteral("row 1, column 2: empty, candidates 3 4 8, 8 removed by the step"));
+
+    f.FGame.Enter(3, 1, 8);  // right, but a change all the same
+    f.DrawBoard(f.FGame.Play());
+    QVERIFY(!struck());
+    QCOMPARE(said(), QStringLiteral("row 1, column 2: empty"));
+    f.FGame.SetInProgressForTest(false);
+  }
+
   void explainMarksNamesAndMakesTheStepFromItsKey() {
     TFormHarness h;
     TMainForm& f = h.Open();
@@ -125,7 +166,7 @@ class PlayHelpTest : public QObject {
     QCOMPARE(Inside(PaintBoard(f.BoardView(f.FGame.Play(), true)), 4, 1), Rgb(255, 255, 255));
 
     QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Hidden single: 5 fits only one square of box 2"));
+    QCOMPARE(f.HelpLbl->text(), QStringLiteral("Hidden single: 5 fits only r1c4 in box 2"));
     QCOMPARE(f.FGame.Play().At(4, 1).Value, 0);
 
     QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
