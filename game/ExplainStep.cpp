@@ -172,8 +172,8 @@ TText ChainSentence(const TStep& step, const TText& name) {
     bool inside = false;
     for (int q = 0; q < 81; ++q) inside = inside || (step.FRemoved[q] && step.FLooked.Has(q));
     if (inside)
-      return TText::Of(GAME_TEXT("GameText", "%1: one colour sees itself and is false; %3"),
-                       {name, digit, lose});
+      return TText::Of(GAME_TEXT("GameText", "%1: one colour sees itself and is false; %2"),
+                       {name, lose});
     return TText::Of(GAME_TEXT("GameText", "%1: one colour holds %2; seeing both, %3"),
                      {name, digit, lose});
   }

@@ -124,42 +124,6 @@
         <translation>row %1, column %2</translation>
     </message>
     <message>
-        <source>%1: %2 fits only one square of %3</source>
-        <translation>%1: %2 fits only one square of %3</translation>
-    </message>
-    <message>
-        <source>%1: in %2, %3 fits only %4, so the rest of %4 loses it</source>
-        <translation>%1: in %2, %3 fits only %4, so the rest of %4 loses it</translation>
-    </message>
-    <message>
-        <source>%1: %2 fill %3 squares of %4; the rest lose them</source>
-        <translation>%1: %2 fill %3 squares of %4; the rest lose them</translation>
-    </message>
-    <message>
-        <source>%1: %2 fit only %3 squares of %4; they lose the rest</source>
-        <translation>%1: %2 fit only %3 squares of %4; they lose the rest</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3 lies only in %4; the rest lose it</source>
-        <translation>%1: %2 in %3 lies only in %4; the rest lose it</translation>
-    </message>
-    <message>
-        <source>%1: %2 must go at one marked end; squares seeing every end lose it</source>
-        <translation>%1: %2 must go at one marked end; squares seeing every end lose it</translation>
-    </message>
-    <message>
-        <source>%1 square loses it</source>
-        <translation>%1 square loses it</translation>
-    </message>
-    <message>
-        <source>%1 squares lose it</source>
-        <translation>%1 squares lose it</translation>
-    </message>
-    <message>
-        <source>%1: either way %2 fills the marked squares, %3</source>
-        <translation>%1: either way %2 fills the marked squares, %3</translation>
-    </message>
-    <message>
         <source>The given squares of this game have no single answer, so it cannot be checked</source>
         <translation>The given squares of this game have no single answer, so it cannot be checked</translation>
     </message>
@@ -346,6 +310,78 @@ Would you like to save it?</translation>
     <message>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
         <translation>The statistics file could not be read and is kept as %1; counting goes on in a new one</translation>
+    </message>
+    <message>
+        <source>%1, …</source>
+        <translation>%1, …</translation>
+    </message>
+    <message>
+        <source>no square loses a digit</source>
+        <translation>no square loses a digit</translation>
+    </message>
+    <message>
+        <source>%1 loses %2</source>
+        <translation>%1 loses %2</translation>
+    </message>
+    <message>
+        <source>%1 lose %2</source>
+        <translation>%1 lose %2</translation>
+    </message>
+    <message>
+        <source>%1; …</source>
+        <translation>%1; …</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: whatever %2 holds, %3 or %4 is %5, so %6</source>
+        <translation>%1: whatever %2 holds, %3 or %4 is %5, so %6</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 is %3, so %4</source>
+        <translation>%1: one of %2 is %3, so %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 are %4 or %5; linked by %5 in %6, one is %4: %7</source>
+        <translation>%1: %2, %3 are %4 or %5; linked by %5 in %6, one is %4: %7</translation>
+    </message>
+    <message>
+        <source>%1: one colour holds %2; seeing both, %3</source>
+        <translation>%1: one colour holds %2; seeing both, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in %3 or in %4, the chain&apos;s ends, so %5</source>
+        <translation>%1: %2 is in %3 or in %4, the chain&apos;s ends, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 fits only %3 in %4</source>
+        <translation>%1: %2 fits only %3 in %4</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 fits only %4, so %5</source>
+        <translation>%1: in %2, %3 fits only %4, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 fill %3 squares of %4; %5 loses them</source>
+        <translation>%1: %2 fill %3 squares of %4; %5 loses them</translation>
+    </message>
+    <message>
+        <source>%1: %2 fill %3 squares of %4; %5 lose them</source>
+        <translation>%1: %2 fill %3 squares of %4; %5 lose them</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 fit only %4; they lose the rest</source>
+        <translation>%1: in %2, %3 fit only %4; they lose the rest</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies in %4; %5</source>
+        <translation>%1: %2 in %3 lies in %4; %5</translation>
+    </message>
+    <message>
+        <source>%1: one colour sees itself and is false; %2</source>
+        <translation>%1: one colour sees itself and is false; %2</translation>
     </message>
 </context>
 </TS>

@@ -124,42 +124,6 @@
         <translation>第%1行第%2列</translation>
     </message>
     <message>
-        <source>%1: %2 fits only one square of %3</source>
-        <translation>%1：%3中只有一格能填%2</translation>
-    </message>
-    <message>
-        <source>%1: in %2, %3 fits only %4, so the rest of %4 loses it</source>
-        <translation>%1：%2的%3只能在%4，故%4其余格删去%3</translation>
-    </message>
-    <message>
-        <source>%1: %2 fill %3 squares of %4; the rest lose them</source>
-        <translation>%1：%2占满%4的%3格，其余格删去这些数</translation>
-    </message>
-    <message>
-        <source>%1: %2 fit only %3 squares of %4; they lose the rest</source>
-        <translation>%1：%4中%2只在%3格，这些格删去其他数</translation>
-    </message>
-    <message>
-        <source>%1: %2 in %3 lies only in %4; the rest lose it</source>
-        <translation>%1：%3中的%2只在%4，其余格删去%2</translation>
-    </message>
-    <message>
-        <source>%1: %2 must go at one marked end; squares seeing every end lose it</source>
-        <translation>%1：%2必在某一标记端，同时看到各端的格删去%2</translation>
-    </message>
-    <message>
-        <source>%1 square loses it</source>
-        <translation>%1格删去此数</translation>
-    </message>
-    <message>
-        <source>%1 squares lose it</source>
-        <translation>%1格删去此数</translation>
-    </message>
-    <message>
-        <source>%1: either way %2 fills the marked squares, %3</source>
-        <translation>%1：两种情况下%2都落在标记格中，%3</translation>
-    </message>
-    <message>
         <source>The given squares of this game have no single answer, so it cannot be checked</source>
         <translation>本局的已知数没有唯一解，无法检查</translation>
     </message>
@@ -346,6 +310,78 @@ Would you like to save it?</source>
     <message>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
         <translation>统计文件无法读取，已另存为 %1；统计在新文件中继续</translation>
+    </message>
+    <message>
+        <source>%1, …</source>
+        <translation>%1，…</translation>
+    </message>
+    <message>
+        <source>no square loses a digit</source>
+        <translation>没有格删去数字</translation>
+    </message>
+    <message>
+        <source>%1 loses %2</source>
+        <translation>%1删去%2</translation>
+    </message>
+    <message>
+        <source>%1 lose %2</source>
+        <translation>%1删去%2</translation>
+    </message>
+    <message>
+        <source>%1; …</source>
+        <translation>%1；…</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: whatever %2 holds, %3 or %4 is %5, so %6</source>
+        <translation>%1：无论%2填什么，%3或%4必为%5，故%6</translation>
+    </message>
+    <message>
+        <source>%1: one of %2 is %3, so %4</source>
+        <translation>%1：%2中必有一格为%3，故%4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 are %4 or %5; linked by %5 in %6, one is %4: %7</source>
+        <translation>%1：%2、%3只能填%4或%5；经%6的%5相连，其中一格必为%4：%7</translation>
+    </message>
+    <message>
+        <source>%1: one colour holds %2; seeing both, %3</source>
+        <translation>%1：两色之一必为%2；同时看到两色，%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in %3 or in %4, the chain&apos;s ends, so %5</source>
+        <translation>%1：%2必在链的两端%3或%4之一，故%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 fits only %3 in %4</source>
+        <translation>%1：%4中%2只能填在%3</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 fits only %4, so %5</source>
+        <translation>%1：%2的%3只能在%4，故%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 fill %3 squares of %4; %5 loses them</source>
+        <translation>%1：%2占满%4的%3格；%5删去这些数</translation>
+    </message>
+    <message>
+        <source>%1: %2 fill %3 squares of %4; %5 lose them</source>
+        <translation>%1：%2占满%4的%3格；%5删去这些数</translation>
+    </message>
+    <message>
+        <source>%1: in %2, %3 fit only %4; they lose the rest</source>
+        <translation>%1：%2中%3只能在%4；这些格删去其他数</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3 lies in %4; %5</source>
+        <translation>%1：%3中的%2只在%4；%5</translation>
+    </message>
+    <message>
+        <source>%1: one colour sees itself and is false; %2</source>
+        <translation>%1：同色两格互相可见，此色为假；%2</translation>
     </message>
 </context>
 </TS>

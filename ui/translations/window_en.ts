@@ -101,6 +101,18 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>candidates %1</source>
+        <translation>candidates %1</translation>
+    </message>
+    <message>
+        <source>%1 placed by the step</source>
+        <translation>%1 placed by the step</translation>
+    </message>
+    <message>
+        <source>%1 removed by the step</source>
+        <translation>%1 removed by the step</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>

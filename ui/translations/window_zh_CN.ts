@@ -101,6 +101,18 @@
         <source>, </source>
         <translation>，</translation>
     </message>
+    <message>
+        <source>candidates %1</source>
+        <translation>候选数 %1</translation>
+    </message>
+    <message>
+        <source>%1 placed by the step</source>
+        <translation>此步填入%1</translation>
+    </message>
+    <message>
+        <source>%1 removed by the step</source>
+        <translation>此步删去%1</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>
