@@ -188,6 +188,23 @@ QImage PaintBoard(const TBoardView& view) {
   const int noteCell = Scaled(12, s), noteInset = Scaled(4, s);
   const int rule = Scaled(2, s), dotStep = Scaled(4, s);
 
+  // The step's own candidates stand in for the player's notes, coloured by their part in it.
+  const auto stepCandidates = [&](int col, int row) {
+    const TNoteMask shown = view.Step.Shown.Mask(col, row);
+    for (int d = 1; d <= 9; ++d) {
+      if (!(shown & NoteBit(d))) continue;
+      const QPoint at((col - 1) * s + noteInset + (d - 1) % 3 * noteCell,
+                      (row - 1) * s + noteInset + (d - 1) / 3 * noteCell);
+      const bool removed = view.Step.Removed.Has(col, row, d);
+      QRgb ink = palette.Note;
+      if (view.Step.Pattern.Has(col, row, d)) ink = palette.StepPattern;
+      if (removed) ink = palette.StepRemoved;
+      if (col == view.Step.PlaceCol && row == view.Step.PlaceRow && d == view.Step.PlaceDigit) ink = palette.StepPlace;
+      p.drawImage(at, NoteGlyph(s, d, ink));
+      if (removed) p.fillRect(QRect(at.x(), at.y() + (noteCell - rule) / 2, noteCell, rule), QColor(ink));
+    }
+  };
+
   // Column by column, top to bottom: each square reaches 2 pixels into the next, which covers it.
   for (int col = 1; col <= 9; ++col) {
     for (int row = 1; row <= 9; ++row) {
@@ -222,19 +239,7 @@ QImage PaintBoard(const TBoardView& view) {
       p.fillRect(square.adjusted(1, 1, -1, -1), fill);
       const TNoteMask shown = working && cell.Value == 0 ? view.Step.Shown.Mask(col, row) : TNoteMask(0);
       if (shown != 0) {
-        // The step's own candidates stand in for the player's notes, coloured by their part in it.
-        for (int d = 1; d <= 9; ++d) {
-          if (!(shown & NoteBit(d))) continue;
-          const QPoint at(x + noteInset + (d - 1) % 3 * noteCell, y + noteInset + (d - 1) / 3 * noteCell);
-          const bool removed = view.Step.Removed.Has(col, row, d);
-          QRgb ink = palette.Note;
-          if (view.Step.Pattern.Has(col, row, d)) ink = palette.StepPattern;
-          if (removed) ink = palette.StepRemoved;
-          if (col == view.Step.PlaceCol && row == view.Step.PlaceRow && d == view.Step.PlaceDigit)
-            ink = palette.StepPlace;
-          p.drawImage(at, NoteGlyph(s, d, ink));
-          if (removed) p.fillRect(QRect(at.x(), at.y() + (noteCell - rule) / 2, noteCell, rule), QColor(ink));
-        }
+        // The step's candidates go on after its links, over them.
       } else if (cell.Value == 0 && working) {
         const TNoteMask notes = view.Notes.Mask(col, row);
         for (int d = 1; notes != 0 && d <= 9; ++d)
@@ -281,6 +286,11 @@ QImage PaintBoard(const TBoardView& view) {
     }
     p.setRenderHint(QPainter::Antialiasing, false);
   }
+  // Over the links, so a link that crosses other candidates on its way leaves them readable.
+  if (working)
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row)
+        if (view.Board.At(col, row).Value == 0) stepCandidates(col, row);
 
   // The keyboard cursor: an outline just inside the square's lines, over every fill.
   if (view.CursorShown && working) {
