@@ -15,7 +15,7 @@ PACKAGES=(
   qt6-base-dev libhpdf-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-wqy-microhei xdg-utils
   poppler-utils xvfb xauth xdotool x11-utils x11-xkb-utils openbox lintian
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file groff-base libqqwing-dev xclip
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file groff-base libqqwing-dev xclip imagemagick
   dbus at-spi2-core python3-pyatspi qt6-l10n-tools
 )
 

@@ -52,15 +52,15 @@ const TDigitTile& DigitTile(int square, int digit, bool italic, QRgb ink, QRgb f
 
 // One small digit in the note ink on a clear ground, drawn once per size and copied into every square that
 // notes it.
-const QImage& NoteGlyph(int square, int digit, QRgb ink) {
+const QImage& NoteGlyph(int square, int digit, QRgb ink, bool bold = false) {
   static std::unordered_map<uint64_t, QImage> glyphs;
-  QImage& glyph = glyphs[uint64_t(square * 10 + digit) << 24 | (ink & 0xFFFFFF)];
+  QImage& glyph = glyphs[uint64_t(square * 20 + digit * 2 + bold) << 24 | (ink & 0xFFFFFF)];
   if (glyph.isNull()) {
     const int cell = Scaled(12, square);
     glyph = QImage(cell, cell, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
     QPainter p(&glyph);
-    p.setFont(ArialFont(Scaled(11, square)));
+    p.setFont(ArialFont(Scaled(11, square), bold));
     p.setPen(QColor(ink));
     p.drawText(QRect(0, 0, cell, cell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
   }
@@ -200,7 +200,8 @@ QImage PaintBoard(const TBoardView& view) {
       if (view.Step.Pattern.Has(col, row, d)) ink = palette.StepPattern;
       if (removed) ink = palette.StepRemoved;
       if (col == view.Step.PlaceCol && row == view.Step.PlaceRow && d == view.Step.PlaceDigit) ink = palette.StepPlace;
-      p.drawImage(at, NoteGlyph(s, d, ink));
+      // Bold where the step colours it, so the colour reads on thin strokes too.
+      p.drawImage(at, NoteGlyph(s, d, ink, ink != palette.Note));
       if (removed) p.fillRect(QRect(at.x(), at.y() + (noteCell - rule) / 2, noteCell, rule), QColor(ink));
     }
   };
