@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 #include <vector>
 
 #include "NoteRules.h"
@@ -93,9 +94,10 @@ int CommonHouse(const TStep& step, int except) {
   return except;
 }
 
-// "r4c3", as players write squares.
+// "r4c3", as players write squares, in every language: a step names up to five squares, and the
+// longer names of other languages would push it off the help line.
 TText SquareName(int q) {
-  return TText::Of(GAME_TEXT("GameText", "r%1c%2"), {TText::Number(RowOf(q)), TText::Number(ColOf(q))});
+  return TText::Plain("r" + std::to_string(RowOf(q)) + "c" + std::to_string(ColOf(q)));
 }
 
 // "r1c1 and r4c4"; past two squares the help line is too short, so the first two and an

@@ -85,10 +85,17 @@ class PlayHelpTest : public QObject {
     f.FGame.SetInProgressForTest(false);
   }
 
-  // Every technique's sentence fits the help line at the opening size.
+  // Every technique's sentence fits the help line at the opening size, in English and in Chinese.
+  void everySentenceFitsTheHelpLine_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("default") << false;
+    QTest::newRow("Chinese") << true;
+  }
   void everySentenceFitsTheHelpLine() {
+    QFETCH(bool, chinese);
     TFormHarness h;
     TMainForm& f = h.Open();
+    if (chinese) f.LanguageChinese1->trigger();
     const QFontMetrics metrics(f.HelpLbl->font());
     for (const TPuzzleAndAnswer& p : kEveryTechnique) {
       f.Btn1MouseDown();
@@ -103,6 +110,7 @@ class PlayHelpTest : public QObject {
         f.Explain1->trigger();
       }
     }
+    f.LanguageMixed1->trigger();  // the language outlives the window
   }
 
   // The second press draws the step's candidates, also where the player keeps no notes, and says

@@ -313,7 +313,7 @@ Would you like to save it?</source>
     </message>
     <message>
         <source>%1, …</source>
-        <translation>%1，…</translation>
+        <translation>%1…</translation>
     </message>
     <message>
         <source>no square loses a digit</source>
@@ -337,7 +337,7 @@ Would you like to save it?</source>
     </message>
     <message>
         <source>%1: whatever %2 holds, %3 or %4 is %5, so %6</source>
-        <translation>%1：无论%2填什么，%3或%4必为%5，故%6</translation>
+        <translation>%1：无论%2填何数，%3或%4必为%5，故%6</translation>
     </message>
     <message>
         <source>%1: one of %2 is %3, so %4</source>
@@ -345,15 +345,15 @@ Would you like to save it?</source>
     </message>
     <message>
         <source>%1: %2, %3 are %4 or %5; linked by %5 in %6, one is %4: %7</source>
-        <translation>%1：%2、%3只能填%4或%5；经%6的%5相连，其中一格必为%4：%7</translation>
+        <translation>%1：%2、%3为%4或%5，%6的%5相连，必有%4：%7</translation>
     </message>
     <message>
         <source>%1: one colour holds %2; seeing both, %3</source>
-        <translation>%1：两色之一必为%2；同时看到两色，%3</translation>
+        <translation>%1：两色必有一色为%2；同见两色，%3</translation>
     </message>
     <message>
         <source>%1: %2 is in %3 or in %4, the chain&apos;s ends, so %5</source>
-        <translation>%1：%2必在链的两端%3或%4之一，故%5</translation>
+        <translation>%1：%2必在链端%3或%4，故%5</translation>
     </message>
     <message>
         <source>%1: %2 fits only %3 in %4</source>
@@ -365,19 +365,19 @@ Would you like to save it?</source>
     </message>
     <message>
         <source>%1: %2 fill %3 squares of %4; %5 loses them</source>
-        <translation>%1：%2占满%4的%3格；%5删去这些数</translation>
+        <translation>%1：%4的%3格占满%2；%5删去之</translation>
     </message>
     <message>
         <source>%1: %2 fill %3 squares of %4; %5 lose them</source>
-        <translation>%1：%2占满%4的%3格；%5删去这些数</translation>
+        <translation>%1：%4的%3格占满%2；%5删去之</translation>
     </message>
     <message>
         <source>%1: in %2, %3 fit only %4; they lose the rest</source>
-        <translation>%1：%2中%3只能在%4；这些格删去其他数</translation>
+        <translation>%1：%2的%3只在%4；其余数删去</translation>
     </message>
     <message>
         <source>%1: %2 in %3 lies in %4; %5</source>
-        <translation>%1：%3中的%2只在%4；%5</translation>
+        <translation>%1：%3的%2只在%4；%5</translation>
     </message>
     <message>
         <source>%1: one colour sees itself and is false; %2</source>
