@@ -3,6 +3,8 @@
 // the median and the worst deal, and the grids the worst one tried.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -18,16 +20,26 @@ int Numbers(int fallback) {
   return n > 0 ? n : fallback;
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall time and processor time per deal: on a shared machine the second shows the deal's own cost.
 template <class TDeal>
 void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   int maxAttempts = 0, failed = 0;
   for (auto _ : state) {
     ms.clear();
+    cpu.clear();
     for (int32_t number = 0; number < numbers; ++number) {
       TRatedPuzzle puzzle;
       const auto start = std::chrono::steady_clock::now();
+      const double startCpu = ThreadCpuMs();
       const bool ok = deal(number, puzzle);
+      cpu.push_back(ThreadCpuMs() - startCpu);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       benchmark::DoNotOptimize(puzzle);
       failed += !ok;
@@ -35,6 +47,9 @@ void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
     }
   }
   std::sort(ms.begin(), ms.end());
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+  state.counters["cpu_worst_ms"] = cpu.back();
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
   state.counters["worst_ms"] = ms.back();
