@@ -43,12 +43,20 @@ bool ParseDate(std::string_view text, TDate& date) {
   return true;
 }
 
+// A rated table's name in the file: its family's.
+std::string_view TableName(int table) {
+  return RatingName(static_cast<TRating>(table - RatedTable(TRating::Single)));
+}
+
 bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
   const auto fields = SplitFields(line);
   if (fields.size() != 5) return false;
-  int32_t parsedLevel;
+  int32_t parsedLevel = 0;
   TBestTime parsed;
-  if (!ParseInteger(fields[0], parsedLevel) || parsedLevel < 1 || parsedLevel > TBestTimes::kLevels)
+  for (int table = TBestTimes::kLevels + 1; table <= TBestTimes::kTables; ++table)
+    if (fields[0] == TableName(table)) parsedLevel = table;
+  if (parsedLevel == 0 &&
+      (!ParseInteger(fields[0], parsedLevel) || parsedLevel < 1 || parsedLevel > TBestTimes::kLevels))
     return false;
   if (!ParseInteger(fields[1], parsed.Seconds) || parsed.Seconds < 0) return false;
   if (!ParseDate(fields[2], parsed.Date)) return false;
@@ -63,11 +71,11 @@ bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
 
 const std::vector<TBestTime>& TBestTimes::Level(int level) const {
   static const std::vector<TBestTime> kNone;
-  return level >= 1 && level <= kLevels ? FLevels[size_t(level - 1)] : kNone;
+  return level >= 1 && level <= kTables ? FLevels[size_t(level - 1)] : kNone;
 }
 
 int TBestTimes::Insert(int level, const TBestTime& entry) {
-  if (level < 1 || level > kLevels) return 0;
+  if (level < 1 || level > kTables) return 0;
   auto& list = FLevels[size_t(level - 1)];
   const auto place =
       std::upper_bound(list.begin(), list.end(), entry.Seconds,
@@ -85,9 +93,12 @@ bool TBestTimes::IsEmpty() const {
 
 std::string FormatBestTimes(const TBestTimes& table) {
   std::string text;
-  for (int level = 1; level <= TBestTimes::kLevels; ++level)
+  for (int level = 1; level <= TBestTimes::kTables; ++level)
     for (const TBestTime& entry : table.Level(level)) {
-      AppendDecimal(text, level);
+      if (level <= TBestTimes::kLevels)
+        AppendDecimal(text, level);
+      else
+        text.append(TableName(level));
       text.push_back(' ');
       AppendDecimal(text, entry.Seconds);
       text.push_back(' ');

@@ -4,6 +4,8 @@
 //
 // One line per record, CR LF: level, seconds, date (YYYY-MM-DD), puzzle number, hints used,
 // separated by blanks. Lines that do not read so are skipped, so one damaged line costs one record.
+// A rated puzzle's record has its family's name ("wing") where a level's has 1..4: a program that
+// knows only the levels skips those lines, and a file without rated records is as it always was.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "FileIo.h"
+#include "StepSolver.h"
 #include "WriteResult.h"
 
 struct TDate {
@@ -27,22 +30,29 @@ struct TBestTime {
   friend bool operator==(const TBestTime&, const TBestTime&) = default;
 };
 
+// The table a record goes in: levels 1..4, then one for each family a puzzle is rated at.
+inline int RatedTable(TRating family) {
+  return 5 + static_cast<int>(family);
+}
+
 class TBestTimes {
  public:
   static constexpr int kLevels = 4;
+  // The levels' tables and the rated families' (single .. chain).
+  static constexpr int kTables = 10;
   static constexpr size_t kKept = 5;
 
-  // Fastest first; empty for a level outside 1..4.
+  // Fastest first; empty for a table outside 1..kTables.
   const std::vector<TBestTime>& Level(int level) const;
-  // The record's place, 1..5, or 0 when it is not among the five (a level outside 1..4, or not
-  // faster than the fifth). A time equal to one already kept goes after it.
+  // The record's place, 1..5, or 0 when it is not among the five (a table outside 1..kTables, or
+  // not faster than the fifth). A time equal to one already kept goes after it.
   int Insert(int level, const TBestTime& entry);
   bool IsEmpty() const;
 
   friend bool operator==(const TBestTimes&, const TBestTimes&) = default;
 
  private:
-  std::array<std::vector<TBestTime>, kLevels> FLevels;
+  std::array<std::vector<TBestTime>, kTables> FLevels;
 };
 
 std::string FormatBestTimes(const TBestTimes& table);
