@@ -45,7 +45,7 @@ bool ParseDate(std::string_view text, TDate& date) {
 
 // A rated table's name in the file: its family's.
 std::string_view TableName(int table) {
-  return RatingName(static_cast<TRating>(table - RatedTable(TRating::Single)));
+  return RatingName(static_cast<TRating>(table - kFirstRatedTable));
 }
 
 bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
@@ -53,8 +53,8 @@ bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
   if (fields.size() != 5) return false;
   int32_t parsedLevel = 0;
   TBestTime parsed;
-  for (int table = TBestTimes::kLevels + 1; table <= TBestTimes::kTables; ++table)
-    if (fields[0] == TableName(table)) parsedLevel = table;
+  for (int k = 0; k < TBestTimes::kRatedTables; ++k)
+    if (fields[0] == TableName(kFirstRatedTable + k)) parsedLevel = kFirstRatedTable + k;
   if (parsedLevel == 0 &&
       (!ParseInteger(fields[0], parsedLevel) || parsedLevel < 1 || parsedLevel > TBestTimes::kLevels))
     return false;
@@ -69,14 +69,22 @@ bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
 
 }  // namespace
 
+bool TBestTimes::IsTable(int level) {
+  return (level >= 1 && level <= kLevels) || (level >= kFirstRatedTable && level < kFirstRatedTable + kRatedTables);
+}
+
+size_t TBestTimes::IndexOf(int level) {
+  return level <= kLevels ? size_t(level - 1) : size_t(kLevels + level - kFirstRatedTable);
+}
+
 const std::vector<TBestTime>& TBestTimes::Level(int level) const {
   static const std::vector<TBestTime> kNone;
-  return level >= 1 && level <= kTables ? FLevels[size_t(level - 1)] : kNone;
+  return IsTable(level) ? FLevels[IndexOf(level)] : kNone;
 }
 
 int TBestTimes::Insert(int level, const TBestTime& entry) {
-  if (level < 1 || level > kTables) return 0;
-  auto& list = FLevels[size_t(level - 1)];
+  if (!IsTable(level)) return 0;
+  auto& list = FLevels[IndexOf(level)];
   const auto place =
       std::upper_bound(list.begin(), list.end(), entry.Seconds,
                        [](int32_t seconds, const TBestTime& kept) { return seconds < kept.Seconds; });
@@ -93,7 +101,8 @@ bool TBestTimes::IsEmpty() const {
 
 std::string FormatBestTimes(const TBestTimes& table) {
   std::string text;
-  for (int level = 1; level <= TBestTimes::kTables; ++level)
+  for (int k = 0; k < TBestTimes::kLevels + TBestTimes::kRatedTables; ++k) {
+    const int level = k < TBestTimes::kLevels ? k + 1 : kFirstRatedTable + k - TBestTimes::kLevels;
     for (const TBestTime& entry : table.Level(level)) {
       if (level <= TBestTimes::kLevels)
         AppendDecimal(text, level);
@@ -113,6 +122,7 @@ std::string FormatBestTimes(const TBestTimes& table) {
       AppendDecimal(text, entry.Hints);
       text.append("\r\n");
     }
+  }
   return text;
 }
 

@@ -30,21 +30,26 @@ struct TBestTime {
   friend bool operator==(const TBestTime&, const TBestTime&) = default;
 };
 
-// The table a record goes in: levels 1..4, then one for each family a puzzle is rated at.
+// The table a record goes in: levels 1..4, and 101.. for the families a puzzle is rated at (single ..
+// chain), well apart so no level number is ever taken for a family.
+inline constexpr int kFirstRatedTable = 101;
 inline int RatedTable(TRating family) {
-  return 5 + static_cast<int>(family);
+  return kFirstRatedTable + static_cast<int>(family);
 }
 
 class TBestTimes {
  public:
   static constexpr int kLevels = 4;
-  // The levels' tables and the rated families' (single .. chain).
-  static constexpr int kTables = 10;
+  // The rated families' tables (single .. chain) after the levels'.
+  static constexpr int kRatedTables = 6;
   static constexpr size_t kKept = 5;
 
-  // Fastest first; empty for a table outside 1..kTables.
+  // Whether level names a table: 1..4, or a rated family's.
+  static bool IsTable(int level);
+
+  // Fastest first; empty for a level that names no table.
   const std::vector<TBestTime>& Level(int level) const;
-  // The record's place, 1..5, or 0 when it is not among the five (a table outside 1..kTables, or
+  // The record's place, 1..5, or 0 when it is not among the five (a level that names no table, or
   // not faster than the fifth). A time equal to one already kept goes after it.
   int Insert(int level, const TBestTime& entry);
   bool IsEmpty() const;
@@ -52,7 +57,8 @@ class TBestTimes {
   friend bool operator==(const TBestTimes&, const TBestTimes&) = default;
 
  private:
-  std::array<std::vector<TBestTime>, kTables> FLevels;
+  static size_t IndexOf(int level);
+  std::array<std::vector<TBestTime>, kLevels + kRatedTables> FLevels;
 };
 
 std::string FormatBestTimes(const TBestTimes& table);

@@ -113,6 +113,7 @@ TEST(BestTimesTest, RatedFamiliesKeepTablesOfTheirOwnByName) {
   EXPECT_EQ(table.Insert(RatedTable(TRating::Wing), Time(200, 7, 1, {2024, 5, 2})), 1);
   EXPECT_EQ(table.Insert(RatedTable(TRating::Chain), Time(900, 8, 0, {2024, 5, 3})), 1);
   EXPECT_EQ(table.Insert(RatedTable(TRating::Search), Time(1, 1, 0)), 0);
+  EXPECT_EQ(table.Insert(RatedTable(TRating::Single) - 1, Time(1, 1, 0)), 0);
   const std::string text = FormatBestTimes(table);
   EXPECT_EQ(text,
             "2 300 2024-05-01 39 0\r\n"
