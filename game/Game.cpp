@@ -757,11 +757,11 @@ TProgress TGame::Progress() const {
                         : FEntered
                             ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered"))
                         : !FRated ? TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)})
-                        : FRated->Practice
-                            ? TText::Of(GAME_TEXT("GameText", "Puzzle: %1, practice %2"),
-                                        {TText::Number(FPuzzleNumber), TechniqueTitle(static_cast<TTechnique>(FRated->Target))})
-                            : TText::Of(GAME_TEXT("GameText", "Puzzle: %1, %2"),
-                                        {TText::Number(FPuzzleNumber), FamilyTitle(static_cast<TRating>(FRated->Target))});
+                        // The family or technique, then the number: short enough for the pane.
+                        : TText::Of(GAME_TEXT("GameText", "%2 %1"),
+                                    {TText::Number(FPuzzleNumber),
+                                     FRated->Practice ? TechniqueTitle(static_cast<TTechnique>(FRated->Target))
+                                                      : FamilyTitle(static_cast<TRating>(FRated->Target))});
   return progress;
 }
 

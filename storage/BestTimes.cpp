@@ -43,9 +43,12 @@ bool ParseDate(std::string_view text, TDate& date) {
   return true;
 }
 
-// A rated table's name in the file: its family's.
+// A rated table's name in the file: its family's, as olvane-deal --rating takes it. Written here, not
+// taken from the solver, because the file must read the same whatever the solver calls them later.
 std::string_view TableName(int table) {
-  return RatingName(static_cast<TRating>(table - kFirstRatedTable));
+  static constexpr std::string_view kNames[TBestTimes::kRatedTables] = {"single", "intersection", "subset",
+                                                                        "fish",   "wing",         "chain"};
+  return kNames[table - kFirstRatedTable];
 }
 
 bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +37,7 @@
 #include "PaintBox.h"
 #include "PausePanel.h"
 #include "PuzzleBookUnit.h"
+#include "RatedDeal.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
@@ -431,6 +433,22 @@ void TMainForm::CreateMenu() {
   FillCandidates1 = add(Goto1, &TMainForm::FillCandidates1Click);
   DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
   Explain1 = add(Goto1, &TMainForm::Explain1Click);
+
+  N10 = Goto1->addSeparator();
+  Harder1 = Goto1->addMenu(QString());
+  for (int f = static_cast<int>(TRating::Intersection); f <= static_cast<int>(TRating::Chain); ++f) {
+    const auto family = static_cast<TRating>(f);
+    HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
+  }
+  Practice1 = Goto1->addMenu(QString());
+  // The techniques a practice deal finds within a few seconds; the quads, the swordfish, the jellyfish
+  // and the hidden triple take up to minutes (see the README's timings) and are left to olvane-deal.
+  for (const TTechnique technique :
+       {TTechnique::Pointing, TTechnique::Claiming, TTechnique::NakedPair, TTechnique::HiddenPair,
+        TTechnique::NakedTriple, TTechnique::XWing, TTechnique::XYWing, TTechnique::XYZWing, TTechnique::WWing,
+        TTechnique::SimpleColoring, TTechnique::XChain})
+    PracticeItems.emplace_back(
+        Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
 
   N9 = Help1->addSeparator();
   HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);
@@ -1297,7 +1315,9 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::BestTimes1Click() {
-  TBestTimesForm box(this, FGame.BestTimes(), FGame.Difficulty());
+  const auto& rated = FGame.RatedGame();
+  const int page = rated && !rated->Practice ? RatedTable(static_cast<TRating>(rated->Target)) : FGame.Difficulty();
+  TBestTimesForm box(this, FGame.BestTimes(), page);
   FDialogs->ExecModal(&box);
 }
 
@@ -1356,6 +1376,30 @@ void TMainForm::DailyPuzzle1Click() {
   // The level's button goes down, as a deal at that level would leave it.
   QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};
   if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
+}
+
+int32_t TMainForm::NextRatedNumber(int key) {
+  auto [place, fresh] = FNextRatedNumber.try_emplace(key, 0);
+  // Any number deals; a short one fits the status bar and is easy to pass on.
+  if (fresh) place->second = static_cast<int32_t>(QRandomGenerator::system()->bounded(100000));
+  const int32_t number = place->second;
+  place->second = number + 1;
+  return number;
+}
+
+void TMainForm::DealRatedClick(TRating family) {
+  // A hard family can take a second or more to deal; the pointer says the window is busy.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TGameResult result = FGame.DealRated(family, NextRatedNumber(static_cast<int>(family)));
+  QApplication::restoreOverrideCursor();
+  ShowResult(result);
+}
+
+void TMainForm::DealPracticeClick(TTechnique technique) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TGameResult result = FGame.DealPractice(technique, NextRatedNumber(100 + static_cast<int>(technique)));
+  QApplication::restoreOverrideCursor();
+  ShowResult(result);
 }
 
 void TMainForm::Explain1Click() {

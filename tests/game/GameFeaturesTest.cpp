@@ -369,7 +369,7 @@ TEST_F(GameFeaturesTest, RatedPuzzlesPlayByNumberAndTimeByFamily) {
   EXPECT_EQ(RowsOf(FGame.Puzzle()).substr(0, 9), ".5.......");
   EXPECT_EQ(FGame.PuzzleNumber(), 1);
   ASSERT_TRUE(dealt.Progress);
-  EXPECT_EQ(dealt.Progress->PuzzleText, "Puzzle: 1, Wings");
+  EXPECT_EQ(dealt.Progress->PuzzleText, "Wings 1");
   EXPECT_EQ(dealt.Help, "Rated puzzle 1: it needs Wings and nothing harder");
   EXPECT_TRUE(FGame.GameInProgress());
   EXPECT_EQ(FGame.PeekNextPuzzleNumber(), nextLevelNumber);
@@ -396,7 +396,7 @@ TEST_F(GameFeaturesTest, RatedPuzzlesPlayByNumberAndTimeByFamily) {
 
   const TGameResult practice = FGame.DealPractice(TTechnique::XWing, 3);
   ASSERT_TRUE(practice.Progress);
-  EXPECT_EQ(practice.Progress->PuzzleText, "Puzzle: 3, practice X-wing");
+  EXPECT_EQ(practice.Progress->PuzzleText, "X-wing 3");
   FillAllBut(0, 0);
   EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), "wing 5 2024-05-01 1 0\r\n") << "a practice time is not kept";
   EXPECT_FALSE(FGame.GameInProgress());

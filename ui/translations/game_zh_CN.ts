@@ -291,5 +291,49 @@ Would you like to save it?</source>
         <source>r%1c%2</source>
         <translation>第%1行第%2列</translation>
     </message>
+    <message>
+        <source>Singles</source>
+        <translation>唯一数</translation>
+    </message>
+    <message>
+        <source>Intersections</source>
+        <translation>区块</translation>
+    </message>
+    <message>
+        <source>Subsets</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
+        <source>Wings</source>
+        <translation>翼</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>链</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>试探</translation>
+    </message>
+    <message>
+        <source>No puzzle was found for number %1</source>
+        <translation>编号 %1 没有找到谜题</translation>
+    </message>
+    <message>
+        <source>Practice puzzle %1: it needs %2 at least once</source>
+        <translation>练习题 %1：至少要用一次%2</translation>
+    </message>
+    <message>
+        <source>Rated puzzle %1: it needs %2 and nothing harder</source>
+        <translation>分级题 %1：要用%2，不用更难的技巧</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
 </context>
 </TS>

@@ -712,6 +712,18 @@ It is saved as %1</translation>
         <source>玩法与按键</source>
         <translation>How to play and keys</translation>
     </message>
+    <message>
+        <source>更难的谜题</source>
+        <translation>Harder puzzles</translation>
+    </message>
+    <message>
+        <source>练习技巧</source>
+        <translation>Practise a technique</translation>
+    </message>
+    <message>
+        <source>a new best time, number %1 in this family</source>
+        <translation>a new best time, number %1 in this family</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>

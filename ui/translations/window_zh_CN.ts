@@ -712,6 +712,18 @@ It is saved as %1</source>
         <source>玩法与按键</source>
         <translation>玩法与按键</translation>
     </message>
+    <message>
+        <source>更难的谜题</source>
+        <translation>更难的谜题</translation>
+    </message>
+    <message>
+        <source>练习技巧</source>
+        <translation>练习技巧</translation>
+    </message>
+    <message>
+        <source>a new best time, number %1 in this family</source>
+        <translation>本类第 %1 名的最佳成绩</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
