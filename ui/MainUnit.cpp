@@ -13,12 +13,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
@@ -1270,7 +1272,21 @@ void TMainForm::PrintBook1Click() {
   TBookOptions options = box.Options();
   options.FileName = BookPathFor(SheetPath(IsWritableFolder("."), FGame.Places().SheetFolder));
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // A rated book can take a while (a fish takes a second or so a puzzle): a bar counts the puzzles
+  // once it has taken a second.
+  std::unique_ptr<QProgressDialog> progress;
+  if (options.Deal != TBookDeal::Level) {
+    progress = std::make_unique<QProgressDialog>(tr("正在出题……"), QString(), 0, options.Count, this);
+    progress->setWindowTitle(tr("打印谜题集"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(1000);
+    options.Progress = [&progress](int32_t dealt, int32_t) {
+      progress->setValue(dealt);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+  }
   const TBookResult book = WritePuzzleBook(options);
+  progress.reset();
   QApplication::restoreOverrideCursor();
   if (!book.Ok) {
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),

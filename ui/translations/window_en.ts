@@ -724,6 +724,10 @@ It is saved as %1</translation>
         <source>a new best time, number %1 in this family</source>
         <translation>a new best time, number %1 in this family</translation>
     </message>
+    <message>
+        <source>正在出题……</source>
+        <translation>Dealing the puzzles…</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
@@ -782,6 +786,14 @@ It is saved as %1</translation>
     <message>
         <source>纸张</source>
         <translation>Paper</translation>
+    </message>
+    <message>
+        <source>按难度</source>
+        <translation>By level</translation>
+    </message>
+    <message>
+        <source>技巧</source>
+        <translation>Techniques</translation>
     </message>
 </context>
 <context>

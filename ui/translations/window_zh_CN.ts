@@ -724,6 +724,10 @@ It is saved as %1</source>
         <source>a new best time, number %1 in this family</source>
         <translation>本类第 %1 名的最佳成绩</translation>
     </message>
+    <message>
+        <source>正在出题……</source>
+        <translation>正在出题……</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
@@ -782,6 +786,14 @@ It is saved as %1</source>
     <message>
         <source>纸张</source>
         <translation>纸张</translation>
+    </message>
+    <message>
+        <source>按难度</source>
+        <translation>按难度</translation>
+    </message>
+    <message>
+        <source>技巧</source>
+        <translation>技巧</translation>
     </message>
 </context>
 <context>
