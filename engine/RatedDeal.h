@@ -9,9 +9,11 @@
 #include "StepSolver.h"
 
 inline constexpr int32_t kRatedNumberMax = 2147483647;
-// Grids tried for one number before the deal gives up. Chosen so that no family and no technique but
-// the rarest ever reaches it; the deal is then empty (the window and olvane-deal say so).
-inline constexpr int32_t kRatedMaxAttempts = 4000;
+// Grids tried for one number before the deal gives up; the deal is then empty (the window and
+// olvane-deal say so). The fish, the rarest family, gives a puzzle about once in 600 grids, so a fish
+// number reaches the bound about once in e^33; the naked and hidden quads and the jellyfish nearly
+// always do (half a minute).
+inline constexpr int32_t kRatedMaxAttempts = 20000;
 
 struct TRatedPuzzle {
   uint8_t FPuzzle[81] = {};  // row by row, 0 empty

@@ -443,8 +443,9 @@ void TMainForm::CreateMenu() {
     HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
   }
   Practice1 = Goto1->addMenu(QString());
-  // The techniques a practice deal finds within a few seconds; the quads, the swordfish, the jellyfish
-  // and the hidden triple take up to minutes (see the README's timings) and are left to olvane-deal.
+  // The techniques a practice deal finds within a few seconds. The quads and the jellyfish almost never
+  // give one within the bound, the swordfish and the hidden triple take seconds to near the bound (see
+  // the README's timings); they are left to olvane-deal.
   for (const TTechnique technique :
        {TTechnique::Pointing, TTechnique::Claiming, TTechnique::NakedPair, TTechnique::HiddenPair,
         TTechnique::NakedTriple, TTechnique::XWing, TTechnique::XYWing, TTechnique::XYZWing, TTechnique::WWing,
