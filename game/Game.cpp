@@ -42,6 +42,15 @@ TText UnableToWrite(const TWriteResult& written) {
   return TText::Of(GAME_TEXT("GameText", "Unable to write to %1"), {TText::Plain(written.Path)});
 }
 
+// What counting in the statistics file met: a write that failed, or a damaged file set aside.
+TText StatisticsTrouble(const TStatisticsUpdate& update, const std::string& path) {
+  if (!update.Write.Ok) return UnableToWrite(update.Write);
+  if (update.SetAside)
+    return TText::Of(GAME_TEXT("GameText", "The statistics file could not be read and is kept as %1; counting goes on in a new one"),
+                     {TText::Plain(path + ".damaged")});
+  return {};
+}
+
 std::string TwoDigits(int32_t n) {
   return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
@@ -87,6 +96,24 @@ std::string TGame::NotesPath() const {
 
 std::string TGame::BestTimesPath() const {
   return SiblingPath(FPlaces.SettingsPath, ".times");
+}
+
+std::string TGame::StatisticsPath() const {
+  return SiblingPath(FPlaces.SettingsPath, ".stats");
+}
+
+TText TGame::CountInStatistics(const std::function<void(TStatistics&)>& change) {
+  const std::string path = StatisticsPath();
+  return StatisticsTrouble(UpdateStatistics(path, FToday(), change), path);
+}
+
+TGameResult TGame::OpenStatistics(TStatistics& shown) {
+  TGameResult result;
+  const std::string path = StatisticsPath();
+  if (FPlaces.CreateFolders) CreateFolderOf(path);
+  result.Error = StatisticsTrouble(BeginStatistics(path, FToday()), path);
+  ReadStatistics(path, shown);
+  return result;
 }
 
 void TGame::ForgetPlay() {
@@ -202,6 +229,8 @@ TGameResult TGame::StartNewGame() {
   FElapsed = 0;
   FClockRuns = true;
   result.Clock = TClockCommand::Start;
+  const int32_t level = FDifficulty;
+  result.Error = CountInStatistics([level](TStatistics& s) { s.Start(level); });
   return result;
 }
 
@@ -490,6 +519,12 @@ TGameResult TGame::Recount() {
         RecordBestTime(path, FBestTimes, BestTimesTable(), {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
     finish.Rank = recorded.Rank;
     if (!recorded.Write.Ok) result.Error = UnableToWrite(recorded.Write);
+    // The statistics count the levels' games; a rated one was never counted as started.
+    if (!FRated) {
+      const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
+      const TText counted = CountInStatistics([=](TStatistics& s) { s.Complete(level, seconds, hints); });
+      if (recorded.Write.Ok) result.Error = counted;
+    }
     // One time per play: a completion taken back and made again is the same play.
     FRecordable = false;
   }
@@ -594,6 +629,7 @@ TGameResult TGame::DealToday() {
   FEngine.SeedState = static_cast<uint32_t>(daily.Number);
   FPuzzleNumber = daily.Number;
   TGameResult result = StartNewGame();
+  if (result.Error.Empty()) result.Error = CountInStatistics([today](TStatistics& s) { s.PlayDay(today); });
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle of the day for %1-%2-%3, level %4"),
                           {TText::Number(today.Year), TText::Plain(TwoDigits(today.Month)),
                            TText::Plain(TwoDigits(today.Day)), TText::Number(daily.Level)});
@@ -801,9 +837,20 @@ TCommandState TGame::CommandState() const {
   features.HiliteErrors = FHiliteErrors;
   features.SameDigit = FPlayerOptions.SameDigit;
   features.Dark = FPlayerOptions.Dark;
+  features.DigitsLeft = FPlayerOptions.DigitsLeft;
   features.Language = FPlayerOptions.Language;
   features.ShowTimer = FShowTimer;
   return features;
+}
+
+std::array<int, 10> TGame::DigitsLeft() const {
+  std::array<int, 10> left{};
+  left.fill(9);
+  left[0] = 0;
+  for (const auto& column : Play().Cells)
+    for (const TCell& cell : column)
+      if (cell.Value >= 1 && cell.Value <= 9 && left[cell.Value] > 0) --left[cell.Value];
+  return left;
 }
 
 void TGame::RememberWindowSize(int32_t width, int32_t height) {

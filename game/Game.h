@@ -4,6 +4,7 @@
 // window only draws and turns events into these calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "BestTimes.h"
+#include "Statistics.h"
 #include "Board.h"
 #include "CloseAnswer.h"
 #include "Cursor.h"
@@ -45,6 +47,7 @@ struct TCommandState {
   bool Candidates = false, Explain = false;
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
+  bool DigitsLeft = false;
   std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
   bool Entering = false;  // the board takes givens, not play
@@ -87,6 +90,9 @@ class TGame {
   const TCursor& Cursor() const { return FCursor; }
   bool Paused() const { return FMode.Activity == TActivity::Paused; }
   const TBestTimes& BestTimes() const { return FBestTimes; }
+  // Begins the statistics file if there is none (counting starts then) and reads it into shown.
+  TGameResult OpenStatistics(TStatistics& shown);
+  std::string StatisticsPath() const;
   const std::optional<TFinish>& LastFinish() const { return FLastFinish; }
   const TPlayerOptions& PlayerOptions() const { return FPlayerOptions; }
   TCommandState CommandState() const;
@@ -152,6 +158,9 @@ class TGame {
   void SetHiliteErrors(bool on) { FHiliteErrors = on; }
   void SetSameDigit(bool on) { FPlayerOptions.SameDigit = on; }
   void SetDark(bool on) { FPlayerOptions.Dark = on; }
+  void SetDigitsLeft(bool on) { FPlayerOptions.DigitsLeft = on; }
+  // How many of each digit 1..9 are still to place on the board shown ([0] unused; never below 0).
+  std::array<int, 10> DigitsLeft() const;
   void SetLanguage(const std::string& code) { FPlayerOptions.Language = code; }
   void SetUserFont(bool on) { FUserFont = on; }
   // 0 by 0 for the opening size.
@@ -263,6 +272,8 @@ class TGame {
   int32_t BestTimesTable() const;
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
+  // Counts in the statistics file when the player keeps one; what went wrong, or nothing.
+  TText CountInStatistics(const std::function<void(TStatistics&)>& change);
   // Takes the move since start into the history, with the game's state before it and now.
   void Record(const TMoveStart& start, TStepMeta meta = {});
   TGameState State() const { return {GameInProgress(), FClockRuns, FLastFinish}; }

@@ -16,6 +16,8 @@ void AppendDecimal(std::string& text, int32_t value, int width = 0) {
   text.append(buffer, end);
 }
 
+}  // namespace
+
 bool IsValidDate(const TDate& date) {
   if (date.Year < 1 || date.Year > 9999 || date.Month < 1 || date.Month > 12 || date.Day < 1 || date.Day > 31)
     return false;
@@ -42,6 +44,16 @@ bool ParseDate(std::string_view text, TDate& date) {
   date = parsed;
   return true;
 }
+
+void AppendDate(std::string& text, const TDate& date) {
+  AppendDecimal(text, date.Year, 4);
+  text.push_back('-');
+  AppendDecimal(text, date.Month, 2);
+  text.push_back('-');
+  AppendDecimal(text, date.Day, 2);
+}
+
+namespace {
 
 // A rated table's name in the file: its family's, as olvane-deal --rating takes it. Written here, not
 // taken from the solver, because the file must read the same whatever the solver calls them later.
@@ -114,11 +126,7 @@ std::string FormatBestTimes(const TBestTimes& table) {
       text.push_back(' ');
       AppendDecimal(text, entry.Seconds);
       text.push_back(' ');
-      AppendDecimal(text, entry.Date.Year, 4);
-      text.push_back('-');
-      AppendDecimal(text, entry.Date.Month, 2);
-      text.push_back('-');
-      AppendDecimal(text, entry.Date.Day, 2);
+      AppendDate(text, entry.Date);
       text.push_back(' ');
       AppendDecimal(text, entry.PuzzleNumber);
       text.push_back(' ');

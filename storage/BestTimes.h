@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FileIo.h"
@@ -21,6 +22,11 @@ struct TDate {
   int32_t Year = 0, Month = 0, Day = 0;
   friend bool operator==(const TDate&, const TDate&) = default;
 };
+
+bool IsValidDate(const TDate& date);
+// "YYYY-MM-DD" with exactly those widths, a real date.
+bool ParseDate(std::string_view text, TDate& date);
+void AppendDate(std::string& text, const TDate& date);
 
 struct TBestTime {
   int32_t Seconds = 0;

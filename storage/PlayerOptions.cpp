@@ -36,6 +36,7 @@ TPlayerOptions LoadPlayerOptions(const std::string& path) {
   options.WindowWidth = ReadSize(path, "WindowWidth");
   options.WindowHeight = ReadSize(path, "WindowHeight");
   options.Language = ReadLanguage(path);
+  options.DigitsLeft = ReadBoolean(path, "DigitsLeft", options.DigitsLeft);
   return options;
 }
 
@@ -54,6 +55,8 @@ std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, con
   // Back to the mixed captions, the key stays with no value, which reads as none.
   if (!options.Language.empty() || !asLoaded.Language.empty())
     writes.push_back({kPlayerOptionsSection, "Language", options.Language});
+  if (options.DigitsLeft || asLoaded.DigitsLeft)
+    writes.push_back({kPlayerOptionsSection, "DigitsLeft", options.DigitsLeft ? "1" : "0"});
   return writes;
 }
 

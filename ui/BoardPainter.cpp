@@ -217,9 +217,12 @@ QImage PaintBoard(const TBoardView& view) {
       if (cell.Value == 0 && working) {
         const TNoteMask notes = view.Notes.Mask(col, row);
         for (int d = 1; notes != 0 && d <= 9; ++d)
-          if (notes & NoteBit(d))
-            p.drawImage(x + noteInset + (d - 1) % 3 * noteCell, y + noteInset + (d - 1) / 3 * noteCell,
-                        NoteGlyph(s, d, palette.Note));
+          if (notes & NoteBit(d)) {
+            const QPoint at(x + noteInset + (d - 1) % 3 * noteCell, y + noteInset + (d - 1) / 3 * noteCell);
+            // The digit looked at is found among the candidates too, on the tint its squares get.
+            if (d == sameDigit) p.fillRect(QRect(at, QSize(noteCell, noteCell)), QColor(palette.SameDigitTint));
+            p.drawImage(at, NoteGlyph(s, d, palette.Note));
+          }
       }
     }
   }

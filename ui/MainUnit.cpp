@@ -30,6 +30,7 @@
 #include "Conflicts.h"
 #include "DarkWindow.h"
 #include "Dialogs.h"
+#include "DigitsLeftRing.h"
 #include "FilePlaces.h"
 #include "Fonts.h"
 #include "GameTextView.h"
@@ -41,6 +42,7 @@
 #include "PuzzleBookUnit.h"
 #include "RatedDeal.h"
 #include "Shape.h"
+#include "StatisticsUnit.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
 #include "ToolPictures.h"
@@ -50,6 +52,8 @@ namespace {
 const QColor kPurple(128, 0, 128);
 const QColor kNavy(0, 0, 128);
 const QColor kPaleYellow(255, 255, 128);
+// A digit placed nine times, on the light and on the dark wheel.
+const QRgb kSpentInk[2] = {qRgb(128, 128, 128), qRgb(0x78, 0x78, 0x78)};
 
 // A translated sentence may end in its own language's full stop (U+3002 in Chinese).
 QString WithFullStop(QString text) {
@@ -338,6 +342,10 @@ void TMainForm::CreateNumberWheel() {
   wire(RzLabel11);
 
   RzPanel1->hide();
+  // Under the wheel and over the board; it follows the wheel's showing and moving.
+  DigitsLeftRing = new TDigitsLeftRing(Panel1);
+  DigitsLeftRing->hide();
+  RzPanel1->installEventFilter(this);
 }
 
 void TMainForm::CreateStatusBar() {
@@ -417,7 +425,8 @@ void TMainForm::CreateMenu() {
   HiliteErrors1 = add(Options1, &TMainForm::HiliteErrors1Click);
   SameDigit1 = add(Options1, &TMainForm::SameDigit1Click);
   Dark1 = add(Options1, &TMainForm::Dark1Click);
-  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1}) option->setCheckable(true);
+  DigitsLeft1 = add(Options1, &TMainForm::DigitsLeft1Click);
+  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1}) option->setCheckable(true);
 
   // The languages, each named in its own words; the window's own captions stay the default.
   N8 = Options1->addSeparator();
@@ -435,6 +444,7 @@ void TMainForm::CreateMenu() {
   FillCandidates1 = add(Goto1, &TMainForm::FillCandidates1Click);
   DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
   Explain1 = add(Goto1, &TMainForm::Explain1Click);
+  Statistics1 = add(Goto1, &TMainForm::Statistics1Click);
 
   N10 = Goto1->addSeparator();
   Harder1 = Goto1->addMenu(QString());
@@ -797,6 +807,7 @@ void TMainForm::ShowWheel(int x, int y, bool notes) {
     label->setPressed(label->Tag != 0 && (noted & NoteBit(label->Tag)) != 0);
   const int32_t value = FGame.Play().At(FClickCol, FClickRow).Value;
   RzLabel11->setText(value != 0 ? QString::number(value) : QString());
+  SyncDigitsLeft();
 }
 
 void TMainForm::ColourWheel() {
@@ -809,7 +820,7 @@ void TMainForm::ColourWheel() {
   Shape2->setBrush(QBrush(QColor(colours.Centre)));
   for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8,
                            RzLabel9, RzLabel10}) {
-    label->setFontColor(WheelInk());
+    label->setFontColor(WheelInk(label));
     label->setKeyColors(QColor(colours.KeyFace), QColor(colours.KeyShadow), QColor(colours.KeyLight));
   }
   RzLabel11->setFontColor(QColor(colours.CentreInk));
@@ -863,11 +874,42 @@ void TMainForm::RzLabel9MouseEnter(TTagLabel* sender) {
 }
 
 void TMainForm::RzLabel9MouseLeave(TTagLabel* sender) {
-  sender->setFontColor(WheelInk());
+  sender->setFontColor(WheelInk(sender));
 }
 
-QColor TMainForm::WheelInk() const {
-  return QColor(WheelPalette(FDarkShown, FWheelNotes).Ink);
+// With the digits left shown, a digit already placed nine times is greyed on the number wheel.
+QColor TMainForm::WheelInk(const TTagLabel* label) const {
+  const bool spent = FGame.PlayerOptions().DigitsLeft && !FWheelNotes && label->Tag >= 1 && label->Tag <= 9 &&
+                     FGame.DigitsLeft()[label->Tag] == 0;
+  return spent ? QColor(kSpentInk[FDarkShown]) : QColor(WheelPalette(FDarkShown, FWheelNotes).Ink);
+}
+
+void TMainForm::SyncDigitsLeft() {
+  if (!FGame.PlayerOptions().DigitsLeft || FWheelNotes || RzPanel1->isHidden()) {
+    DigitsLeftRing->hide();
+    return;
+  }
+  const TWheelPalette& colours = WheelPalette(FDarkShown, false);
+  const QPoint centre = RzPanel1->pos() + Shape1->geometry().center();
+  std::array<QPointF, 10> directions{};
+  for (TTagLabel* label : {RzLabel1, RzLabel2, RzLabel3, RzLabel4, RzLabel5, RzLabel6, RzLabel7, RzLabel8, RzLabel9}) {
+    const QPointF away = QPointF(label->geometry().center() - Shape1->geometry().center());
+    const double length = std::hypot(away.x(), away.y());
+    directions[label->Tag] = length > 0 ? away / length : QPointF();
+  }
+  DigitsLeftRing->SetCounts(FGame.DigitsLeft(), directions);
+  DigitsLeftRing->SetColours(QColor(FDarkShown ? colours.Face : qRgb(255, 255, 255)), QColor(colours.Ring),
+                             QColor(colours.Ink), QColor(kSpentInk[FDarkShown]));
+  DigitsLeftRing->Place(centre, Zoomed(60), Zoomed(15));
+  DigitsLeftRing->show();
+  DigitsLeftRing->stackUnder(RzPanel1);
+}
+
+void TMainForm::DigitsLeft1Click() {
+  FGame.SetDigitsLeft(!FGame.PlayerOptions().DigitsLeft);
+  SyncFeatures();
+  ColourWheel();
+  SyncDigitsLeft();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -970,6 +1012,10 @@ int TMainForm::HintDisplayTime() const {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) LayoutPanel();
+  if (watched == RzPanel1 &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent ||
+       event->type() == QEvent::Move))
+    SyncDigitsLeft();
   // A menu bar that holds the keys after Alt or a menu gives the key that hides the cursor back: it
   // leaves the bar and goes to the board's one key handler.
   if (watched == menuBar() && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
@@ -1064,6 +1110,7 @@ void TMainForm::SyncFeatures() {
   HiliteErrors1->setChecked(state.HiliteErrors);
   SameDigit1->setChecked(state.SameDigit);
   Dark1->setChecked(state.Dark);
+  DigitsLeft1->setChecked(state.DigitsLeft);
   if (state.Dark != FDarkShown) ApplyDark(state.Dark);
   LanguageMixed1->setChecked(state.Language.empty());
   LanguageChinese1->setChecked(state.Language == "zh");
@@ -1335,6 +1382,15 @@ void TMainForm::BestTimes1Click() {
   const auto& rated = FGame.RatedGame();
   const int page = rated && !rated->Practice ? RatedTable(static_cast<TRating>(rated->Target)) : FGame.Difficulty();
   TBestTimesForm box(this, FGame.BestTimes(), page);
+  FDialogs->ExecModal(&box);
+}
+
+// The first look begins the counting, so a player who never looks keeps today's files.
+void TMainForm::Statistics1Click() {
+  TStatistics statistics;
+  const TGameResult opened = FGame.OpenStatistics(statistics);
+  if (!opened.Error.Empty()) ShowResult(opened);
+  TStatisticsForm box(this, statistics);
   FDialogs->ExecModal(&box);
 }
 

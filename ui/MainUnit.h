@@ -37,9 +37,10 @@
 //     Goto1               Gotopuzzle1 (as BtnFind); New1, Easy1..Expert1, Restart1, Check1,
 //                         Hint1, Finish1 (the tool bar's buttons); BestTimes1; CopyPuzzle1,
 //                         PastePuzzle1, EnterPuzzle1 (puzzles from elsewhere, entry mode);
-//                         FillCandidates1, DailyPuzzle1, Explain1 (the step explained)
+//                         FillCandidates1, DailyPuzzle1, Explain1 (the step explained); Statistics1
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board);
+//                         DigitsLeft1 (DigitsLeftRing: each digit's count still to place by the wheel);
 //                         Language1, a submenu of LanguageMixed1 (the window's own captions),
 //                         LanguageChinese1, LanguageEnglish1
 //     Help1               About1; HowToPlay1 (how to play and every key)
@@ -81,6 +82,7 @@ class QToolButton;
 class TBalloonHints;
 class TBlinkLabel;
 class TDialogs;
+class TDigitsLeftRing;
 class TLedDisplay;
 class TPaintBox;
 class TPausePanel;
@@ -129,6 +131,7 @@ class TMainForm : public QMainWindow {
   TTagLabel *RzLabel1 = nullptr, *RzLabel2 = nullptr, *RzLabel3 = nullptr, *RzLabel4 = nullptr,
             *RzLabel5 = nullptr, *RzLabel6 = nullptr, *RzLabel7 = nullptr, *RzLabel8 = nullptr,
             *RzLabel9 = nullptr, *RzLabel10 = nullptr, *RzLabel11 = nullptr;
+  TDigitsLeftRing* DigitsLeftRing = nullptr;  // around the number wheel, with 设置 › 剩余数字
 
   // Status bar.
   QFrame* RzStatusBar1 = nullptr;
@@ -152,6 +155,7 @@ class TMainForm : public QMainWindow {
   QAction *N4 = nullptr, *HiliteErrors1 = nullptr, *SameDigit1 = nullptr;
   // The dark board, last in Options1.
   QAction* Dark1 = nullptr;
+  QAction* DigitsLeft1 = nullptr;
   QAction* N8 = nullptr;
   QMenu* Language1 = nullptr;
   QAction *LanguageMixed1 = nullptr, *LanguageChinese1 = nullptr, *LanguageEnglish1 = nullptr;
@@ -163,6 +167,7 @@ class TMainForm : public QMainWindow {
   // Below their own separator at the end of Goto1: candidates in every empty square, today's
   // puzzle, and the next step explained a press at a time.
   QAction *N7 = nullptr, *FillCandidates1 = nullptr, *DailyPuzzle1 = nullptr, *Explain1 = nullptr;
+  QAction* Statistics1 = nullptr;
   // Below their own separator at the end of Goto1: rated puzzles by family, practice by technique.
   QAction* N10 = nullptr;
   QMenu *Harder1 = nullptr, *Practice1 = nullptr;
@@ -272,6 +277,7 @@ class TMainForm : public QMainWindow {
   void Pause1Click();
   void PausePnlMouseDown();
   void BestTimes1Click();
+  void Statistics1Click();
   void HiliteErrors1Click();
   void SameDigit1Click();
   void Dark1Click();
@@ -321,7 +327,9 @@ class TMainForm : public QMainWindow {
   void SyncFeatures();
   void ShowWheel(int x, int y, bool notes);
   // The colour of the wheel's digits: navy on the number wheel, grey on the notes wheel.
-  QColor WheelInk() const;
+  QColor WheelInk(const TTagLabel* label) const;
+  void SyncDigitsLeft();
+  void DigitsLeft1Click();
   // The wheel's ring, faces and digits for its mode and the palette.
   void ColourWheel();
   // The controls over the board take the dark palette or go back to the light one.

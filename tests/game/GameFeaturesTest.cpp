@@ -638,3 +638,70 @@ TEST_F(GameFeaturesTest, TheNewerOptionsReachTheSettingsFileOnlyWhenChanged) {
 }
 
 }  // namespace
+
+// Counting starts when the player first opens the statistics; a deal counts as started, a completion
+// counts when it would count among the best times.
+TEST_F(GameFeaturesTest, StatisticsCountDealsAndTheCompletionsTheClockCounted) {
+  Deal();
+  FillAllBut(2, 1);
+  FillLast(2, 1);
+  EXPECT_FALSE(std::filesystem::exists(FGame.StatisticsPath()));  // never opened: no file
+
+  TStatistics shown;
+  EXPECT_TRUE(FGame.OpenStatistics(shown).Error.Empty());
+  EXPECT_EQ(shown.Since, (TDate{2024, 5, 1}));
+  EXPECT_EQ(shown.Levels[1], TPlayCounts{});
+
+  const struct {
+    const char* Name;
+    std::function<void(GameFeaturesTest&)> Play;  // leaves [2, 1] open
+    int32_t Completed, Hints;
+  } cases[] = {
+      {"played from the deal", [](GameFeaturesTest&) {}, 1, 0},
+      {"with a hint", [](GameFeaturesTest& t) { t.FGame.Hint(); }, 1, 1},
+      {"a loaded game has no level",
+       [](GameFeaturesTest& t) {
+         t.FGame.SaveGame();
+         t.FGame.LoadGame();
+       },
+       0, 0},
+      {"the on-screen solve", [](GameFeaturesTest& t) { t.FGame.Solve({}); }, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FGame.OpenStatistics(shown);
+    const TPlayCounts before = shown.Levels[1];
+    Deal();  // two deals at level 2
+    for (int i = 0; i < 3; ++i) FGame.Tick();
+    c.Play(*this);
+    FillAllBut(2, 1);
+    FillLast(2, 1);
+    FGame.OpenStatistics(shown);
+    const TPlayCounts& after = shown.Levels[1];
+    EXPECT_EQ(after.Started, before.Started + 2);
+    EXPECT_EQ(after.Completed, before.Completed + c.Completed);
+    EXPECT_EQ(after.Hints, before.Hints + c.Hints);
+    EXPECT_EQ(after.Seconds, before.Seconds + (c.Completed ? 3 : 0));
+    // Through the end again by undo and redo: one play, one completion.
+    FGame.Undo();
+    FGame.Redo();
+    FGame.OpenStatistics(shown);
+    EXPECT_EQ(shown.Levels[1].Completed, after.Completed);
+  }
+
+  const int32_t started = shown.Levels[1].Started;
+  FGame.DealToday();
+  FGame.DealToday();
+  FGame.OpenStatistics(shown);
+  EXPECT_EQ(shown.Daily, (TDailyRun{1, 1, 1, {2024, 5, 1}}));
+  EXPECT_EQ(shown.Levels[1].Started, started + 2);  // 2024-05-01 is a Wednesday: level 2
+
+  // A rated game belongs to no level: neither its deal nor its completion is counted.
+  const TStatistics beforeRated = shown;
+  FGame.DealRated(TRating::Subset, 1);
+  FGame.Tick();
+  FillAllBut(0, 0);
+  ASSERT_FALSE(FGame.GameInProgress());
+  FGame.OpenStatistics(shown);
+  EXPECT_EQ(shown.Levels, beforeRated.Levels);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "PlayerOptions.h"
@@ -113,15 +114,23 @@ TEST_F(PlayerOptionsTest, AFileThatCannotBeWrittenSaysSo) {
 
 }  // namespace
 
-// The dark key joins the section once turned on, and stays (as 0) once it has been there.
-TEST_F(PlayerOptionsTest, TheDarkKeyIsWrittenOnceTurnedOn) {
-  Run([](TPlayerOptions& o) { o.Dark = true; });
-  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nDark=1\r\n");
-  EXPECT_TRUE(LoadPlayerOptions(FPath).Dark);
+// The dark and digits-left keys join the section once turned on, and stay (as 0) once they have been there.
+TEST_F(PlayerOptionsTest, OnOffKeysAreWrittenOnceTurnedOn) {
+  const struct {
+    const char* Key;
+    bool TPlayerOptions::*Option;
+  } cases[] = {{"Dark", &TPlayerOptions::Dark}, {"DigitsLeft", &TPlayerOptions::DigitsLeft}};
+  for (const auto& c : cases) {
+    std::remove(FPath.c_str());
+    const std::string key = c.Key;
+    Run([&c](TPlayerOptions& o) { o.*c.Option = true; });
+    EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\n" + key + "=1\r\n");
+    EXPECT_TRUE(LoadPlayerOptions(FPath).*c.Option) << key;
 
-  Run([](TPlayerOptions& o) { o.Dark = false; });
-  EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\nDark=0\r\n");
-  EXPECT_FALSE(LoadPlayerOptions(FPath).Dark);
+    Run([&c](TPlayerOptions& o) { o.*c.Option = false; });
+    EXPECT_EQ(ReadBytes(FPath), std::string(kFreshSettings) + "[player]\r\nSameDigit=0\r\n" + key + "=0\r\n");
+    EXPECT_FALSE(LoadPlayerOptions(FPath).*c.Option) << key;
+  }
 }
 
 // The language key joins the section once a language is chosen; only the two known codes count.

@@ -3,6 +3,7 @@
 // and their shortcuts; and the files a player who never uses any of it is left with.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
@@ -16,6 +17,8 @@
 
 #include "BestTimesUnit.h"
 #include "BlinkLabel.h"
+#include "DigitsLeftRing.h"
+#include "StatisticsUnit.h"
 #include "PaintBox.h"
 #include "PausePanel.h"
 #include "Shape.h"
@@ -367,7 +370,21 @@ class FeaturesTest : public QObject {
     QCOMPARE(Inside(b, 2, 2), kWhite);
     QCOMPARE(Inside(b, 5, 1), kRowColumn);
 
+    // A square's notes: only the note of the digit looked at stands on the tint.
+    TNoteGrid notes;
+    notes.Toggle(6, 2, 3);
+    notes.Toggle(6, 2, 7);
+    f.FGame.SetNotesForTest(notes);
+    const auto noteTint = [&b](int digit) {
+      return CountPixels(SquareImage(b, 6, 2).copy(2 + (digit - 1) % 3 * 12, 2 + (digit - 1) / 3 * 12, 12, 12),
+                         kSameDigit);
+    };
+    f.pbMouseMove(Mid(1, 1).x(), Mid(1, 1).y());
+    QVERIFY2(noteTint(7) > 40, qPrintable(QString::number(noteTint(7))));
+    QCOMPARE(noteTint(3), 0);
+    QCOMPARE(Inside(b, 6, 2), kWhite);
     f.pbMouseMove(Mid(2, 2).x(), Mid(2, 2).y());
+    QVERIFY(noteTint(3) > 40 && noteTint(7) == 0);
     QCOMPARE(Inside(b, 2, 2), kSameDigit);
     QCOMPARE(Inside(b, 1, 1), kWhite);
     f.pbMouseMove(Mid(3, 3).x(), Mid(3, 3).y());  // an empty square tints nothing
@@ -813,6 +830,76 @@ class FeaturesTest : public QObject {
     int height = 0;
     for (int r = 0; r < grid->rowCount(); ++r) height += grid->verticalHeader()->sectionSize(r);
     QVERIFY(std::abs(height - grid->viewport()->height()) <= 5);  // no empty strip below
+  }
+
+  void digitsLeftStandBesideTheNumberWheel() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();  // puzzle 67387906; [2, 1] is open
+    Click(f, 2, 1);
+    QVERIFY(!f.RzPanel1->isHidden() && f.DigitsLeftRing->isHidden());  // off by default
+    f.Shape2MouseDown();
+
+    f.DigitsLeft1->trigger();
+    QVERIFY(f.DigitsLeft1->isChecked());
+    int left[10] = {0, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    for (const char ch : kPuzzle67387906)
+      if (ch != '.') --left[ch - '0'];
+    Click(f, 2, 1);
+    QVERIFY(!f.DigitsLeftRing->isHidden());
+    QCOMPARE(f.DigitsLeftRing->geometry().center(), f.RzPanel1->pos() + f.Shape1->geometry().center());
+    for (int d = 1; d <= 9; ++d) QCOMPARE(f.DigitsLeftRing->CountShown(d), left[d]);
+    f.Shape2MouseDown();
+    QVERIFY(f.DigitsLeftRing->isHidden());  // it goes with the wheel
+    Click(f, 2, 1, Qt::RightButton);         // and is not beside the notes wheel
+    QVERIFY(!f.RzPanel1->isHidden() && f.DigitsLeftRing->isHidden());
+    f.Shape2MouseDown();
+
+    // Every square but [2, 1] filled with its answer: eight digits are spent and greyed.
+    TBoard full;
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row)
+        full.At(col, row) = {kGrid67387906[size_t((row - 1) * 9 + col - 1)] - '0', false};
+    const int open = full.At(2, 1).Value;
+    full.At(2, 1) = {};
+    f.FGame.SetPlayForTest(full);
+    Click(f, 2, 1);
+    for (TTagLabel* label : {f.RzLabel1, f.RzLabel2, f.RzLabel3, f.RzLabel4, f.RzLabel5, f.RzLabel6, f.RzLabel7,
+                             f.RzLabel8, f.RzLabel9}) {
+      QCOMPARE(f.DigitsLeftRing->CountShown(label->Tag), label->Tag == open ? 1 : 0);
+      QCOMPARE(label->fontColor() == QColor(0, 0, 128), label->Tag == open);
+    }
+    f.Shape2MouseDown();
+    f.DigitsLeft1->trigger();
+    Click(f, 2, 1);
+    QVERIFY(f.DigitsLeftRing->isHidden());
+    for (TTagLabel* label : {f.RzLabel1, f.RzLabel5, f.RzLabel9}) QCOMPARE(label->fontColor(), QColor(0, 0, 128));
+    f.FGame.SetInProgressForTest(false);
+  }
+
+  void statisticsBeginAtTheFirstLook() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Btn1MouseDown();  // before the first look: not counted
+    const QString path = h.Dir.filePath(QStringLiteral("olvane9x9.stats"));
+    QVERIFY(!QFile::exists(path));
+    QStringList started, daily;
+    h.Dialogs.OnModal = [&](QDialog* dialog) {
+      auto* box = qobject_cast<TStatisticsForm*>(dialog);
+      QVERIFY(box);
+      started << box->Table->item(1, 0)->text();  // level 2
+      daily << box->Daily->text();
+    };
+    f.Statistics1->trigger();
+    QVERIFY(QFile::exists(path));
+    f.Btn1MouseDown();
+    f.Btn1MouseDown();
+    f.DailyPuzzle1->trigger();
+    f.Statistics1->trigger();
+    QCOMPARE(h.Dialogs.Modals, (std::vector<QString>{QStringLiteral("统计"), QStringLiteral("统计")}));
+    QCOMPARE(started, (QStringList{"0", "2"}));
+    QVERIFY2(daily[1].startsWith(QStringLiteral("Today's puzzle: played on 1 days")), qPrintable(daily[1]));
+    f.FGame.SetInProgressForTest(false);
   }
 
   void aPlayerWhoUsesNoneOfItKeepsTodaysFiles() {

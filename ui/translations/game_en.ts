@@ -292,6 +292,10 @@ Would you like to save it?</translation>
         <translation>r%1c%2</translation>
     </message>
     <message>
+        <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
+        <translation>The statistics file could not be read and is kept as %1; counting goes on in a new one</translation>
+    </message>
+    <message>
         <source>Singles</source>
         <translation>Singles</translation>
     </message>

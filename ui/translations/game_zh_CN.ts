@@ -292,6 +292,10 @@ Would you like to save it?</source>
         <translation>第%1行第%2列</translation>
     </message>
     <message>
+        <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
+        <translation>统计文件无法读取，已另存为 %1；统计在新文件中继续</translation>
+    </message>
+    <message>
         <source>Singles</source>
         <translation>唯一数</translation>
     </message>

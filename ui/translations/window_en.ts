@@ -713,6 +713,14 @@ It is saved as %1</translation>
         <translation>How to play and keys</translation>
     </message>
     <message>
+        <source>剩余数字</source>
+        <translation>Digits left</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
         <source>更难的谜题</source>
         <translation>Harder puzzles</translation>
     </message>
@@ -801,6 +809,65 @@ It is saved as %1</translation>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>超难</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>开局</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>完成率</source>
+        <translation>Completion</translation>
+    </message>
+    <message>
+        <source>最佳</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Today&apos;s puzzle: played on %1 days, %2 in a row now, %3 at most</source>
+        <translation>Today&apos;s puzzle: played on %1 days, %2 in a row now, %3 at most</translation>
+    </message>
+    <message>
+        <source>Counted since %1</source>
+        <translation>Counted since %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

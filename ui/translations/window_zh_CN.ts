@@ -713,6 +713,14 @@ It is saved as %1</source>
         <translation>玩法与按键</translation>
     </message>
     <message>
+        <source>剩余数字</source>
+        <translation>剩余数字</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>统计</translation>
+    </message>
+    <message>
         <source>更难的谜题</source>
         <translation>更难的谜题</translation>
     </message>
@@ -801,6 +809,65 @@ It is saved as %1</source>
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>统计</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>超难</source>
+        <translation>超难</translation>
+    </message>
+    <message>
+        <source>开局</source>
+        <translation>开局</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>完成率</source>
+        <translation>完成率</translation>
+    </message>
+    <message>
+        <source>最佳</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Today&apos;s puzzle: played on %1 days, %2 in a row now, %3 at most</source>
+        <translation>每日谜题：玩过 %1 天，目前连续 %2 天，最长连续 %3 天</translation>
+    </message>
+    <message>
+        <source>Counted since %1</source>
+        <translation>自 %1 起统计</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,62 @@
+#include "StatisticsUnit.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "BestTimesUnit.h"
+#include "Fonts.h"
+
+TStatisticsForm::TStatisticsForm(QWidget* owner, const TStatistics& statistics) : QDialog(owner) {
+  setWindowTitle(tr("统计"));
+  setFont(SansSerifFont(11));
+  auto* layout = new QVBoxLayout(this);
+
+  const char* const levelNames[TStatistics::kLevels] = {QT_TR_NOOP("简单"), QT_TR_NOOP("一般"),
+                                                        QT_TR_NOOP("困难"), QT_TR_NOOP("超难")};
+  Table = new QTableWidget(TStatistics::kLevels, 6, this);
+  Table->setHorizontalHeaderLabels({tr("开局"), tr("完成"), tr("完成率"), tr("最佳"), tr("平均"), tr("提示")});
+  QStringList levels;
+  for (const char* name : levelNames) levels << tr(name);
+  Table->setVerticalHeaderLabels(levels);
+  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Table->setSelectionMode(QAbstractItemView::NoSelection);
+  Table->setFocusPolicy(Qt::NoFocus);
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  for (int l = 0; l < TStatistics::kLevels; ++l) {
+    const TPlayCounts& c = statistics.Levels[size_t(l)];
+    const bool done = c.Completed > 0;
+    const QString cells[] = {QString::number(c.Started),
+                             QString::number(c.Completed),
+                             c.Started > 0 ? QStringLiteral("%1%").arg(CompletionPercent(c)) : QStringLiteral("-"),
+                             done ? BestTimeText(c.Best) : QStringLiteral("-"),
+                             done ? BestTimeText(AverageSeconds(c)) : QStringLiteral("-"),
+                             QString::number(c.Hints)};
+    for (int col = 0; col < 6; ++col) {
+      auto* item = new QTableWidgetItem(cells[col]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      Table->setItem(l, col, item);
+    }
+  }
+  layout->addWidget(Table);
+
+  const TDailyRun& run = statistics.Daily;
+  Daily = new QLabel(tr("Today's puzzle: played on %1 days, %2 in a row now, %3 at most")
+                         .arg(run.Days)
+                         .arg(run.Current)
+                         .arg(run.Longest),
+                     this);
+  layout->addWidget(Daily);
+  Since = new QLabel(tr("Counted since %1").arg(BestDateText(statistics.Since)), this);
+  layout->addWidget(Since);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(std::max(480, sizeHint().width()), 280);
+}
