@@ -8,6 +8,12 @@
 #include "Board.h"
 #include "GameText.h"
 #include "NoteGrid.h"
+#include "StepSolver.h"
+
+// "X-wing", "Simple colouring": a technique as the player reads it.
+TText TechniqueTitle(TTechnique technique);
+// "Wing", "Chain": a family of techniques as the player reads it.
+TText FamilyTitle(TRating family);
 
 struct TExplainedStep {
   // The squares the reasoning looks at, [(col - 1) * 9 + row - 1] as the game's square sets count.

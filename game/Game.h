@@ -202,6 +202,18 @@ class TGame {
   TGameResult NoteCandidates();
   // Today's puzzle (DailyPuzzle.h) by its number, at its level as the difficulty buttons deal it.
   TGameResult DealToday();
+  // A rated puzzle (RatedDeal.h) by its own number: its time goes in the family's best times. A
+  // practice puzzle needs the technique; it keeps no best time. A number that deals nothing (the
+  // rarest techniques, past the bound) leaves the game as it was and says so.
+  TGameResult DealRated(TRating family, int32_t number);
+  TGameResult DealPractice(TTechnique technique, int32_t number);
+  // What the game on the board was dealt by, when it is a rated or practice puzzle.
+  struct TRatedGame {
+    bool Practice = false;
+    int32_t Target = 0;  // the TRating, or the TTechnique of a practice puzzle
+    friend bool operator==(const TRatedGame&, const TRatedGame&) = default;
+  };
+  const std::optional<TRatedGame>& RatedGame() const { return FRated; }
   // The next step of reasoning, one call at a time: the first marks where it lies, the second names
   // it, the third makes it as one undo step. Any change of the board in between starts again.
   TGameResult Explain();
@@ -279,6 +291,9 @@ class TGame {
   void ForgetExplainHelp(TGameResult& result);
   void NewPuzzleNumber();
   TGameResult StartNewGame();
+  TGameResult StartRatedGame(TRatedGame rated, int32_t number);
+  // The table a completion's time goes in: the level's, or the rated family's.
+  int32_t BestTimesTable() const;
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
   // Counts in the statistics file when the player keeps one; what went wrong, or nothing.
@@ -337,6 +352,8 @@ class TGame {
 
   int32_t FPuzzleNumber = 0;
   int32_t FDifficulty = 0;
+  // Set while the game on the board is a rated or practice puzzle; its number is FPuzzleNumber.
+  std::optional<TRatedGame> FRated;
   TMode FMode;
   int32_t FElapsed = 0;
   // Whether the window's clock timer should be running; its ticks come through Tick.

@@ -13,11 +13,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
@@ -37,6 +40,7 @@
 #include "PaintBox.h"
 #include "PausePanel.h"
 #include "PuzzleBookUnit.h"
+#include "RatedDeal.h"
 #include "Shape.h"
 #include "StatisticsUnit.h"
 #include "StatusProgressBar.h"
@@ -446,6 +450,23 @@ void TMainForm::CreateMenu() {
   DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
   Explain1 = add(Goto1, &TMainForm::Explain1Click);
   Statistics1 = add(Goto1, &TMainForm::Statistics1Click);
+
+  N10 = Goto1->addSeparator();
+  Harder1 = Goto1->addMenu(QString());
+  for (int f = static_cast<int>(TRating::Intersection); f <= static_cast<int>(TRating::Chain); ++f) {
+    const auto family = static_cast<TRating>(f);
+    HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
+  }
+  Practice1 = Goto1->addMenu(QString());
+  // The techniques a practice deal finds within a few seconds. The quads and the jellyfish almost never
+  // give one within the bound, the swordfish and the hidden triple take seconds to near the bound (see
+  // the README's timings); they are left to olvane-deal.
+  for (const TTechnique technique :
+       {TTechnique::Pointing, TTechnique::Claiming, TTechnique::NakedPair, TTechnique::HiddenPair,
+        TTechnique::NakedTriple, TTechnique::XWing, TTechnique::XYWing, TTechnique::XYZWing, TTechnique::WWing,
+        TTechnique::SimpleColoring, TTechnique::XChain})
+    PracticeItems.emplace_back(
+        Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
 
   N9 = Help1->addSeparator();
   HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);
@@ -1365,7 +1386,21 @@ void TMainForm::PrintBook1Click() {
   TBookOptions options = box.Options();
   options.FileName = BookPathFor(SheetPath(IsWritableFolder("."), FGame.Places().SheetFolder));
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // A rated book can take a while (a fish takes a second or so a puzzle): a bar counts the puzzles
+  // once it has taken a second.
+  std::unique_ptr<QProgressDialog> progress;
+  if (options.Deal != TBookDeal::Level) {
+    progress = std::make_unique<QProgressDialog>(tr("正在出题……"), QString(), 0, options.Count, this);
+    progress->setWindowTitle(tr("打印谜题集"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(1000);
+    options.Progress = [&progress](int32_t dealt, int32_t) {
+      progress->setValue(dealt);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+  }
   const TBookResult book = WritePuzzleBook(options);
+  progress.reset();
   QApplication::restoreOverrideCursor();
   if (!book.Ok) {
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
@@ -1410,7 +1445,9 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::BestTimes1Click() {
-  TBestTimesForm box(this, FGame.BestTimes(), FGame.Difficulty());
+  const auto& rated = FGame.RatedGame();
+  const int page = rated && !rated->Practice ? RatedTable(static_cast<TRating>(rated->Target)) : FGame.Difficulty();
+  TBestTimesForm box(this, FGame.BestTimes(), page);
   FDialogs->ExecModal(&box);
 }
 
@@ -1479,6 +1516,30 @@ void TMainForm::DailyPuzzle1Click() {
   // The level's button goes down, as a deal at that level would leave it.
   QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};
   if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
+}
+
+int32_t TMainForm::NextRatedNumber(int key) {
+  auto [place, fresh] = FNextRatedNumber.try_emplace(key, 0);
+  // Any number deals; a short one fits the status bar and is easy to pass on.
+  if (fresh) place->second = static_cast<int32_t>(QRandomGenerator::system()->bounded(100000));
+  const int32_t number = place->second;
+  place->second = number + 1;
+  return number;
+}
+
+void TMainForm::DealRatedClick(TRating family) {
+  // A hard family can take a second or more to deal; the pointer says the window is busy.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TGameResult result = FGame.DealRated(family, NextRatedNumber(static_cast<int>(family)));
+  QApplication::restoreOverrideCursor();
+  ShowResult(result);
+}
+
+void TMainForm::DealPracticeClick(TTechnique technique) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TGameResult result = FGame.DealPractice(technique, NextRatedNumber(100 + static_cast<int>(technique)));
+  QApplication::restoreOverrideCursor();
+  ShowResult(result);
 }
 
 void TMainForm::Explain1Click() {

@@ -50,6 +50,10 @@
 //   gtPDFEngine1 writes the sheet.
 #pragma once
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include <QImage>
 #include <QMainWindow>
 #include <QRect>
@@ -164,6 +168,18 @@ class TMainForm : public QMainWindow {
   // puzzle, and the next step explained a press at a time.
   QAction *N7 = nullptr, *FillCandidates1 = nullptr, *DailyPuzzle1 = nullptr, *Explain1 = nullptr;
   QAction* Statistics1 = nullptr;
+  // Below their own separator at the end of Goto1: rated puzzles by family, practice by technique.
+  QAction* N10 = nullptr;
+  QMenu *Harder1 = nullptr, *Practice1 = nullptr;
+  std::vector<std::pair<QAction*, TRating>> HarderItems;
+  std::vector<std::pair<QAction*, TTechnique>> PracticeItems;
+  // The number the next rated or practice deal takes, per family or technique: drawn below 100000
+  // once a run (not from the level deal's sequence), then counting up, so each choice deals a new
+  // puzzle.
+  std::map<int, int32_t> FNextRatedNumber;
+  int32_t NextRatedNumber(int key);
+  void DealRatedClick(TRating family);
+  void DealPracticeClick(TTechnique technique);
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;

@@ -141,6 +141,7 @@ const std::vector<TCommandCase> kCommands = {
      },
      nullptr},
     {TCommand::Print, "print", [](TGame& g) { return g.StopClockForSheet(); }, nullptr},
+    {TCommand::DealRated, "rated deal", [](TGame& g) { return g.DealRated(TRating::Subset, 1); }, nullptr},
 };
 
 class GameModeTest : public TGameFixture {};

@@ -347,5 +347,49 @@ Would you like to save it?</translation>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
         <translation>The statistics file could not be read and is kept as %1; counting goes on in a new one</translation>
     </message>
+    <message>
+        <source>Singles</source>
+        <translation>Singles</translation>
+    </message>
+    <message>
+        <source>Intersections</source>
+        <translation>Intersections</translation>
+    </message>
+    <message>
+        <source>Subsets</source>
+        <translation>Subsets</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>Wings</source>
+        <translation>Wings</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>No puzzle was found for number %1</source>
+        <translation>No puzzle was found for number %1</translation>
+    </message>
+    <message>
+        <source>Practice puzzle %1: it needs %2 at least once</source>
+        <translation>Practice puzzle %1: it needs %2 at least once</translation>
+    </message>
+    <message>
+        <source>Rated puzzle %1: it needs %2 and nothing harder</source>
+        <translation>Rated puzzle %1: it needs %2 and nothing harder</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
 </context>
 </TS>

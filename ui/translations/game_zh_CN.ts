@@ -347,5 +347,49 @@ Would you like to save it?</source>
         <source>The statistics file could not be read and is kept as %1; counting goes on in a new one</source>
         <translation>统计文件无法读取，已另存为 %1；统计在新文件中继续</translation>
     </message>
+    <message>
+        <source>Singles</source>
+        <translation>唯一数</translation>
+    </message>
+    <message>
+        <source>Intersections</source>
+        <translation>区块</translation>
+    </message>
+    <message>
+        <source>Subsets</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
+        <source>Wings</source>
+        <translation>翼</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>链</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>试探</translation>
+    </message>
+    <message>
+        <source>No puzzle was found for number %1</source>
+        <translation>编号 %1 没有找到谜题</translation>
+    </message>
+    <message>
+        <source>Practice puzzle %1: it needs %2 at least once</source>
+        <translation>练习题 %1：至少要用一次%2</translation>
+    </message>
+    <message>
+        <source>Rated puzzle %1: it needs %2 and nothing harder</source>
+        <translation>分级题 %1：要用%2，不用更难的技巧</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
 </context>
 </TS>
