@@ -21,6 +21,7 @@ struct TPlayerOptions {
   // "zh" or "en" for the whole window in one language; empty for its own mixed captions.
   std::string Language;
   bool DigitsLeft = false;  // the number wheel tells how many of each digit are still to place
+  bool ContinueAtStart = false;  // closing keeps the game in progress for the next start
 
   friend bool operator==(const TPlayerOptions&, const TPlayerOptions&) = default;
 };
