@@ -720,6 +720,10 @@ It is saved as %1</translation>
         <source>统计</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>启动时继续</source>
+        <translation>Continue the last game at start</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>

@@ -720,6 +720,10 @@ It is saved as %1</source>
         <source>统计</source>
         <translation>统计</translation>
     </message>
+    <message>
+        <source>启动时继续</source>
+        <translation>启动时继续</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
