@@ -56,7 +56,8 @@ void PutText(std::string& out, const TText& text) {
 void PutState(std::string& out, const char* key, const TGameState& state) {
   if (state.Finish)
     PutLine(out, key,
-            {state.InProgress, state.ClockRuns, 1, state.Finish->Seconds, state.Finish->Level, state.Finish->Rank});
+            {state.InProgress, state.ClockRuns, 1, state.Finish->Seconds, state.Finish->Level,
+             state.Finish->Rank});
   else
     PutLine(out, key, {state.InProgress, state.ClockRuns, 0});
 }
@@ -64,7 +65,8 @@ void PutState(std::string& out, const char* key, const TGameState& state) {
 std::string FormatStep(const THistoryStep& step) {
   std::string out;
   PutLine(out, "step",
-          {int(step.Meta.Kind), static_cast<long long>(step.Squares.size()), step.Meta.MarkCol, step.Meta.MarkRow});
+          {int(step.Meta.Kind), static_cast<long long>(step.Squares.size()), step.Meta.MarkCol,
+           step.Meta.MarkRow});
   PutState(out, "before", step.Meta.Before);
   PutState(out, "after", step.Meta.After);
   out += "help";
@@ -72,7 +74,8 @@ std::string FormatStep(const THistoryStep& step) {
   out += '\n';
   for (const TSquareChange& c : step.Squares)
     PutLine(out, "square",
-            {c.Col, c.Row, c.Before.Value, c.Before.Given, c.After.Value, c.After.Given, c.NotesBefore, c.NotesAfter});
+            {c.Col, c.Row, c.Before.Value, c.Before.Given, c.After.Value, c.After.Given, c.NotesBefore,
+             c.NotesAfter});
   return out;
 }
 
@@ -211,7 +214,8 @@ bool ReadStep(TSlotReader& reader, THistoryStep& step) {
       !NumberAs(f[1], 0, 81, squares) || !NumberAs(f[2], -1, 9, step.Meta.MarkCol) ||
       !NumberAs(f[3], -1, 9, step.Meta.MarkRow))
     return false;
-  if (!ReadState(reader, "before", step.Meta.Before) || !ReadState(reader, "after", step.Meta.After)) return false;
+  if (!ReadState(reader, "before", step.Meta.Before) || !ReadState(reader, "after", step.Meta.After))
+    return false;
   if (!reader.Line("help", size_t(-1), f)) return false;
   size_t at = 0;
   if (!ReadText(f, at, 0, step.Meta.Help) || at != f.size()) return false;
@@ -234,7 +238,8 @@ bool ParseText(std::string_view text, TGame::TRound& round) {
   if (!ReadBoard(reader, "solution", r.Solution) || !ReadBoard(reader, "puzzle", r.Puzzle) ||
       !ReadBoard(reader, "play", r.Play))
     return false;
-  if (!reader.Line("band", 2, f) || !NumberAs(f[0], 0, 81, r.MinHoles) || !NumberAs(f[1], r.MinHoles, 81, r.MaxHoles))
+  if (!reader.Line("band", 2, f) || !NumberAs(f[0], 0, 81, r.MinHoles) ||
+      !NumberAs(f[1], r.MinHoles, 81, r.MaxHoles))
     return false;
   if (!reader.Line("number", 1, f) || !NumberAs(f[0], INT32_MIN, INT32_MAX, r.PuzzleNumber)) return false;
   if (!reader.Line("level", 2, f) || !NumberAs(f[0], INT32_MIN, INT32_MAX, r.Difficulty) ||
@@ -266,8 +271,8 @@ bool ParseText(std::string_view text, TGame::TRound& round) {
     r.Rating = rating;
   }
   size_t count, done, restart;
-  if (!reader.Line("history", 3, f) || !NumberAs(f[0], 0, 1 << 20, count) || !NumberAs(f[1], 0, count, done) ||
-      !NumberAs(f[2], 0, count, restart))
+  if (!reader.Line("history", 3, f) || !NumberAs(f[0], 0, 1 << 20, count) ||
+      !NumberAs(f[1], 0, count, done) || !NumberAs(f[2], 0, count, restart))
     return false;
   std::vector<THistoryStep> steps(count);
   for (THistoryStep& step : steps)
@@ -320,7 +325,8 @@ std::string FormatContinueSlot(const TGame::TRound& round) {
   std::string out = std::move(head);
   const size_t restart = round.RestartDepth > first ? round.RestartDepth - first : 0;
   PutLine(out, "history",
-          {static_cast<long long>(last - first), static_cast<long long>(std::min(done, last) - std::min(first, done)),
+          {static_cast<long long>(last - first),
+           static_cast<long long>(std::min(done, last) - std::min(first, done)),
            static_cast<long long>(std::min(restart, last - first))});
   for (size_t i = first; i < last; ++i) out += steps[i];
   out += "end\n";

@@ -2,14 +2,14 @@
 // start continues it; a damaged slot is set aside and the start is empty.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "ContinueSlot.h"
 #include "FileIo.h"
@@ -114,7 +114,9 @@ TEST_F(ContinueSlotTest, AContinuedGameRecordsItsTimeAsTheFirstWouldHave) {
 TEST_F(ContinueSlotTest, TheSlotIsThereOnlyForAGameInProgressWithTheOptionOn) {
   const struct {
     bool Option, Deal, Over, Kept;
-  } cases[] = {{false, true, false, false}, {true, false, false, false}, {true, true, true, false},
+  } cases[] = {{false, true, false, false},
+               {true, false, false, false},
+               {true, true, true, false},
                {true, true, false, true}};
   for (const auto& c : cases) {
     TGame game(Places(FIni, FSav));
@@ -126,7 +128,8 @@ TEST_F(ContinueSlotTest, TheSlotIsThereOnlyForAGameInProgressWithTheOptionOn) {
     EXPECT_EQ(game.KeepForNextStart(), c.Kept) << c.Option << c.Deal << c.Over;
     EXPECT_EQ(std::filesystem::exists(FSlot), c.Kept) << c.Option << c.Deal << c.Over;
     // Without a kept game the close asks as ever whenever a game is in progress.
-    if (!c.Kept) EXPECT_EQ(game.CloseQuery(), c.Deal && !c.Over ? TCloseDecision::Ask : TCloseDecision::Close);
+    if (!c.Kept)
+      EXPECT_EQ(game.CloseQuery(), c.Deal && !c.Over ? TCloseDecision::Ask : TCloseDecision::Close);
   }
   // A slot left with the option off does not come back.
   FGame.DealLevel(1);
@@ -229,7 +232,8 @@ TEST_F(ContinueSlotTest, ATooLongHistoryLosesItsOldestSteps) {
   TGame::TRound round = FGame.TakeRound();
   std::vector<THistoryStep> steps(2000);
   for (size_t i = 0; i < steps.size(); ++i) {
-    for (int q = 0; q < 81; ++q) steps[i].Squares.push_back({q % 9 + 1, q / 9 + 1, {}, {int(i % 9) + 1}, 0, 0x1FF});
+    for (int q = 0; q < 81; ++q)
+      steps[i].Squares.push_back({q % 9 + 1, q / 9 + 1, {}, {int(i % 9) + 1}, 0, 0x1FF});
     steps[i].Meta.MarkCol = int(i % 9) + 1;
   }
   round.History = THistory(steps, 1990);
