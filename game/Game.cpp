@@ -1,10 +1,12 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <utility>
 
+#include "ContinueSlot.h"
 #include "DailyPuzzle.h"
 #include "ExplainStep.h"
 #include "DifficultyTables.h"
@@ -952,6 +954,7 @@ TCommandState TGame::CommandState() const {
   features.SameDigit = FPlayerOptions.SameDigit;
   features.Dark = FPlayerOptions.Dark;
   features.DigitsLeft = FPlayerOptions.DigitsLeft;
+  features.ContinueAtStart = FPlayerOptions.ContinueAtStart;
   features.Language = FPlayerOptions.Language;
   features.ShowTimer = FShowTimer;
   return features;
@@ -1035,6 +1038,46 @@ TGameResult TGame::LoadGame() {
   result.BoardChanged = true;
   result.Progress = Progress();
   result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
+  return result;
+}
+
+std::string TGame::ContinuePath() const {
+  return SiblingPath(FPlaces.SettingsPath, ".continue");
+}
+
+bool TGame::KeepForNextStart() {
+  const std::string path = ContinuePath();
+  if (!FPlayerOptions.ContinueAtStart || !GameInProgress()) {
+    // No game to keep: an older one must not come back at the next start.
+    std::remove(path.c_str());
+    return false;
+  }
+  if (FPlaces.CreateFolders) CreateFolderOf(path);
+  return WriteContinueSlot(path, TakeRound());
+}
+
+TGameResult TGame::ContinueLastGame() {
+  TGameResult result;
+  if (!FPlayerOptions.ContinueAtStart) return result;
+  const std::string path = ContinuePath();
+  TRound round;
+  switch (ReadContinueSlot(path, round)) {
+    case TSlotRead::Missing:
+      return result;
+    case TSlotRead::Damaged:
+      SetAsideAsDamaged(path);  // kept for whoever wants to look; the start is empty as ever
+      return result;
+    case TSlotRead::Read:
+      break;
+  }
+  PutRound(round);
+  FDealtOnce = FDealtHere || FEntered;
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  result.Progress = Progress();
+  result.ClockText = ClockText(FElapsed, FShowTimer);
+  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.LevelButton = FLevelButton;
   return result;
 }
 

@@ -49,6 +49,7 @@ struct TCommandState {
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
   bool DigitsLeft = false;
+  bool ContinueAtStart = false;
   std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
   bool Entering = false;  // the board takes givens, not play
@@ -301,7 +302,10 @@ class TGame {
   // Takes the move since start into the history, with the game's state before it (meta.Before,
   // which undo puts back) and now.
   void Record(const TMoveStart& start, TStepMeta meta);
-  // Everything of one game, from its deal, load or start to now: what undo brings back whole.
+
+ public:
+  // Everything of one game, from its deal, load or start to now: what undo brings back whole, and
+  // what the continue slot keeps.
   struct TRound {
     TBoard Solution, Puzzle, Play;
     int32_t MinHoles = 0, MaxHoles = 0;
@@ -317,8 +321,22 @@ class TGame {
     bool Recordable = false, DealtHere = false, Entered = false;
     std::optional<TFinish> LastFinish;
     std::optional<TRating> Rating;
+
+    friend bool operator==(const TRound&, const TRound&) = default;
   };
   TRound TakeRound() const;
+  // The continue slot beside the settings. With the option on, closing keeps the game in progress
+  // there and the next start continues it whole.
+  std::string ContinuePath() const;
+  void SetContinueAtStart(bool on) { FPlayerOptions.ContinueAtStart = on; }
+  // At close: with the option on, keeps the game in progress in the slot (true: the close need not
+  // ask); a game not in progress, or the option off, removes the slot. False when nothing was kept.
+  bool KeepForNextStart();
+  // At start, with the option on: the game the slot kept, as it was left. No slot changes nothing;
+  // a damaged one is set aside and the start is empty.
+  TGameResult ContinueLastGame();
+
+ private:
   void PutRound(const TRound& round);
   // Called by every command that replaces the game on the board, before it changes anything: the
   // game it replaces is kept (one, the last), with its redo steps cut as by any new action.

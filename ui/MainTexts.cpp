@@ -92,6 +92,7 @@ void TMainForm::ApplyTexts() {
       {SameDigit1, tr("提示相同数字")},
       {Dark1, tr("深色")},
       {DigitsLeft1, tr("剩余数字")},
+      {ContinueAtStart1, tr("启动时继续")},
       {LanguageMixed1, tr("中英混合")},
       {LanguageChinese1, LanguageName("zh")},
       {LanguageEnglish1, LanguageName("en")},

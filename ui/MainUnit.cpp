@@ -431,7 +431,9 @@ void TMainForm::CreateMenu() {
   SameDigit1 = add(Options1, &TMainForm::SameDigit1Click);
   Dark1 = add(Options1, &TMainForm::Dark1Click);
   DigitsLeft1 = add(Options1, &TMainForm::DigitsLeft1Click);
-  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1}) option->setCheckable(true);
+  ContinueAtStart1 = add(Options1, &TMainForm::ContinueAtStart1Click);
+  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1, ContinueAtStart1})
+    option->setCheckable(true);
 
   // The languages, each named in its own words; the window's own captions stay the default.
   N8 = Options1->addSeparator();
@@ -681,6 +683,8 @@ void TMainForm::FormCreate() {
       Btn1->setChecked(true);
       break;
   }
+  // With the option on, the game kept at the last close comes back as it was left.
+  ShowResult(FGame.ContinueLastGame());
   // The pointer goes to BtnNew once the window has its place on the screen (showEvent).
   // Whatever the creation posted is handled once before the window goes on.
   QCoreApplication::processEvents();
@@ -731,6 +735,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = true;
+  // With the option on, the game in progress is kept for the next start and nothing is asked;
+  // only when it cannot be kept does the question come, so no game is lost.
+  if (FGame.KeepForNextStart()) return;
   if (FGame.CloseQuery() != TCloseDecision::Ask) return;
   const TGameResult result =
       FGame.AnswerClose(FDialogs->AskYesNoCancel(this, ShownText(TText::Of(kCloseQuestion))));
@@ -958,6 +965,11 @@ void TMainForm::DigitsLeft1Click() {
   SyncDigitsLeft();
 }
 
+void TMainForm::ContinueAtStart1Click() {
+  FGame.SetContinueAtStart(!FGame.PlayerOptions().ContinueAtStart);
+  SyncFeatures();
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
   KeyDown(FindBoardKey(*event), event->modifiers());
 }
@@ -1177,6 +1189,7 @@ void TMainForm::SyncFeatures() {
   SameDigit1->setChecked(state.SameDigit);
   Dark1->setChecked(state.Dark);
   DigitsLeft1->setChecked(state.DigitsLeft);
+  ContinueAtStart1->setChecked(state.ContinueAtStart);
   if (state.Dark != FDarkShown) ApplyDark(state.Dark);
   LanguageMixed1->setChecked(state.Language.empty());
   LanguageChinese1->setChecked(state.Language == "zh");

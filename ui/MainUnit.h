@@ -41,6 +41,7 @@
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board);
 //                         DigitsLeft1 (DigitsLeftRing: each digit's count still to place by the wheel);
+//                         ContinueAtStart1 (closing keeps the game for the next start);
 //                         Language1, a submenu of LanguageMixed1 (the window's own captions),
 //                         LanguageChinese1, LanguageEnglish1
 //     Help1               About1; HowToPlay1 (how to play and every key)
@@ -156,6 +157,7 @@ class TMainForm : public QMainWindow {
   // The dark board, last in Options1.
   QAction* Dark1 = nullptr;
   QAction* DigitsLeft1 = nullptr;
+  QAction* ContinueAtStart1 = nullptr;
   QAction* N8 = nullptr;
   QMenu* Language1 = nullptr;
   QAction *LanguageMixed1 = nullptr, *LanguageChinese1 = nullptr, *LanguageEnglish1 = nullptr;
@@ -335,6 +337,7 @@ class TMainForm : public QMainWindow {
   QColor WheelInk(const TTagLabel* label) const;
   void SyncDigitsLeft();
   void DigitsLeft1Click();
+  void ContinueAtStart1Click();
   // The wheel's ring, faces and digits for its mode and the palette.
   void ColourWheel();
   // The controls over the board take the dark palette or go back to the light one.

@@ -127,7 +127,7 @@ TEST(DealTool, RatedAndPracticeRunsDealNumbersInARow) {
     TTestOutput solved;
     std::istringstream in(puzzle + "\n");
     std::ostringstream err;
-    ASSERT_EQ(RunSolveCommand({"--solve"}, in, solved, err, ""), 0) << err.str();
+    ASSERT_EQ(RunSolveCommand({"--solve"}, &in, solved, err, ""), 0) << err.str();
     EXPECT_EQ(solved.Text, "1 " + answer + " subset\n");
   }
 }

@@ -733,6 +733,10 @@ It is saved as %1</translation>
         <translation>a new best time, number %1 in this family</translation>
     </message>
     <message>
+        <source>启动时继续</source>
+        <translation>Continue the last game at start</translation>
+    </message>
+    <message>
         <source>正在出题……</source>
         <translation>Dealing the puzzles…</translation>
     </message>

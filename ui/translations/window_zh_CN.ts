@@ -733,6 +733,10 @@ It is saved as %1</source>
         <translation>本类第 %1 名的最佳成绩</translation>
     </message>
     <message>
+        <source>启动时继续</source>
+        <translation>启动时继续</translation>
+    </message>
+    <message>
         <source>正在出题……</source>
         <translation>正在出题……</translation>
     </message>
