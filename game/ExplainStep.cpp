@@ -45,19 +45,6 @@ TText DigitList(uint16_t mask) {
   return AndList(Numbers(DigitsOf(mask)));
 }
 
-TText DisplayName(TTechnique technique) {
-  static const char* const kNames[kTechniqueCount] = {
-      GAME_TEXT("GameText", "Naked single"),     GAME_TEXT("GameText", "Hidden single"),
-      GAME_TEXT("GameText", "Pointing"),         GAME_TEXT("GameText", "Claiming"),
-      GAME_TEXT("GameText", "Naked pair"),       GAME_TEXT("GameText", "Hidden pair"),
-      GAME_TEXT("GameText", "Naked triple"),     GAME_TEXT("GameText", "Hidden triple"),
-      GAME_TEXT("GameText", "Naked quad"),       GAME_TEXT("GameText", "Hidden quad"),
-      GAME_TEXT("GameText", "X-wing"),           GAME_TEXT("GameText", "Swordfish"),
-      GAME_TEXT("GameText", "Jellyfish"),        GAME_TEXT("GameText", "XY-wing"),
-      GAME_TEXT("GameText", "XYZ-wing"),         GAME_TEXT("GameText", "W-wing"),
-      GAME_TEXT("GameText", "Simple colouring"), GAME_TEXT("GameText", "X-chain")};
-  return TText::Of(kNames[static_cast<int>(technique)]);
-}
 
 // The rows (or columns) of the looked-at squares, numbered from 1.
 std::vector<int> LinesOf(const TStep& step, bool rows) {
@@ -188,8 +175,30 @@ TText ChainSentence(const TStep& step, const TText& name) {
 
 }  // namespace
 
+TText FamilyTitle(TRating family) {
+  static const char* const kNames[] = {GAME_TEXT("GameText", "Singles"), GAME_TEXT("GameText", "Intersections"),
+                                       GAME_TEXT("GameText", "Subsets"), GAME_TEXT("GameText", "Fish"),
+                                       GAME_TEXT("GameText", "Wings"),   GAME_TEXT("GameText", "Chains"),
+                                       GAME_TEXT("GameText", "Search")};
+  return TText::Of(kNames[static_cast<int>(family)]);
+}
+
+TText TechniqueTitle(TTechnique technique) {
+  static const char* const kNames[kTechniqueCount] = {
+      GAME_TEXT("GameText", "Naked single"),     GAME_TEXT("GameText", "Hidden single"),
+      GAME_TEXT("GameText", "Pointing"),         GAME_TEXT("GameText", "Claiming"),
+      GAME_TEXT("GameText", "Naked pair"),       GAME_TEXT("GameText", "Hidden pair"),
+      GAME_TEXT("GameText", "Naked triple"),     GAME_TEXT("GameText", "Hidden triple"),
+      GAME_TEXT("GameText", "Naked quad"),       GAME_TEXT("GameText", "Hidden quad"),
+      GAME_TEXT("GameText", "X-wing"),           GAME_TEXT("GameText", "Swordfish"),
+      GAME_TEXT("GameText", "Jellyfish"),        GAME_TEXT("GameText", "XY-wing"),
+      GAME_TEXT("GameText", "XYZ-wing"),         GAME_TEXT("GameText", "W-wing"),
+      GAME_TEXT("GameText", "Simple colouring"), GAME_TEXT("GameText", "X-chain")};
+  return TText::Of(kNames[static_cast<int>(technique)]);
+}
+
 TText StepSentence(const TStep& step) {
-  const TText name = DisplayName(step.FTechnique);
+  const TText name = TechniqueTitle(step.FTechnique);
   const TText digits = DigitList(step.FDigits);
   switch (FamilyOf(step.FTechnique)) {
     case TRating::Single:

@@ -9,6 +9,12 @@
 #include "Board.h"
 #include "GameText.h"
 #include "NoteGrid.h"
+#include "StepSolver.h"
+
+// "X-wing", "Simple colouring": a technique as the player reads it.
+TText TechniqueTitle(TTechnique technique);
+// "Wing", "Chain": a family of techniques as the player reads it.
+TText FamilyTitle(TRating family);
 
 struct TStep;
 
@@ -35,7 +41,7 @@ struct TStepDrawing {
 struct TExplainedStep {
   // The squares the reasoning looks at, [(col - 1) * 9 + row - 1] as the game's square sets count.
   std::bitset<81> Marks;
-  TText Sentence;                                      // "Hidden single: 7 fits only one square of row 4"
+  TText Sentence;                                      // "Hidden single: 7 fits only r4c6 in row 4"
   int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;  // the digit it places, or 0
   // The squares that lose candidates, and the notes each is left with.
   std::bitset<81> Narrowed;

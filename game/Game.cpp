@@ -1,11 +1,14 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <utility>
 
+#include "ContinueSlot.h"
 #include "DailyPuzzle.h"
+#include "ExplainStep.h"
 #include "DifficultyTables.h"
 #include "FilePaths.h"
 #include "GivensSolver.h"
@@ -14,6 +17,7 @@
 #include "ParseInteger.h"
 #include "PuzzleJudge.h"
 #include "PuzzleText.h"
+#include "RatedDeal.h"
 #include "SavedGame.h"
 #include "Settings.h"
 
@@ -306,6 +310,7 @@ TGameResult TGame::StartNewGame() {
   ForgetPlay();
   FRating.reset();
   FEntered = false;
+  FRated.reset();
   FDealtHere = FRecordable = true;
   FMode.Life = TLife::Playing;
   FAnswerKnown = true;
@@ -617,17 +622,20 @@ TGameResult TGame::Recount() {
   result.Progress = Progress();
   result.BoardChanged = true;
   if (!clockRan || FClockRuns) return result;
-  TFinish finish{FElapsed, FDifficulty, 0};
+  TFinish finish{FElapsed, BestTimesTable(), 0};
   if (FRecordable) {
     const std::string path = BestTimesPath();
     if (FPlaces.CreateFolders) CreateFolderOf(path);
     const TRecordResult recorded =
-        RecordBestTime(path, FBestTimes, FDifficulty, {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
+        RecordBestTime(path, FBestTimes, BestTimesTable(), {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
     finish.Rank = recorded.Rank;
     if (!recorded.Write.Ok) result.Error = UnableToWrite(recorded.Write);
-    const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
-    const TText counted = CountInStatistics([=](TStatistics& s) { s.Complete(level, seconds, hints); });
-    if (recorded.Write.Ok) result.Error = counted;
+    // The statistics count the levels' games; a rated one was never counted as started.
+    if (!FRated) {
+      const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
+      const TText counted = CountInStatistics([=](TStatistics& s) { s.Complete(level, seconds, hints); });
+      if (recorded.Write.Ok) result.Error = counted;
+    }
     // One time per play: a completion taken back and made again is the same play.
     FRecordable = false;
   }
@@ -742,6 +750,60 @@ TGameResult TGame::DealToday() {
   return result;
 }
 
+TGameResult TGame::DealRated(TRating family, int32_t number) {
+  return StartRatedGame({false, static_cast<int32_t>(family)}, number);
+}
+
+TGameResult TGame::DealPractice(TTechnique technique, int32_t number) {
+  return StartRatedGame({true, static_cast<int32_t>(technique)}, number);
+}
+
+TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
+  TGameResult ended;
+  if (!Begin(TCommand::DealRated, ended)) return {};
+  TRatedPuzzle dealt;
+  const bool ok = rated.Practice ? ::DealPractice(static_cast<TTechnique>(rated.Target), number, dealt)
+                                 : ::DealRated(static_cast<TRating>(rated.Target), number, dealt);
+  if (!ok) {
+    TGameResult result = ended;
+    FExplainSaid = false;
+    result.Help = TText::Of(GAME_TEXT("GameText", "No puzzle was found for number %1"), {TText::Number(number)});
+    return result;
+  }
+  // As a deal, from its own sequence: the level deal's draws stay untouched.
+  ForgetPlay();
+  FPuzzle = PuzzleBoard(dealt);
+  FPlay = FPuzzle;
+  FSolution = AnswerBoard(dealt);
+  FPuzzleNumber = number;
+  FRated = rated;
+  FEntered = false;
+  FDealtHere = true;
+  FRecordable = !rated.Practice;
+  FMode.Life = TLife::Playing;
+  FAnswerKnown = true;
+  FMarkCol = -1;
+  FDealtOnce = true;
+  FElapsed = 0;
+  FClockRuns = true;
+  TGameResult result;
+  result.Progress = Progress();
+  result.BoardChanged = true;
+  result.Clock = TClockCommand::Start;
+  const TText what = rated.Practice ? TechniqueTitle(static_cast<TTechnique>(rated.Target))
+                                    : FamilyTitle(static_cast<TRating>(rated.Target));
+  result.Help = rated.Practice
+                    ? TText::Of(GAME_TEXT("GameText", "Practice puzzle %1: it needs %2 at least once"),
+                                {TText::Number(number), what})
+                    : TText::Of(GAME_TEXT("GameText", "Rated puzzle %1: it needs %2 and nothing harder"),
+                                {TText::Number(number), what});
+  return result;
+}
+
+int32_t TGame::BestTimesTable() const {
+  return FRated && !FRated->Practice ? RatedTable(static_cast<TRating>(FRated->Target)) : FDifficulty;
+}
+
 bool TGame::ExplainStillFits() const {
   return FExplain && FExplain->Play == FPlay && FExplain->Notes == FNotes &&
          FExplain->Done == FHistory.Done();
@@ -852,7 +914,12 @@ TProgress TGame::Progress() const {
                             ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered (%1)"), {RatingText(*FRating)})
                         : FEntered
                             ? TText::Of(GAME_TEXT("GameText", "Puzzle: entered"))
-                            : TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)});
+                        : !FRated ? TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)})
+                        // The family or technique, then the number: short enough for the pane.
+                        : TText::Of(GAME_TEXT("GameText", "%2 %1"),
+                                    {TText::Number(FPuzzleNumber),
+                                     FRated->Practice ? TechniqueTitle(static_cast<TTechnique>(FRated->Target))
+                                                      : FamilyTitle(static_cast<TRating>(FRated->Target))});
   return progress;
 }
 
@@ -893,6 +960,7 @@ TCommandState TGame::CommandState() const {
   features.SameDigit = FPlayerOptions.SameDigit;
   features.Dark = FPlayerOptions.Dark;
   features.DigitsLeft = FPlayerOptions.DigitsLeft;
+  features.ContinueAtStart = FPlayerOptions.ContinueAtStart;
   features.Language = FPlayerOptions.Language;
   features.ShowTimer = FShowTimer;
   return features;
@@ -918,7 +986,9 @@ void TGame::RememberWindowSize(int32_t width, int32_t height) {
 
 TGameResult TGame::SaveGame() {
   TSavedGame game;
-  game.PuzzleNumber = FPuzzleNumber;
+  // A rated number names another puzzle in the level deal; the file knows only those, so a rated
+  // game is saved as an entered one.
+  game.PuzzleNumber = FRated ? 0 : FPuzzleNumber;
   game.Elapsed = FElapsed;
   game.Play = FPlay;
   // The player's folders are only made when a file is first written there.
@@ -956,6 +1026,7 @@ TGameResult TGame::LoadGame() {
   // board.
   KeepReplacedGame();
   FPuzzleNumber = game.PuzzleNumber;
+  FRated.reset();
   FElapsed = std::max(game.Elapsed, 0);  // a negative time from a damaged file counts from 0
   FPlay = game.Play;
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
@@ -973,6 +1044,46 @@ TGameResult TGame::LoadGame() {
   result.BoardChanged = true;
   result.Progress = Progress();
   result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
+  return result;
+}
+
+std::string TGame::ContinuePath() const {
+  return SiblingPath(FPlaces.SettingsPath, ".continue");
+}
+
+bool TGame::KeepForNextStart() {
+  const std::string path = ContinuePath();
+  if (!FPlayerOptions.ContinueAtStart || !GameInProgress()) {
+    // No game to keep: an older one must not come back at the next start.
+    std::remove(path.c_str());
+    return false;
+  }
+  if (FPlaces.CreateFolders) CreateFolderOf(path);
+  return WriteContinueSlot(path, TakeRound());
+}
+
+TGameResult TGame::ContinueLastGame() {
+  TGameResult result;
+  if (!FPlayerOptions.ContinueAtStart) return result;
+  const std::string path = ContinuePath();
+  TRound round;
+  switch (ReadContinueSlot(path, round)) {
+    case TSlotRead::Missing:
+      return result;
+    case TSlotRead::Damaged:
+      SetAsideAsDamaged(path);  // kept for whoever wants to look; the start is empty as ever
+      return result;
+    case TSlotRead::Read:
+      break;
+  }
+  PutRound(round);
+  FDealtOnce = FDealtHere || FEntered;
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  result.Progress = Progress();
+  result.ClockText = ClockText(FElapsed, FShowTimer);
+  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.LevelButton = FLevelButton;
   return result;
 }
 
@@ -1099,6 +1210,7 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   // As a deal, without one: no number, no level, so no best time.
   KeepReplacedGame();
   ForgetPlay();
+  FRated.reset();
   FPuzzle = TBoard{};
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row) FPuzzle.At(col, row).Value = givens.At(col, row).Value;

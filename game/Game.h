@@ -49,6 +49,7 @@ struct TCommandState {
   bool HiliteRowAndColumn = false, HiliteCell = false, HiliteErrors = false, SameDigit = false;
   bool Dark = false;
   bool DigitsLeft = false;
+  bool ContinueAtStart = false;
   std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
   bool Entering = false;  // the board takes givens, not play
@@ -202,6 +203,18 @@ class TGame {
   TGameResult NoteCandidates();
   // Today's puzzle (DailyPuzzle.h) by its number, at its level as the difficulty buttons deal it.
   TGameResult DealToday();
+  // A rated puzzle (RatedDeal.h) by its own number: its time goes in the family's best times. A
+  // practice puzzle needs the technique; it keeps no best time. A number that deals nothing (the
+  // rarest techniques, past the bound) leaves the game as it was and says so.
+  TGameResult DealRated(TRating family, int32_t number);
+  TGameResult DealPractice(TTechnique technique, int32_t number);
+  // What the game on the board was dealt by, when it is a rated or practice puzzle.
+  struct TRatedGame {
+    bool Practice = false;
+    int32_t Target = 0;  // the TRating, or the TTechnique of a practice puzzle
+    friend bool operator==(const TRatedGame&, const TRatedGame&) = default;
+  };
+  const std::optional<TRatedGame>& RatedGame() const { return FRated; }
   // The next step of reasoning, one call at a time: the first marks where it lies, the second names
   // it, the third makes it as one undo step. Any change of the board in between starts again.
   TGameResult Explain();
@@ -281,6 +294,9 @@ class TGame {
   void ForgetExplainHelp(TGameResult& result);
   void NewPuzzleNumber();
   TGameResult StartNewGame();
+  TGameResult StartRatedGame(TRatedGame rated, int32_t number);
+  // The table a completion's time goes in: the level's, or the rated family's.
+  int32_t BestTimesTable() const;
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
   // Counts in the statistics file when the player keeps one; what went wrong, or nothing.
@@ -288,7 +304,10 @@ class TGame {
   // Takes the move since start into the history, with the game's state before it (meta.Before,
   // which undo puts back) and now.
   void Record(const TMoveStart& start, TStepMeta meta);
-  // Everything of one game, from its deal, load or start to now: what undo brings back whole.
+
+ public:
+  // Everything of one game, from its deal, load or start to now: what undo brings back whole, and
+  // what the continue slot keeps.
   struct TRound {
     TBoard Solution, Puzzle, Play;
     int32_t MinHoles = 0, MaxHoles = 0;
@@ -304,8 +323,22 @@ class TGame {
     bool Recordable = false, DealtHere = false, Entered = false;
     std::optional<TFinish> LastFinish;
     std::optional<TRating> Rating;
+
+    friend bool operator==(const TRound&, const TRound&) = default;
   };
   TRound TakeRound() const;
+  // The continue slot beside the settings. With the option on, closing keeps the game in progress
+  // there and the next start continues it whole.
+  std::string ContinuePath() const;
+  void SetContinueAtStart(bool on) { FPlayerOptions.ContinueAtStart = on; }
+  // At close: with the option on, keeps the game in progress in the slot (true: the close need not
+  // ask); a game not in progress, or the option off, removes the slot. False when nothing was kept.
+  bool KeepForNextStart();
+  // At start, with the option on: the game the slot kept, as it was left. No slot changes nothing;
+  // a damaged one is set aside and the start is empty.
+  TGameResult ContinueLastGame();
+
+ private:
   void PutRound(const TRound& round);
   // Called by every command that replaces the game on the board, before it changes anything: the
   // game it replaces is kept (one, the last), with its redo steps cut as by any new action.
@@ -339,6 +372,8 @@ class TGame {
 
   int32_t FPuzzleNumber = 0;
   int32_t FDifficulty = 0;
+  // Set while the game on the board is a rated or practice puzzle; its number is FPuzzleNumber.
+  std::optional<TRatedGame> FRated;
   TMode FMode;
   int32_t FElapsed = 0;
   // Whether the window's clock timer should be running; its ticks come through Tick.

@@ -30,6 +30,7 @@ constexpr TCommandRule kRules[kCommandCount] = {
     /* Tick       */ {TNeeds::Any, {Run, Off, Run, Off}},
     /* Cursor     */ {TNeeds::Any, {Run, Off, Run, Run}},
     /* Print      */ {TNeeds::Any, {Run, Run, EndFirst, Run}},
+    /* DealRated  */ {TNeeds::Any, {Run, Run, EndFirst, Run}},
 };
 
 bool LifeAllows(TNeeds needs, TLife life) {

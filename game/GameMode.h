@@ -37,8 +37,9 @@ enum class TCommand : uint8_t {
   Tick,
   Cursor,
   Print,
+  DealRated,   // a rated or practice puzzle by its own number
 };
-inline constexpr int kCommandCount = 20;
+inline constexpr int kCommandCount = 21;
 
 enum class TCommandRun : uint8_t {
   Run,       // does its job

@@ -4,10 +4,12 @@
 // cursor, the clock count and the options are not.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Board.h"
@@ -59,15 +61,24 @@ struct TStepMeta {
   // The help line the action showed (empty for none), and the square a hint marked.
   TText Help;
   int32_t MarkCol = -1, MarkRow = -1;
+
+  friend bool operator==(const TStepMeta&, const TStepMeta&) = default;
 };
 
 struct THistoryStep {
   TMove Squares;
   TStepMeta Meta;
+
+  friend bool operator==(const THistoryStep&, const THistoryStep&) = default;
 };
 
 class THistory {
  public:
+  THistory() = default;
+  // A history read back from a file; done is cut to the steps there are.
+  THistory(std::vector<THistoryStep> steps, size_t done)
+      : FSteps(std::move(steps)), FDone(std::min(done, FSteps.size())) {}
+  const std::vector<THistoryStep>& Steps() const { return FSteps; }
   // A new action cuts the redo tail. An action that changed neither a square nor the game's state
   // is no action and leaves the history alone, so a repeated key or a choice of the digit already
   // there takes no undo step. Returns whether it took a step.
@@ -88,4 +99,6 @@ class THistory {
  private:
   std::vector<THistoryStep> FSteps;
   size_t FDone = 0;  // FSteps[0, FDone) are done; the rest can be redone
+
+  friend bool operator==(const THistory&, const THistory&) = default;
 };

@@ -12,6 +12,7 @@
 #include "DifficultyTables.h"
 #include "FileIo.h"
 #include "PuzzleEngine.h"
+#include "RatedDeal.h"
 
 namespace {
 
@@ -47,9 +48,26 @@ std::string AbsolutePath(const std::string& name) {
   return std::string(folder) + "/" + name;
 }
 
+// Rated and practice numbers follow one another; "" when every one was dealt, else why not.
+std::string DealRatedRun(const TBookOptions& options, std::vector<TPuzzleOnPaper>& run) {
+  run.resize(static_cast<size_t>(options.Count));
+  for (int32_t k = 0; k < options.Count; ++k) {
+    const int32_t number = options.FirstNumber + k;
+    TRatedPuzzle dealt;
+    const bool ok = options.Deal == TBookDeal::Rating
+                        ? DealRated(static_cast<TRating>(options.Target), number, dealt)
+                        : DealPractice(static_cast<TTechnique>(options.Target), number, dealt);
+    if (!ok) return "No puzzle was found for number " + std::to_string(number);
+    run[static_cast<size_t>(k)] = {number, PuzzleBoard(dealt), AnswerBoard(dealt)};
+    if (options.Progress) options.Progress(k + 1, options.Count);
+  }
+  return {};
+}
+
 // Exactly the run olvane-deal prints: deal the number, then draw the next from where the deal left the
 // sequence.
-std::vector<TPuzzleOnPaper> DealRun(const TBookOptions& options) {
+std::string DealRun(const TBookOptions& options, std::vector<TPuzzleOnPaper>& run) {
+  if (options.Deal != TBookDeal::Level) return DealRatedRun(options, run);
   TBand band{};
   if (options.SettingsTable)
     SettingsTableBand(options.Level, band);
@@ -58,15 +76,29 @@ std::vector<TPuzzleOnPaper> DealRun(const TBookOptions& options) {
   TPuzzleEngine engine;
   engine.FMinHoles = band.Min;
   engine.FMaxHoles = band.Max;
-  std::vector<TPuzzleOnPaper> run(static_cast<size_t>(options.Count));
+  run.resize(static_cast<size_t>(options.Count));
   int32_t next = options.FirstNumber;
   for (TPuzzleOnPaper& puzzle : run) {
     engine.SeedState = static_cast<uint32_t>(next);
     engine.DealPuzzle();
     puzzle = {next, engine.FPuzzle, engine.FSolution};
     next = engine.RandomBelow(2147483646);
+    if (options.Progress) options.Progress(static_cast<int32_t>(&puzzle - run.data()) + 1, options.Count);
   }
-  return run;
+  return {};
+}
+
+// The words right of each puzzle's number: what the book was dealt by.
+std::string DealLabel(const TBookOptions& options) {
+  switch (options.Deal) {
+    case TBookDeal::Rating:
+      return std::string("Rating ") + RatingName(static_cast<TRating>(options.Target));
+    case TBookDeal::Technique:
+      return std::string("Practice ") + TechniqueName(static_cast<TTechnique>(options.Target));
+    case TBookDeal::Level:
+      break;
+  }
+  return "Level " + std::to_string(options.Level);
 }
 
 struct TSlots {
@@ -216,7 +248,7 @@ class TBookWriter {
     const double top = slotTop + (slotHeight - side - labelBlock) / 2 + labelBlock;
 
     const std::string number = "Puzzle " + std::to_string(puzzle.Number);
-    const std::string level = "Level " + std::to_string(FOptions.Level);
+    const std::string level = DealLabel(FOptions);
     PutText(FBold, labelSize, left, top - labelBlock + 2, number);
     PutText(FRegular, labelSize, left + side - Width(FRegular, labelSize, level), top - labelBlock + 2,
             level);
@@ -251,9 +283,15 @@ class TBookWriter {
 std::string CheckOptions(const TBookOptions& o) {
   if (o.FileName.empty()) return "The puzzle book needs a file name";
   if (o.FirstNumber < 0) return "The first puzzle number must be 0 or more";
-  if (o.Level < 1 || o.Level > 4) return "The level must be 1, 2, 3 or 4";
+  if (o.Deal == TBookDeal::Level && (o.Level < 1 || o.Level > 4)) return "The level must be 1, 2, 3 or 4";
+  if (o.Deal == TBookDeal::Rating && !IsDealableRating(static_cast<TRating>(o.Target)))
+    return "The rating must be a family from single to chain";
+  if (o.Deal == TBookDeal::Technique && (o.Target < 0 || o.Target >= kTechniqueCount))
+    return "The technique must be one the solver knows";
   if (o.Count < 1 || o.Count > kBookMaxPuzzles)
     return "A puzzle book holds 1 to " + std::to_string(kBookMaxPuzzles) + " puzzles";
+  if (o.Deal != TBookDeal::Level && o.FirstNumber > kRatedNumberMax - (o.Count - 1))
+    return "The puzzle numbers must end at " + std::to_string(kRatedNumberMax) + " or before";
   if (o.PerPage != 1 && o.PerPage != 2 && o.PerPage != 4 && o.PerPage != 6)
     return "Puzzles a page must be 1, 2, 4 or 6";
   return {};
@@ -301,8 +339,14 @@ TBookResult WritePuzzleBook(const TBookOptions& options) {
   HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
   HPDF_SetInfoAttr(doc, HPDF_INFO_TITLE, "Olvane 9x9 Puzzle book");
   HPDF_SetInfoAttr(doc, HPDF_INFO_CREATOR, "Olvane 9x9 Puzzle");
+  std::vector<TPuzzleOnPaper> run;
+  result.Message = DealRun(options, run);
+  if (!result.Message.empty()) {
+    HPDF_Free(doc);
+    return result;
+  }
   TBookWriter writer(options, error, doc);
-  const bool made = writer.Write(DealRun(options)) && CopyDocument(doc, output.Sink());
+  const bool made = writer.Write(run) && CopyDocument(doc, output.Sink());
   HPDF_Free(doc);
   if (!made) {
     result.Message = error.Code == HPDF_FAILD_TO_ALLOC_MEM ? "Not enough memory to make the puzzle book"

@@ -55,12 +55,23 @@ void AppendDate(std::string& text, const TDate& date) {
 
 namespace {
 
+// A rated table's name in the file: its family's, as olvane-deal --rating takes it. Written here, not
+// taken from the solver, because the file must read the same whatever the solver calls them later.
+std::string_view TableName(int table) {
+  static constexpr std::string_view kNames[TBestTimes::kRatedTables] = {"single", "intersection", "subset",
+                                                                        "fish",   "wing",         "chain"};
+  return kNames[table - kFirstRatedTable];
+}
+
 bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
   const auto fields = SplitFields(line);
   if (fields.size() != 5) return false;
-  int32_t parsedLevel;
+  int32_t parsedLevel = 0;
   TBestTime parsed;
-  if (!ParseInteger(fields[0], parsedLevel) || parsedLevel < 1 || parsedLevel > TBestTimes::kLevels)
+  for (int k = 0; k < TBestTimes::kRatedTables; ++k)
+    if (fields[0] == TableName(kFirstRatedTable + k)) parsedLevel = kFirstRatedTable + k;
+  if (parsedLevel == 0 &&
+      (!ParseInteger(fields[0], parsedLevel) || parsedLevel < 1 || parsedLevel > TBestTimes::kLevels))
     return false;
   if (!ParseInteger(fields[1], parsed.Seconds) || parsed.Seconds < 0) return false;
   if (!ParseDate(fields[2], parsed.Date)) return false;
@@ -73,14 +84,22 @@ bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
 
 }  // namespace
 
+bool TBestTimes::IsTable(int level) {
+  return (level >= 1 && level <= kLevels) || (level >= kFirstRatedTable && level < kFirstRatedTable + kRatedTables);
+}
+
+size_t TBestTimes::IndexOf(int level) {
+  return level <= kLevels ? size_t(level - 1) : size_t(kLevels + level - kFirstRatedTable);
+}
+
 const std::vector<TBestTime>& TBestTimes::Level(int level) const {
   static const std::vector<TBestTime> kNone;
-  return level >= 1 && level <= kLevels ? FLevels[size_t(level - 1)] : kNone;
+  return IsTable(level) ? FLevels[IndexOf(level)] : kNone;
 }
 
 int TBestTimes::Insert(int level, const TBestTime& entry) {
-  if (level < 1 || level > kLevels) return 0;
-  auto& list = FLevels[size_t(level - 1)];
+  if (!IsTable(level)) return 0;
+  auto& list = FLevels[IndexOf(level)];
   const auto place =
       std::upper_bound(list.begin(), list.end(), entry.Seconds,
                        [](int32_t seconds, const TBestTime& kept) { return seconds < kept.Seconds; });
@@ -97,9 +116,13 @@ bool TBestTimes::IsEmpty() const {
 
 std::string FormatBestTimes(const TBestTimes& table) {
   std::string text;
-  for (int level = 1; level <= TBestTimes::kLevels; ++level)
+  for (int k = 0; k < TBestTimes::kLevels + TBestTimes::kRatedTables; ++k) {
+    const int level = k < TBestTimes::kLevels ? k + 1 : kFirstRatedTable + k - TBestTimes::kLevels;
     for (const TBestTime& entry : table.Level(level)) {
-      AppendDecimal(text, level);
+      if (level <= TBestTimes::kLevels)
+        AppendDecimal(text, level);
+      else
+        text.append(TableName(level));
       text.push_back(' ');
       AppendDecimal(text, entry.Seconds);
       text.push_back(' ');
@@ -110,6 +133,7 @@ std::string FormatBestTimes(const TBestTimes& table) {
       AppendDecimal(text, entry.Hints);
       text.append("\r\n");
     }
+  }
   return text;
 }
 

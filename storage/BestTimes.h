@@ -4,6 +4,8 @@
 //
 // One line per record, CR LF: level, seconds, date (YYYY-MM-DD), puzzle number, hints used,
 // separated by blanks. Lines that do not read so are skipped, so one damaged line costs one record.
+// A rated puzzle's record has its family's name ("wing") where a level's has 1..4: a program that
+// knows only the levels skips those lines, and a file without rated records is as it always was.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "FileIo.h"
+#include "StepSolver.h"
 #include "WriteResult.h"
 
 struct TDate {
@@ -33,22 +36,35 @@ struct TBestTime {
   friend bool operator==(const TBestTime&, const TBestTime&) = default;
 };
 
+// The table a record goes in: levels 1..4, and 101.. for the families a puzzle is rated at (single ..
+// chain), well apart so no level number is ever taken for a family.
+inline constexpr int kFirstRatedTable = 101;
+inline int RatedTable(TRating family) {
+  return kFirstRatedTable + static_cast<int>(family);
+}
+
 class TBestTimes {
  public:
   static constexpr int kLevels = 4;
+  // The rated families' tables (single .. chain) after the levels'.
+  static constexpr int kRatedTables = 6;
   static constexpr size_t kKept = 5;
 
-  // Fastest first; empty for a level outside 1..4.
+  // Whether level names a table: 1..4, or a rated family's.
+  static bool IsTable(int level);
+
+  // Fastest first; empty for a level that names no table.
   const std::vector<TBestTime>& Level(int level) const;
-  // The record's place, 1..5, or 0 when it is not among the five (a level outside 1..4, or not
-  // faster than the fifth). A time equal to one already kept goes after it.
+  // The record's place, 1..5, or 0 when it is not among the five (a level that names no table, or
+  // not faster than the fifth). A time equal to one already kept goes after it.
   int Insert(int level, const TBestTime& entry);
   bool IsEmpty() const;
 
   friend bool operator==(const TBestTimes&, const TBestTimes&) = default;
 
  private:
-  std::array<std::vector<TBestTime>, kLevels> FLevels;
+  static size_t IndexOf(int level);
+  std::array<std::vector<TBestTime>, kLevels + kRatedTables> FLevels;
 };
 
 std::string FormatBestTimes(const TBestTimes& table);

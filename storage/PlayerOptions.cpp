@@ -37,6 +37,7 @@ TPlayerOptions LoadPlayerOptions(const std::string& path) {
   options.WindowHeight = ReadSize(path, "WindowHeight");
   options.Language = ReadLanguage(path);
   options.DigitsLeft = ReadBoolean(path, "DigitsLeft", options.DigitsLeft);
+  options.ContinueAtStart = ReadBoolean(path, "ContinueAtStart", options.ContinueAtStart);
   return options;
 }
 
@@ -57,6 +58,8 @@ std::vector<TProfileWrite> PlayerOptionWrites(const TPlayerOptions& options, con
     writes.push_back({kPlayerOptionsSection, "Language", options.Language});
   if (options.DigitsLeft || asLoaded.DigitsLeft)
     writes.push_back({kPlayerOptionsSection, "DigitsLeft", options.DigitsLeft ? "1" : "0"});
+  if (options.ContinueAtStart || asLoaded.ContinueAtStart)
+    writes.push_back({kPlayerOptionsSection, "ContinueAtStart", options.ContinueAtStart ? "1" : "0"});
   return writes;
 }
 

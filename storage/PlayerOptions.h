@@ -20,7 +20,8 @@ struct TPlayerOptions {
   int32_t WindowWidth = 0, WindowHeight = 0;
   // "zh" or "en" for the whole window in one language; empty for its own mixed captions.
   std::string Language;
-  bool DigitsLeft = false;  // the number wheel tells how many of each digit are still to place
+  bool DigitsLeft = false;       // the number wheel tells how many of each digit are still to place
+  bool ContinueAtStart = false;  // closing keeps the game in progress for the next start
 
   friend bool operator==(const TPlayerOptions&, const TPlayerOptions&) = default;
 };

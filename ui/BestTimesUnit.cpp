@@ -12,6 +12,7 @@
 
 #include "Fonts.h"
 #include "Game.h"
+#include "GameTextView.h"
 
 QString BestTimeText(int32_t seconds) {
   return QString::fromStdString(ClockText(seconds, true)).trimmed();
@@ -37,7 +38,7 @@ TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int leve
 
   const char* const levelNames[TBestTimes::kLevels] = {QT_TR_NOOP("简单"), QT_TR_NOOP("一般"),
                                                        QT_TR_NOOP("困难"), QT_TR_NOOP("超难")};
-  for (int l = 1; l <= TBestTimes::kLevels; ++l) {
+  auto makeGrid = [&](const std::vector<TBestTime>& list) {
     auto* grid = new QTableWidget(int(TBestTimes::kKept), 4, Pages);
     grid->setHorizontalHeaderLabels({tr("用时"), tr("日期"), tr("局号"), tr("提示")});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -47,7 +48,6 @@ TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int leve
     // box is made wide enough below for every column's contents.
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    const auto& list = table.Level(l);
     for (size_t i = 0; i < list.size(); ++i) {
       const TBestTime& entry = list[i];
       const QString cells[] = {BestTimeText(entry.Seconds), BestDateText(entry.Date),
@@ -58,10 +58,21 @@ TBestTimesForm::TBestTimesForm(QWidget* owner, const TBestTimes& table, int leve
         grid->setItem(int(i), c, item);
       }
     }
-    Tables[l - 1] = grid;
-    Pages->addTab(grid, tr(levelNames[l - 1]));
+    return grid;
+  };
+  for (int l = 1; l <= TBestTimes::kLevels; ++l) {
+    Tables[l - 1] = makeGrid(table.Level(l));
+    Pages->addTab(Tables[l - 1], tr(levelNames[l - 1]));
   }
-  Pages->setCurrentIndex(level >= 1 && level <= TBestTimes::kLevels ? level - 1 : 0);
+  int page = level >= 1 && level <= TBestTimes::kLevels ? level - 1 : 0;
+  for (int f = 0; f < TBestTimes::kRatedTables; ++f) {
+    const auto family = static_cast<TRating>(f);
+    const auto& list = table.Level(RatedTable(family));
+    if (list.empty()) continue;
+    Pages->addTab(makeGrid(list), ShownText(FamilyTitle(family)));
+    if (level == RatedTable(family)) page = Pages->count() - 1;
+  }
+  Pages->setCurrentIndex(page);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));

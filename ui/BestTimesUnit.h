@@ -12,7 +12,8 @@ class QTableWidget;
 class TBestTimesForm : public QDialog {
   Q_OBJECT
  public:
-  // Opens on the page of level (1..4; any other level opens the first page).
+  // Opens on the page of level (1..4, or a rated family's table; any other opens the first page). A
+  // rated family has a page once it has a time.
   TBestTimesForm(QWidget* owner, const TBestTimes& table, int level);
 
   QTabWidget* Pages;

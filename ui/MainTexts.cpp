@@ -52,8 +52,12 @@ void TMainForm::ApplyTexts() {
   const std::pair<QMenu*, QString> menus[] = {
       {File1, tr("文件")}, {Goto1, tr("选局", "menu")}, {Options1, tr("设置")},
       {Help1, tr("帮助")}, {Language1, tr("语言")},
+      {Harder1, tr("更难的谜题")}, {Practice1, tr("练习技巧")},
   };
   for (const auto& [menu, title] : menus) menu->setTitle(title);
+  // The families and techniques by the names the explained steps use.
+  for (const auto& [action, family] : HarderItems) action->setText(ShownText(FamilyTitle(family)));
+  for (const auto& [action, technique] : PracticeItems) action->setText(ShownText(TechniqueTitle(technique)));
   const std::pair<QAction*, QString> items[] = {
       {Load1, tr("载入")},
       {Save1, tr("保存")},
@@ -88,6 +92,7 @@ void TMainForm::ApplyTexts() {
       {SameDigit1, tr("提示相同数字")},
       {Dark1, tr("深色")},
       {DigitsLeft1, tr("剩余数字")},
+      {ContinueAtStart1, tr("启动时继续")},
       {LanguageMixed1, tr("中英混合")},
       {LanguageChinese1, LanguageName("zh")},
       {LanguageEnglish1, LanguageName("en")},
@@ -117,6 +122,8 @@ void TMainForm::ShowProgressTexts() {
     RzStatusPane1->setText(ShownText(FProgressShown->Text));
     RzStatusPane2->setText(ShownText(FProgressShown->PuzzleText));
   }
+  // A long family or technique name may not fit the pane; its tip reads in full.
+  RzStatusPane2->setToolTip(FProgressShown && FGame.RatedGame() ? RzStatusPane2->text() : QString());
   LayoutStatusBar();
 }
 
@@ -126,7 +133,10 @@ void TMainForm::ShowFinishText() {
   QStringList parts;
   if (FFinishTimed) parts << tr("Time %1").arg(BestTimeText(FFinishShown->Seconds));
   if (FFinishShown->Rank == 1) parts << tr("a new best time");
-  if (FFinishShown->Rank > 1) parts << tr("a new best time, number %1 at this level").arg(FFinishShown->Rank);
+  if (FFinishShown->Rank > 1)
+    parts << (FFinishShown->Level > TBestTimes::kLevels ? tr("a new best time, number %1 in this family")
+                                                         : tr("a new best time, number %1 at this level"))
+                 .arg(FFinishShown->Rank);
   FinishLbl->setText(parts.join(QStringLiteral(" - ")));
 }
 

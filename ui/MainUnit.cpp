@@ -13,11 +13,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "AboutUnit.h"
 #include "BalloonHints.h"
@@ -37,6 +40,7 @@
 #include "PaintBox.h"
 #include "PausePanel.h"
 #include "PuzzleBookUnit.h"
+#include "RatedDeal.h"
 #include "Shape.h"
 #include "StatisticsUnit.h"
 #include "StatusProgressBar.h"
@@ -427,7 +431,9 @@ void TMainForm::CreateMenu() {
   SameDigit1 = add(Options1, &TMainForm::SameDigit1Click);
   Dark1 = add(Options1, &TMainForm::Dark1Click);
   DigitsLeft1 = add(Options1, &TMainForm::DigitsLeft1Click);
-  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1}) option->setCheckable(true);
+  ContinueAtStart1 = add(Options1, &TMainForm::ContinueAtStart1Click);
+  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1, ContinueAtStart1})
+    option->setCheckable(true);
 
   // The languages, each named in its own words; the window's own captions stay the default.
   N8 = Options1->addSeparator();
@@ -446,6 +452,23 @@ void TMainForm::CreateMenu() {
   DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
   Explain1 = add(Goto1, &TMainForm::Explain1Click);
   Statistics1 = add(Goto1, &TMainForm::Statistics1Click);
+
+  N10 = Goto1->addSeparator();
+  Harder1 = Goto1->addMenu(QString());
+  for (int f = static_cast<int>(TRating::Intersection); f <= static_cast<int>(TRating::Chain); ++f) {
+    const auto family = static_cast<TRating>(f);
+    HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
+  }
+  Practice1 = Goto1->addMenu(QString());
+  // The techniques a practice deal finds within a few seconds. The quads and the jellyfish almost never
+  // give one within the bound, the swordfish and the hidden triple take seconds to near the bound (see
+  // the README's timings); they are left to olvane-deal.
+  for (const TTechnique technique :
+       {TTechnique::Pointing, TTechnique::Claiming, TTechnique::NakedPair, TTechnique::HiddenPair,
+        TTechnique::NakedTriple, TTechnique::XWing, TTechnique::XYWing, TTechnique::XYZWing, TTechnique::WWing,
+        TTechnique::SimpleColoring, TTechnique::XChain})
+    PracticeItems.emplace_back(
+        Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
 
   N9 = Help1->addSeparator();
   HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);
@@ -660,6 +683,8 @@ void TMainForm::FormCreate() {
       Btn1->setChecked(true);
       break;
   }
+  // With the option on, the game kept at the last close comes back as it was left.
+  ShowResult(FGame.ContinueLastGame());
   // The pointer goes to BtnNew once the window has its place on the screen (showEvent).
   // Whatever the creation posted is handled once before the window goes on.
   QCoreApplication::processEvents();
@@ -710,6 +735,9 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormCloseQuery(bool& canClose) {
   canClose = true;
+  // With the option on, the game in progress is kept for the next start and nothing is asked;
+  // only when it cannot be kept does the question come, so no game is lost.
+  if (FGame.KeepForNextStart()) return;
   if (FGame.CloseQuery() != TCloseDecision::Ask) return;
   const TGameResult result =
       FGame.AnswerClose(FDialogs->AskYesNoCancel(this, ShownText(TText::Of(kCloseQuestion))));
@@ -938,6 +966,11 @@ void TMainForm::DigitsLeft1Click() {
   SyncDigitsLeft();
 }
 
+void TMainForm::ContinueAtStart1Click() {
+  FGame.SetContinueAtStart(!FGame.PlayerOptions().ContinueAtStart);
+  SyncFeatures();
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
   KeyDown(FindBoardKey(*event), event->modifiers());
 }
@@ -1157,6 +1190,7 @@ void TMainForm::SyncFeatures() {
   SameDigit1->setChecked(state.SameDigit);
   Dark1->setChecked(state.Dark);
   DigitsLeft1->setChecked(state.DigitsLeft);
+  ContinueAtStart1->setChecked(state.ContinueAtStart);
   if (state.Dark != FDarkShown) ApplyDark(state.Dark);
   LanguageMixed1->setChecked(state.Language.empty());
   LanguageChinese1->setChecked(state.Language == "zh");
@@ -1366,7 +1400,21 @@ void TMainForm::PrintBook1Click() {
   TBookOptions options = box.Options();
   options.FileName = BookPathFor(SheetPath(IsWritableFolder("."), FGame.Places().SheetFolder));
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // A rated book can take a while (a fish takes a second or so a puzzle): a bar counts the puzzles
+  // once it has taken a second.
+  std::unique_ptr<QProgressDialog> progress;
+  if (options.Deal != TBookDeal::Level) {
+    progress = std::make_unique<QProgressDialog>(tr("正在出题……"), QString(), 0, options.Count, this);
+    progress->setWindowTitle(tr("打印谜题集"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(1000);
+    options.Progress = [&progress](int32_t dealt, int32_t) {
+      progress->setValue(dealt);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+  }
   const TBookResult book = WritePuzzleBook(options);
+  progress.reset();
   QApplication::restoreOverrideCursor();
   if (!book.Ok) {
     FDialogs->Error(this, QString::fromUtf8(kApplicationTitle),
@@ -1411,7 +1459,9 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::BestTimes1Click() {
-  TBestTimesForm box(this, FGame.BestTimes(), FGame.Difficulty());
+  const auto& rated = FGame.RatedGame();
+  const int page = rated && !rated->Practice ? RatedTable(static_cast<TRating>(rated->Target)) : FGame.Difficulty();
+  TBestTimesForm box(this, FGame.BestTimes(), page);
   FDialogs->ExecModal(&box);
 }
 
@@ -1480,6 +1530,30 @@ void TMainForm::DailyPuzzle1Click() {
   // The level's button goes down, as a deal at that level would leave it.
   QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};
   if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
+}
+
+int32_t TMainForm::NextRatedNumber(int key) {
+  auto [place, fresh] = FNextRatedNumber.try_emplace(key, 0);
+  // Any number deals; a short one fits the status bar and is easy to pass on.
+  if (fresh) place->second = static_cast<int32_t>(QRandomGenerator::system()->bounded(100000));
+  const int32_t number = place->second;
+  place->second = number + 1;
+  return number;
+}
+
+void TMainForm::DealRatedClick(TRating family) {
+  // A hard family can take a second or more to deal; the pointer says the window is busy.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TGameResult result = FGame.DealRated(family, NextRatedNumber(static_cast<int>(family)));
+  QApplication::restoreOverrideCursor();
+  ShowResult(result);
+}
+
+void TMainForm::DealPracticeClick(TTechnique technique) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TGameResult result = FGame.DealPractice(technique, NextRatedNumber(100 + static_cast<int>(technique)));
+  QApplication::restoreOverrideCursor();
+  ShowResult(result);
 }
 
 void TMainForm::Explain1Click() {

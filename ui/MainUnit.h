@@ -41,6 +41,7 @@
 //     Options1            HiliteRowandColumn1, HiliteCell1 (tint the pointer's lines / box),
 //                         TimedGame1 (show the clock); HiliteErrors1, SameDigit1; Dark1 (the dark board);
 //                         DigitsLeft1 (DigitsLeftRing: each digit's count still to place by the wheel);
+//                         ContinueAtStart1 (closing keeps the game for the next start);
 //                         Language1, a submenu of LanguageMixed1 (the window's own captions),
 //                         LanguageChinese1, LanguageEnglish1
 //     Help1               About1; HowToPlay1 (how to play and every key)
@@ -49,6 +50,10 @@
 //   5 s; SolveTimer paces the on-screen solve. RzBalloonHints1 shows the tool tips,
 //   gtPDFEngine1 writes the sheet.
 #pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QMainWindow>
@@ -152,6 +157,7 @@ class TMainForm : public QMainWindow {
   // The dark board, last in Options1.
   QAction* Dark1 = nullptr;
   QAction* DigitsLeft1 = nullptr;
+  QAction* ContinueAtStart1 = nullptr;
   QAction* N8 = nullptr;
   QMenu* Language1 = nullptr;
   QAction *LanguageMixed1 = nullptr, *LanguageChinese1 = nullptr, *LanguageEnglish1 = nullptr;
@@ -164,6 +170,18 @@ class TMainForm : public QMainWindow {
   // puzzle, and the next step explained a press at a time.
   QAction *N7 = nullptr, *FillCandidates1 = nullptr, *DailyPuzzle1 = nullptr, *Explain1 = nullptr;
   QAction* Statistics1 = nullptr;
+  // Below their own separator at the end of Goto1: rated puzzles by family, practice by technique.
+  QAction* N10 = nullptr;
+  QMenu *Harder1 = nullptr, *Practice1 = nullptr;
+  std::vector<std::pair<QAction*, TRating>> HarderItems;
+  std::vector<std::pair<QAction*, TTechnique>> PracticeItems;
+  // The number the next rated or practice deal takes, per family or technique: drawn below 100000
+  // once a run (not from the level deal's sequence), then counting up, so each choice deals a new
+  // puzzle.
+  std::map<int, int32_t> FNextRatedNumber;
+  int32_t NextRatedNumber(int key);
+  void DealRatedClick(TRating family);
+  void DealPracticeClick(TTechnique technique);
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.
   QAction* MenuKey1 = nullptr;
   QAction *ZoomIn1 = nullptr, *ZoomOut1 = nullptr, *ZoomReset1 = nullptr;
@@ -319,6 +337,7 @@ class TMainForm : public QMainWindow {
   QColor WheelInk(const TTagLabel* label) const;
   void SyncDigitsLeft();
   void DigitsLeft1Click();
+  void ContinueAtStart1Click();
   // The wheel's ring, faces and digits for its mode and the palette.
   void ColourWheel();
   // The controls over the board take the dark palette or go back to the light one.

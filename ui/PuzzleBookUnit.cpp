@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "ExplainStep.h"
 #include "Fonts.h"
+#include "GameTextView.h"
 
 namespace {
 
@@ -30,6 +32,16 @@ TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
   for (const QString& name : {tr("简单"), tr("一般"), tr("困难"), tr("超难")}) Level->addItem(name);
   Level->setCurrentIndex(std::clamp(defaults.Level, 1, 4) - 1);
   form->addRow(tr("难度"), Level);
+
+  // Index = the family's TRating; 0 (single) stands for the level's book.
+  Rating = new QComboBox(this);
+  Rating->addItem(tr("按难度"));
+  for (int f = static_cast<int>(TRating::Intersection); f <= static_cast<int>(TRating::Chain); ++f)
+    Rating->addItem(ShownText(FamilyTitle(static_cast<TRating>(f))));
+  if (defaults.Deal == TBookDeal::Rating) Rating->setCurrentIndex(std::clamp(defaults.Target, 0, Rating->count() - 1));
+  form->addRow(tr("技巧"), Rating);
+  connect(Rating, &QComboBox::currentIndexChanged, this, [this](int index) { Level->setEnabled(index == 0); });
+  Level->setEnabled(Rating->currentIndex() == 0);
 
   Count = new QSpinBox(this);
   Count->setRange(1, kBookDialogMaxPuzzles);
@@ -70,6 +82,8 @@ TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
 TBookOptions TPuzzleBookForm::Options() const {
   TBookOptions options = FDefaults;
   options.Level = Level->currentIndex() + 1;
+  options.Deal = Rating->currentIndex() == 0 ? TBookDeal::Level : TBookDeal::Rating;
+  options.Target = Rating->currentIndex();
   options.Count = Count->value();
   options.PerPage = PerPage->currentData().toInt();
   options.Answers = Answers->isChecked();

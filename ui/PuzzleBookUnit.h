@@ -23,6 +23,7 @@ class TPuzzleBookForm : public QDialog {
   TBookOptions Options() const;
 
   QComboBox* Level;    // 简单..超难, levels 1..4
+  QComboBox* Rating;   // by level, or a family above single: then the book is rated and Level is off
   QSpinBox* Count;     // 1..kBookDialogMaxPuzzles
   QComboBox* PerPage;  // 1, 2, 4, 6
   QCheckBox* Answers;

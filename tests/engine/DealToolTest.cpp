@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 
 #include "DealTool.h"
+#include "SolveCommand.h"
 #include "TestBoards.h"
 
 namespace {
@@ -87,6 +89,10 @@ TEST(DealTool, BadArgumentsExitTwoWithNothingOnStdout) {
       {"--number", "$10"},  {"--number", " 5"},    {"--number", "5x"}, {"--number", ""},
       {"--level", "0"},     {"--level", "5"},      {"--count", "0"},   {"--count", "-3"},
       {"--table", "other"}, {"--level", "2", "x"},
+      {"--rating"}, {"--rating", "search"}, {"--rating", "Wing"}, {"--technique", "xwing"},
+      {"--rating", "wing", "--technique", "x-wing"}, {"--rating", "wing", "--level", "2"},
+      {"--table", "settings", "--technique", "x-wing"},
+      {"--rating", "wing", "--number", "2147483647", "--count", "2"},
   };
   for (const auto& args : bad) {
     const TRun r = RunTool(args);
@@ -96,6 +102,34 @@ TEST(DealTool, BadArgumentsExitTwoWithNothingOnStdout) {
     EXPECT_NE(r.Err.find("usage: olvane-deal"), std::string::npos);
   }
   EXPECT_NE(RunTool({"--number", "abc"}).Err.find("'abc'"), std::string::npos);  // names the problem
+}
+
+// A rated run takes the numbers in a row, each line as the level deal writes it, the puzzle the number names
+// (the same as the engine's pins), and reads back through --solve at its family.
+TEST(DealTool, RatedAndPracticeRunsDealNumbersInARow) {
+  const std::string wing1 = ".5.............385..2..47.......6.3..85......6.43....2...98.6.3.1.7...5......2.1.";
+  const std::string wing0 = ".4..8...9..79.1.3..6.............5....6..7.24..536.7..3.9....85............7.92..";
+  const TRun run = RunTool({"--rating", "wing", "--number", "0", "--count", "2"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "0 57 " + wing0 + "\n1 57 " + wing1 + "\n");
+  EXPECT_EQ(RunTool({"--rating", "wing"}).Out, "1 57 " + wing1 + "\n") << "numbers start at 1";
+
+  const TRun practice = RunTool({"--technique", "pointing", "--number", "1", "--solution"});
+  EXPECT_EQ(practice.Out.substr(0, 86),
+            "1 57 .65....7.17.......9...6..4.........16..391..4..4..8......97.36.3...4..5......5...");
+  EXPECT_EQ(practice.Out.size(), 86u + 1 + 81 + 1);
+
+  std::istringstream lines(RunTool({"--rating", "subset", "--count", "3", "--solution"}).Out);
+  std::string number, holes, puzzle, answer;
+  for (int k = 1; lines >> number >> holes >> puzzle >> answer; ++k) {
+    EXPECT_EQ(number, std::to_string(k));
+    EXPECT_EQ(std::stoi(holes), std::count(puzzle.begin(), puzzle.end(), '.'));
+    TTestOutput solved;
+    std::istringstream in(puzzle + "\n");
+    std::ostringstream err;
+    ASSERT_EQ(RunSolveCommand({"--solve"}, &in, solved, err, ""), 0) << err.str();
+    EXPECT_EQ(solved.Text, "1 " + answer + " subset\n");
+  }
 }
 
 TEST(DealTool, HelpPrintsUsage) {

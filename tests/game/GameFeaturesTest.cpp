@@ -362,6 +362,52 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
   }
 }
 
+// A rated puzzle is the engine's puzzle for its number, named with its family in the status bar; its
+// time goes in the family's table (a practice puzzle keeps none), and the level deal draws on as if it
+// had never been.
+TEST_F(GameFeaturesTest, RatedPuzzlesPlayByNumberAndTimeByFamily) {
+  const int32_t nextLevelNumber = FGame.PeekNextPuzzleNumber();
+  const TGameResult dealt = FGame.DealRated(TRating::Wing, 1);
+  EXPECT_EQ(RowsOf(FGame.Puzzle()).substr(0, 9), ".5.......");
+  EXPECT_EQ(FGame.PuzzleNumber(), 1);
+  ASSERT_TRUE(dealt.Progress);
+  EXPECT_EQ(dealt.Progress->PuzzleText, "Wings 1");
+  EXPECT_EQ(dealt.Help, "Rated puzzle 1: it needs Wings and nothing harder");
+  EXPECT_TRUE(FGame.GameInProgress());
+  EXPECT_EQ(FGame.PeekNextPuzzleNumber(), nextLevelNumber);
+
+  std::filesystem::remove(FGame.BestTimesPath());
+  FGame.SetBestTimesForTest({});
+  for (int i = 0; i < 5; ++i) FGame.Tick();
+  int lastCol = 0, lastRow = 0;
+  for (int c = 9; c >= 1 && !lastCol; --c)
+    for (int r = 9; r >= 1 && !lastCol; --r)
+      if (FGame.Play().At(c, r).Value == 0) lastCol = c, lastRow = r;
+  FillAllBut(lastCol, lastRow);
+  const TGameResult last = FillLast(lastCol, lastRow);
+  ASSERT_TRUE(last.Finish);
+  EXPECT_EQ(*last.Finish, (TFinish{5, RatedTable(TRating::Wing), 1}));
+  EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), "wing 5 2024-05-01 1 0\r\n");
+
+  // Saved, it is an entered puzzle: its number would deal another puzzle at a level.
+  FGame.DealRated(TRating::Subset, 2);
+  FGame.SaveGame();
+  FGame.LoadGame();
+  EXPECT_TRUE(FGame.EnteredPuzzle());
+  EXPECT_FALSE(FGame.RatedGame());
+
+  const TGameResult practice = FGame.DealPractice(TTechnique::XWing, 3);
+  ASSERT_TRUE(practice.Progress);
+  EXPECT_EQ(practice.Progress->PuzzleText, "X-wing 3");
+  FillAllBut(0, 0);
+  EXPECT_EQ(ReadBytes(FGame.BestTimesPath()), "wing 5 2024-05-01 1 0\r\n") << "a practice time is not kept";
+  EXPECT_FALSE(FGame.GameInProgress());
+
+  FGame.DealLevel(2);
+  EXPECT_FALSE(FGame.RatedGame());
+  EXPECT_EQ(FGame.PuzzleNumber(), nextLevelNumber);
+}
+
 // Undo and redo carry what an action did to the game: its end, its clock, its help line and mark.
 TEST_F(GameFeaturesTest, UndoAndRedoTakeTheGamesEndAndWhatItSaidWithTheSquares) {
   const struct {
@@ -651,6 +697,15 @@ TEST_F(GameFeaturesTest, StatisticsCountDealsAndTheCompletionsTheClockCounted) {
   FGame.OpenStatistics(shown);
   EXPECT_EQ(shown.Daily, (TDailyRun{1, 1, 1, {2024, 5, 1}}));
   EXPECT_EQ(shown.Levels[1].Started, started + 2);  // 2024-05-01 is a Wednesday: level 2
+
+  // A rated game belongs to no level: neither its deal nor its completion is counted.
+  const TStatistics beforeRated = shown;
+  FGame.DealRated(TRating::Subset, 1);
+  FGame.Tick();
+  FillAllBut(0, 0);
+  ASSERT_FALSE(FGame.GameInProgress());
+  FGame.OpenStatistics(shown);
+  EXPECT_EQ(shown.Levels, beforeRated.Levels);
 }
 
 namespace {

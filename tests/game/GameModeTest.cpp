@@ -141,6 +141,7 @@ const std::vector<TCommandCase> kCommands = {
      },
      nullptr},
     {TCommand::Print, "print", [](TGame& g) { return g.StopClockForSheet(); }, nullptr},
+    {TCommand::DealRated, "rated deal", [](TGame& g) { return g.DealRated(TRating::Subset, 1); }, nullptr},
 };
 
 class GameModeTest : public TGameFixture {};
@@ -181,7 +182,7 @@ TEST_F(GameModeTest, TheRowsThatWereWrong) {
   const TMode entering{TLife::Playing, TActivity::Entering};
   for (const TCommand command : {TCommand::Candidates, TCommand::Explain, TCommand::Note, TCommand::Undo})
     EXPECT_EQ(RunIn(command, entering), TCommandRun::Off) << int(command);
-  // The spec'd tool buttons stay enabled through a pause and a solve, doing nothing there.
+  // The check, hint and solve buttons stay enabled through a pause and a solve, doing nothing there.
   for (const TActivity activity : {TActivity::Paused, TActivity::Solving})
     for (const TCommand command : {TCommand::Check, TCommand::Hint, TCommand::Solve})
       EXPECT_EQ(RunIn(command, {TLife::Playing, activity}), TCommandRun::Inert) << int(command);

@@ -81,6 +81,11 @@ bool IsDigitWord(const TWordBox& w) {
   return w.Text.size() == 1 && w.Text[0] >= '1' && w.Text[0] <= '9';
 }
 
+// The word before what a book was dealt by, right of each puzzle's number: "Level 3", "Rating wing".
+bool IsDealWord(const std::string& word) {
+  return word == "Level" || word == "Rating" || word == "Practice";
+}
+
 // One grid read back from the text layer: the number in its label, its squares row by row ('.' empty, '?'
 // where a digit fell outside the grid or on another digit) and its place in points.
 struct TGridRead {
@@ -108,7 +113,7 @@ std::vector<TGridRead> ReadGrids(const std::vector<TWordBox>& words, double foot
   });
   for (TLabel& label : labels)  // the nearest level to the right on the label's line
     for (size_t k = 0; k + 1 < words.size(); ++k)
-      if (words[k].Text == "Level" && std::abs(words[k].YMin - label.Word->YMin) < 1 &&
+      if (IsDealWord(words[k].Text) && std::abs(words[k].YMin - label.Word->YMin) < 1 &&
           words[k].XMin > label.Word->XMin && (label.Right == 0 || words[k + 1].XMax < label.Right))
         label.Right = words[k + 1].XMax;
 
@@ -247,6 +252,51 @@ TEST(PuzzleBook, HoldsExactlyTheToolsPuzzlesInOrderOnEveryLayout) {
             std::count_if(words.begin(), words.end(), [](const TWordBox& w) { return w.Text == "Level"; }),
             onPage);
     }
+  }
+}
+
+// A club's book: every number printed on its pages deals that page's puzzle again, and the answers at the
+// back are those puzzles' answers. The label names what the book was dealt by.
+TEST(PuzzleBook, RatedAndPracticeBooksPrintNumbersThatDealTheirPuzzlesAgain) {
+  const struct {
+    std::vector<std::string> Deal;
+    std::string Label;
+  } cases[] = {
+      {{"--rating", "wing", "--number", "30", "--count", "5"}, "Rating wing"},
+      {{"--technique", "naked-pair", "--number", "7", "--count", "2"}, "Practice naked-pair"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TScratchFolder folder;
+    std::vector<std::string> args = c.Deal;
+    args.insert(args.end(), {"--pdf", "book.pdf", "--per-page", "4", "--answers"});
+    const TRun run = Deal(args);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const TPdfInfo info = ReadInfo("book.pdf");
+    const int count = std::stoi(c.Deal.back());
+    ASSERT_EQ(info.Pages, (count + 3) / 4 + 1);
+    std::vector<TGridRead> puzzles, answers;
+    for (int page = 1; page <= info.Pages; ++page) {
+      const std::vector<TWordBox> words = ReadWords("book.pdf", page);
+      const std::vector<TGridRead> grids = ReadGrids(words, info.Height - 36, page == info.Pages);
+      (page == info.Pages ? answers : puzzles).insert((page == info.Pages ? answers : puzzles).end(), grids.begin(),
+                                                      grids.end());
+      if (page < info.Pages) EXPECT_NE(PageText(words, 0).find(c.Label), std::string::npos);
+    }
+    ASSERT_EQ(puzzles.size(), static_cast<size_t>(count));
+    ASSERT_EQ(answers.size(), static_cast<size_t>(count));
+    for (size_t k = 0; k < puzzles.size(); ++k) {
+      // The number as printed, dealt again on its own.
+      std::vector<std::string> again = c.Deal;
+      again[again.size() - 3] = puzzles[k].Number;
+      again.back() = "1";
+      const std::vector<TDealt> dealt = DealtLines(again);
+      ASSERT_EQ(dealt.size(), 1u);
+      EXPECT_EQ(puzzles[k].Squares, dealt[0].Puzzle) << "puzzle " << puzzles[k].Number;
+      EXPECT_EQ(answers[k].Number, puzzles[k].Number);
+      EXPECT_EQ(answers[k].Squares, dealt[0].Solution) << "answer " << answers[k].Number;
+    }
+    EXPECT_NE(puzzles.front().Number, puzzles.back().Number);
   }
 }
 

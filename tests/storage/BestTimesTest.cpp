@@ -105,6 +105,34 @@ TEST(BestTimesTest, FileTextRoundTripsAndDamagedLinesCostOnlyThemselves) {
   EXPECT_EQ(read, expected);
 }
 
+// Rated families have tables of their own, named by the family where a level has its number; a file
+// with levels only reads and writes exactly as before.
+TEST(BestTimesTest, RatedFamiliesKeepTablesOfTheirOwnByName) {
+  TBestTimes table;
+  table.Insert(2, Time(300, 39, 0, {2024, 5, 1}));
+  EXPECT_EQ(table.Insert(RatedTable(TRating::Wing), Time(200, 7, 1, {2024, 5, 2})), 1);
+  EXPECT_EQ(table.Insert(RatedTable(TRating::Chain), Time(900, 8, 0, {2024, 5, 3})), 1);
+  EXPECT_EQ(table.Insert(RatedTable(TRating::Search), Time(1, 1, 0)), 0);
+  EXPECT_EQ(table.Insert(RatedTable(TRating::Single) - 1, Time(1, 1, 0)), 0);
+  const std::string text = FormatBestTimes(table);
+  EXPECT_EQ(text,
+            "2 300 2024-05-01 39 0\r\n"
+            "wing 200 2024-05-02 7 1\r\n"
+            "chain 900 2024-05-03 8 0\r\n");
+  TMemorySource source(text);
+  TBestTimes read;
+  ASSERT_TRUE(ParseBestTimes(source, read));
+  EXPECT_EQ(read, table);
+  EXPECT_EQ(read.Level(RatedTable(TRating::Wing)).size(), 1u);
+  EXPECT_TRUE(read.Level(RatedTable(TRating::Fish)).empty());
+
+  const std::string strangeText("Wing 5 2024-05-01 1 0\r\nsearch 5 2024-05-01 1 0\r\n11 5 2024-05-01 1 0\r\n"
+                                "fish5 2024-05-01 1 0\r\n");
+  TMemorySource strange(strangeText);
+  ASSERT_TRUE(ParseBestTimes(strange, read));
+  EXPECT_TRUE(read.IsEmpty());
+}
+
 TEST(BestTimesTest, AnUnsortedCrowdedFileKeepsTheFiveBestInFileOrderOnTies) {
   struct TLine {
     int32_t Seconds, Puzzle;

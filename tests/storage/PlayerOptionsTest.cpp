@@ -119,7 +119,9 @@ TEST_F(PlayerOptionsTest, OnOffKeysAreWrittenOnceTurnedOn) {
   const struct {
     const char* Key;
     bool TPlayerOptions::*Option;
-  } cases[] = {{"Dark", &TPlayerOptions::Dark}, {"DigitsLeft", &TPlayerOptions::DigitsLeft}};
+  } cases[] = {{"Dark", &TPlayerOptions::Dark},
+               {"DigitsLeft", &TPlayerOptions::DigitsLeft},
+               {"ContinueAtStart", &TPlayerOptions::ContinueAtStart}};
   for (const auto& c : cases) {
     std::remove(FPath.c_str());
     const std::string key = c.Key;

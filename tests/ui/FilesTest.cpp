@@ -76,6 +76,45 @@ class FilesTest : public QObject {
     }
   }
 
+  // With 启动时继续 on, closing keeps the game and asks nothing; the next window continues it.
+  void continueAtStartKeepsTheGameForTheNextWindow() {
+    TFormHarness h;
+    const QString slot = h.Dir.filePath(QStringLiteral("olvane9x9.continue"));
+    TMainForm& f = h.Open();
+    f.show();
+    f.ContinueAtStart1->trigger();
+    f.Btn1MouseDown();
+    f.FGame.ToggleNote(2, 1, 4);
+    f.FGame.Enter(3, 2, f.FGame.Solution().At(3, 2).Value);
+    for (int i = 0; i < 3; ++i) f.FGame.Tick();
+    const TBoard play = f.FGame.Play();
+    QVERIFY(f.close());
+    QVERIFY(h.Dialogs.Questions.empty());
+    QVERIFY(QFile::exists(slot));
+    QVERIFY(!QFile::exists(h.SavPath()));
+    QVERIFY(h.ReadFile(h.IniPath()).contains("ContinueAtStart=1\r\n"));
+
+    TMainForm& g = h.Open();
+    QVERIFY(g.FGame.GameInProgress());
+    QCOMPARE(g.FGame.Play(), play);
+    QVERIFY(g.FGame.Notes().Has(2, 1, 4));
+    QCOMPARE(g.FGame.Elapsed(), 3);
+    QVERIFY(g.Timer1->isActive());
+    QVERIFY(g.ContinueAtStart1->isChecked());
+    QVERIFY(g.Undo1->isEnabled());
+    QVERIFY(g.HelpLbl->isHidden());  // not the opening help: a game is on the board
+    g.show();
+    g.FGame.Undo();
+    QCOMPARE(g.FGame.Play().At(3, 2).Value, 0);
+    // The game over, the close takes the slot away.
+    g.FGame.Redo();
+    g.BtnFinishClick();
+    PlaySolve(g);
+    QVERIFY(g.close());
+    QVERIFY(h.Dialogs.Questions.empty());
+    QVERIFY(!QFile::exists(slot));
+  }
+
   void settingsWrittenAtTheEndCarryTheRunsChanges() {
     TFormHarness h;
     TMainForm& f = h.Open();

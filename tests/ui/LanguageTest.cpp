@@ -52,9 +52,10 @@ QString QmFile(const QString& code) {
   return code == "zh" ? QStringLiteral(":/i18n/olvane_zh_CN.qm") : QStringLiteral(":/i18n/olvane_en.qm");
 }
 
-// Names no translation touches: the product, the file format and the languages' own names.
+// Names no translation touches: the product, the file format, the languages' own names and the
+// letters of the techniques' names (XY翼, XYZ翼).
 QString WithoutNames(QString text) {
-  for (const char* name : {"Olvane 9x9 Puzzle", "PDF", "English", "中文"})
+  for (const char* name : {"Olvane 9x9 Puzzle", "PDF", "English", "中文", "XYZ翼", "XY翼"})
     text.remove(QString::fromUtf8(name));
   return text;
 }

@@ -38,7 +38,7 @@ int PageCount(const QString& pdf) {
 
 // The puzzle labels of one page in reading order: "Puzzle 39 Level 3" reads as 39.
 QList<int> PuzzlesOnPage(const QString& pdf, int page) {
-  static const QRegularExpression label(QStringLiteral(R"(Puzzle (\d+)\s+Level)"));
+  static const QRegularExpression label(QStringLiteral(R"(Puzzle (\d+)\s+(Level|Rating))"));
   const QString p = QString::number(page);
   QList<int> numbers;
   auto it =
@@ -63,6 +63,7 @@ struct TChoice {
   bool Answers;
   int FirstNumber;
   TPaper Paper = TPaper::A4;
+  int Rating = 0;  // the 技巧 choice: 0 by level, else the family (TRating) of a rated book
 };
 
 // pdfinfo's "Page size: 612 x 792 pts (letter)", without the name in brackets.
@@ -78,6 +79,7 @@ void ChooseAtNextDialog(TFakeDialogs& dialogs, const TChoice& choice, TBookOptio
     QVERIFY(form);
     shown = form->Options();
     form->Level->setCurrentIndex(choice.Level - 1);
+    form->Rating->setCurrentIndex(choice.Rating);
     form->Count->setValue(choice.Count);
     form->PerPage->setCurrentIndex(form->PerPage->findText(QString::number(choice.PerPage)));
     form->Answers->setChecked(choice.Answers);
@@ -167,16 +169,18 @@ class PuzzleBookTest : public QObject {
         {{1, 13, 6, false, 2147483647, TPaper::Letter}, 3, false},
         {{4, 4, 4, true, 0}, 1 + 1, false},
         {{2, 21, 1, true, 67387906}, 21 + 2, true},
+        {{2, 5, 4, true, 100, TPaper::A4, static_cast<int>(TRating::Wing)}, 2 + 1, false},
     };
     for (const auto& c : cases) {
       const TChoice& k = c.Choice;
-      const QString trace = QStringLiteral("level %1, %2 puzzles, %3 a page, answers %4, from %5, paper %6")
+      const QString trace = QStringLiteral("level %1 rating %7, %2 puzzles, %3 a page, answers %4, from %5, paper %6")
                                 .arg(k.Level)
                                 .arg(k.Count)
                                 .arg(k.PerPage)
                                 .arg(k.Answers)
                                 .arg(k.FirstNumber)
-                                .arg(int(k.Paper));
+                                .arg(int(k.Paper))
+                                .arg(k.Rating);
       TWorkingFolder folder;
       QTemporaryDir documents, home;
       TFakeDialogs dialogs;
@@ -205,6 +209,10 @@ class PuzzleBookTest : public QObject {
       expected.Answers = k.Answers;
       expected.FirstNumber = k.FirstNumber;
       expected.Paper = k.Paper;
+      if (k.Rating != 0) {
+        expected.Deal = TBookDeal::Rating;
+        expected.Target = k.Rating;
+      }
       QVERIFY2(WritePuzzleBook(expected).Ok, qPrintable(trace));
       QVERIFY2(ReadAll(book) == ReadAll(QString::fromStdString(expected.FileName)), qPrintable(trace));
 

@@ -179,8 +179,9 @@ class StartupTest : public QObject {
         {"数独选局", "",         "开始新局", "难度：简单", "难度：一般", "难度：困难", "难度：超难",
          "重玩此局", "检查错误", "提示",     "自动演示",   "最佳成绩",   "",           "复制谜题",
          "粘贴谜题", "输入谜题", "",         "填写候选数", "每日谜题",   "提示思路",
-         "统计"},
-        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字", "深色", "剩余数字", "", "语言"},
+         "统计",     "",         "更难的谜题", "练习技巧"},
+        {"提示所在坐标", "提示所在方格", "已用时间", "", "提示错误", "提示相同数字", "深色", "剩余数字",
+         "启动时继续", "", "语言"},
         {"关于", "", "玩法与按键"}};
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(menus[i]->text(), titles[i]);
@@ -190,7 +191,7 @@ class StartupTest : public QObject {
     }
     QVERIFY(f.N1->isSeparator());
     for (QAction* option : {f.HiliteRowandColumn1, f.HiliteCell1, f.TimedGame1}) QVERIFY(option->isChecked());
-    for (QAction* option : {f.HiliteErrors1, f.SameDigit1, f.Dark1, f.DigitsLeft1})
+    for (QAction* option : {f.HiliteErrors1, f.SameDigit1, f.Dark1, f.DigitsLeft1, f.ContinueAtStart1})
       QVERIFY(option->isCheckable() && !option->isChecked());
     // The languages, each in its own words; the window's own captions ticked.
     QStringList languages;

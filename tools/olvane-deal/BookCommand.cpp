@@ -1,5 +1,7 @@
 #include "BookCommand.h"
 
+#include <chrono>
+
 std::optional<std::string> TakeBookOption(const std::vector<std::string>& args, size_t& i, TBookCall& call) {
   const std::string& arg = args[i];
   if (arg == "--answers") {
@@ -35,6 +37,40 @@ std::string BookCallProblem(const TBookCall& call, int64_t count, bool withSolut
   return "";
 }
 
+namespace {
+
+int WriteBook(const TBookOptions& options, std::ostream& err) {
+  const TBookResult result = WritePuzzleBook(options);
+  if (result.Ok) return 0;
+  err << "olvane-deal: " << result.Message << "\n";
+  err.flush();
+  return 1;
+}
+
+}  // namespace
+
+int RunRatedBookCommand(const TBookCall& call, int32_t first, TBookDeal deal, int32_t target, int64_t count,
+                        std::ostream& err) {
+  TBookOptions options;
+  options.FileName = *call.Pdf;
+  options.FirstNumber = first;
+  options.Deal = deal;
+  options.Target = target;
+  options.Count = static_cast<int32_t>(count);
+  options.PerPage = call.PerPage;
+  options.Answers = call.Answers;
+  options.Paper = call.Paper;
+  const auto start = std::chrono::steady_clock::now();
+  bool shown = false;
+  options.Progress = [&](int32_t dealt, int32_t total) {
+    if (!shown && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) return;
+    shown = true;
+    err << "\rolvane-deal: dealt " << dealt << " of " << total << " puzzles" << (dealt == total ? "\n" : "");
+    err.flush();
+  };
+  return WriteBook(options, err);
+}
+
 int RunBookCommand(const TBookCall& call, int32_t first, int32_t level, bool settingsTable, int64_t count,
                    std::ostream& err) {
   TBookOptions options;
@@ -46,9 +82,5 @@ int RunBookCommand(const TBookCall& call, int32_t first, int32_t level, bool set
   options.PerPage = call.PerPage;
   options.Answers = call.Answers;
   options.Paper = call.Paper;
-  const TBookResult result = WritePuzzleBook(options);
-  if (result.Ok) return 0;
-  err << "olvane-deal: " << result.Message << "\n";
-  err.flush();
-  return 1;
+  return WriteBook(options, err);
 }

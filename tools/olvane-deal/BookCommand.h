@@ -28,3 +28,7 @@ std::string BookCallProblem(const TBookCall& call, int64_t count, bool withSolut
 // err.
 int RunBookCommand(const TBookCall& call, int32_t first, int32_t level, bool settingsTable, int64_t count,
                    std::ostream& err);
+// The same for a rated or practice book (target: the TRating or TTechnique); numbers first, first + 1, ...
+// Once dealing has taken a second, a progress line on err counts the puzzles dealt.
+int RunRatedBookCommand(const TBookCall& call, int32_t first, TBookDeal deal, int32_t target, int64_t count,
+                        std::ostream& err);

@@ -13,6 +13,7 @@
 #include "BookCommand.h"
 #include "DifficultyTables.h"
 #include "PuzzleEngine.h"
+#include "RatedDeal.h"
 #include "SolveCommand.h"
 
 namespace {
@@ -21,12 +22,17 @@ constexpr const char* kUsage =
     "usage: olvane-deal [--number N] [--level 1..4] [--table button|settings] [--count K] [--solution]\n"
     "       olvane-deal --pdf FILE [--number N] [--level 1..4] [--table button|settings] [--count K]"
     " [--per-page 1|2|4|6] [--answers] [--paper a4|letter]\n"
+    "       olvane-deal (--rating FAMILY | --technique NAME) [--number N] [--count K] [--solution | --pdf FILE ...]\n"
     "       olvane-deal --solve [FILE] [--steps]\n"
     "  --number N   first puzzle number, 0..2147483647 (default: the first number the game draws, 67387906)\n"
     "  --level L    difficulty level 1..4 (default 2)\n"
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
     "  --count K    puzzles in a row, each next number drawn as the game draws it (default 1)\n"
     "  --solution   append the answer grid to each line\n"
+    "  --rating F   rated puzzles that need the family F and nothing harder: single, intersection, subset, fish,"
+    " wing or chain; numbers N, N+1, ... (default N 1)\n"
+    "  --technique T practice puzzles whose solve uses the technique T (as --steps names it) and nothing of a"
+    " harder family; numbers N, N+1, ... (default N 1)\n"
     "  --pdf FILE   write the puzzles as a PDF book to FILE instead of printing lines\n"
     "  --per-page P puzzles a page in the book: 1, 2, 4 or 6 (default 1)\n"
     "  --answers    add the answers at the back of the book, 20 a page\n"
@@ -75,6 +81,13 @@ class TStandardInput final : public std::streambuf {
   char FBlock[1 << 16];
 };
 
+std::string Squares(const uint8_t squares[81]) {
+  std::string s(81, '.');
+  for (int q = 0; q < 81; ++q)
+    if (squares[q]) s[static_cast<size_t>(q)] = static_cast<char>('0' + squares[q]);
+  return s;
+}
+
 int Fail(std::ostream& err, const std::string& problem) {
   err << "olvane-deal: " << problem << "\n" << kUsage;
   return 2;
@@ -89,6 +102,31 @@ int OutputFailed(std::ostream& err, const TDealOutput& out) {
 }
 
 constexpr size_t kOutputBuffer = 1 << 16;
+
+// The lines of a rated or practice run: numbers first, first + 1, ..., in the level deal's line format
+// (number, hole count, puzzle[, answer]) so --solve and the game's paste read them as they are.
+int DealRatedLines(std::optional<TRating> rating, std::optional<TTechnique> technique, int64_t first, int64_t count,
+                   bool withSolution, TDealOutput& out, std::ostream& err) {
+  for (int64_t k = 0; k < count; ++k) {
+    const auto number = static_cast<int32_t>(first + k);
+    TRatedPuzzle dealt;
+    const bool ok = rating ? DealRated(*rating, number, dealt) : DealPractice(*technique, number, dealt);
+    if (!ok) {
+      out.Flush();
+      err << "olvane-deal: no " << (rating ? RatingName(*rating) : TechniqueName(*technique))
+          << " puzzle was found for number " << number << " within " << kRatedMaxAttempts << " grids\n";
+      err.flush();
+      return 1;
+    }
+    int holes = 0;
+    for (const uint8_t v : dealt.FPuzzle) holes += v == 0;
+    std::string line = std::to_string(number) + ' ' + std::to_string(holes) + ' ' + Squares(dealt.FPuzzle);
+    if (withSolution) line += ' ' + Squares(dealt.FAnswer);
+    line += '\n';
+    if (!out.Write(line)) return OutputFailed(err, out);
+  }
+  return out.Flush() ? 0 : OutputFailed(err, out);
+}
 
 }  // namespace
 
@@ -122,6 +160,9 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   int64_t level = 2, count = 1;
   bool settingsTable = false, withSolution = false;
   TBookCall book;
+  std::optional<TRating> rating;
+  std::optional<TTechnique> technique;
+  std::string levelOption;  // the first of --level and --table given, which a rated deal has no use for
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -139,11 +180,23 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
       if (!taken->empty()) return Fail(err, *taken);
       continue;
     }
-    if (arg != "--number" && arg != "--level" && arg != "--table" && arg != "--count")
+    if (arg != "--number" && arg != "--level" && arg != "--table" && arg != "--count" && arg != "--rating" &&
+        arg != "--technique")
       return Fail(err, "unknown option '" + arg + "'");
     if (i + 1 >= args.size()) return Fail(err, "missing value after " + arg);
     const std::string& value = args[++i];
-    if (arg == "--table") {
+    if ((arg == "--level" || arg == "--table") && levelOption.empty()) levelOption = arg;
+    if (arg == "--rating") {
+      TRating parsed{};
+      if (!RatingFromName(value.c_str(), parsed) || !IsDealableRating(parsed))
+        return Fail(err, "--rating takes single, intersection, subset, fish, wing or chain, not '" + value + "'");
+      rating = parsed;
+    } else if (arg == "--technique") {
+      TTechnique parsed{};
+      if (!TechniqueFromName(value.c_str(), parsed))
+        return Fail(err, "--technique takes a technique's name as --steps prints it, not '" + value + "'");
+      technique = parsed;
+    } else if (arg == "--table") {
       if (value != "button" && value != "settings")
         return Fail(err, "--table takes button or settings, not '" + value + "'");
       settingsTable = value == "settings";
@@ -163,6 +216,17 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
 
   if (const std::string problem = BookCallProblem(book, count, withSolution); !problem.empty())
     return Fail(err, problem);
+  if (rating && technique) return Fail(err, "--rating and --technique cannot be given together");
+  if (rating || technique) {
+    if (!levelOption.empty()) return Fail(err, levelOption + " is for the level deal, not with --rating or --technique");
+    const int64_t first = number.value_or(1);
+    if (first + count - 1 > kRatedNumberMax)
+      return Fail(err, "--count goes past the last puzzle number " + std::to_string(kRatedNumberMax));
+    if (book.Pdf)
+      return RunRatedBookCommand(book, static_cast<int32_t>(first), rating ? TBookDeal::Rating : TBookDeal::Technique,
+                                 rating ? static_cast<int32_t>(*rating) : static_cast<int32_t>(*technique), count, err);
+    return DealRatedLines(rating, technique, first, count, withSolution, out, err);
+  }
 
   TBand band{};
   if (settingsTable)

@@ -312,6 +312,50 @@ Would you like to save it?</translation>
         <translation>The statistics file could not be read and is kept as %1; counting goes on in a new one</translation>
     </message>
     <message>
+        <source>Singles</source>
+        <translation>Singles</translation>
+    </message>
+    <message>
+        <source>Intersections</source>
+        <translation>Intersections</translation>
+    </message>
+    <message>
+        <source>Subsets</source>
+        <translation>Subsets</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>Wings</source>
+        <translation>Wings</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>No puzzle was found for number %1</source>
+        <translation>No puzzle was found for number %1</translation>
+    </message>
+    <message>
+        <source>Practice puzzle %1: it needs %2 at least once</source>
+        <translation>Practice puzzle %1: it needs %2 at least once</translation>
+    </message>
+    <message>
+        <source>Rated puzzle %1: it needs %2 and nothing harder</source>
+        <translation>Rated puzzle %1: it needs %2 and nothing harder</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>%1, …</source>
         <translation>%1, …</translation>
     </message>
@@ -348,6 +392,10 @@ Would you like to save it?</translation>
         <translation>%1: %2, %3 are %4 or %5; linked by %5 in %6, one is %4: %7</translation>
     </message>
     <message>
+        <source>%1: one colour sees itself and is false; %2</source>
+        <translation>%1: one colour sees itself and is false; %2</translation>
+    </message>
+    <message>
         <source>%1: one colour holds %2; seeing both, %3</source>
         <translation>%1: one colour holds %2; seeing both, %3</translation>
     </message>
@@ -378,10 +426,6 @@ Would you like to save it?</translation>
     <message>
         <source>%1: %2 in %3 lies in %4; %5</source>
         <translation>%1: %2 in %3 lies in %4; %5</translation>
-    </message>
-    <message>
-        <source>%1: one colour sees itself and is false; %2</source>
-        <translation>%1: one colour sees itself and is false; %2</translation>
     </message>
 </context>
 </TS>

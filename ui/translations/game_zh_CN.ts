@@ -312,6 +312,50 @@ Would you like to save it?</source>
         <translation>统计文件无法读取，已另存为 %1；统计在新文件中继续</translation>
     </message>
     <message>
+        <source>Singles</source>
+        <translation>唯一数</translation>
+    </message>
+    <message>
+        <source>Intersections</source>
+        <translation>区块</translation>
+    </message>
+    <message>
+        <source>Subsets</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
+        <source>Wings</source>
+        <translation>翼</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>链</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>试探</translation>
+    </message>
+    <message>
+        <source>No puzzle was found for number %1</source>
+        <translation>编号 %1 没有找到谜题</translation>
+    </message>
+    <message>
+        <source>Practice puzzle %1: it needs %2 at least once</source>
+        <translation>练习题 %1：至少要用一次%2</translation>
+    </message>
+    <message>
+        <source>Rated puzzle %1: it needs %2 and nothing harder</source>
+        <translation>分级题 %1：要用%2，不用更难的技巧</translation>
+    </message>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
         <source>%1, …</source>
         <translation>%1…</translation>
     </message>
@@ -348,6 +392,10 @@ Would you like to save it?</source>
         <translation>%1：%2、%3为%4或%5，%6的%5相连，必有%4：%7</translation>
     </message>
     <message>
+        <source>%1: one colour sees itself and is false; %2</source>
+        <translation>%1：同色两格互相可见，此色为假；%2</translation>
+    </message>
+    <message>
         <source>%1: one colour holds %2; seeing both, %3</source>
         <translation>%1：两色必有一色为%2；同见两色，%3</translation>
     </message>
@@ -378,10 +426,6 @@ Would you like to save it?</source>
     <message>
         <source>%1: %2 in %3 lies in %4; %5</source>
         <translation>%1：%3的%2只在%4；%5</translation>
-    </message>
-    <message>
-        <source>%1: one colour sees itself and is false; %2</source>
-        <translation>%1：同色两格互相可见，此色为假；%2</translation>
     </message>
 </context>
 </TS>

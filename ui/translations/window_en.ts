@@ -732,6 +732,26 @@ It is saved as %1</translation>
         <source>统计</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>更难的谜题</source>
+        <translation>Harder puzzles</translation>
+    </message>
+    <message>
+        <source>练习技巧</source>
+        <translation>Practise a technique</translation>
+    </message>
+    <message>
+        <source>a new best time, number %1 in this family</source>
+        <translation>a new best time, number %1 in this family</translation>
+    </message>
+    <message>
+        <source>启动时继续</source>
+        <translation>Continue the last game at start</translation>
+    </message>
+    <message>
+        <source>正在出题……</source>
+        <translation>Dealing the puzzles…</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
@@ -790,6 +810,14 @@ It is saved as %1</translation>
     <message>
         <source>纸张</source>
         <translation>Paper</translation>
+    </message>
+    <message>
+        <source>按难度</source>
+        <translation>By level</translation>
+    </message>
+    <message>
+        <source>技巧</source>
+        <translation>Techniques</translation>
     </message>
 </context>
 <context>

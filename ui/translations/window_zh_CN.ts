@@ -732,6 +732,26 @@ It is saved as %1</source>
         <source>统计</source>
         <translation>统计</translation>
     </message>
+    <message>
+        <source>更难的谜题</source>
+        <translation>更难的谜题</translation>
+    </message>
+    <message>
+        <source>练习技巧</source>
+        <translation>练习技巧</translation>
+    </message>
+    <message>
+        <source>a new best time, number %1 in this family</source>
+        <translation>本类第 %1 名的最佳成绩</translation>
+    </message>
+    <message>
+        <source>启动时继续</source>
+        <translation>启动时继续</translation>
+    </message>
+    <message>
+        <source>正在出题……</source>
+        <translation>正在出题……</translation>
+    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
@@ -790,6 +810,14 @@ It is saved as %1</source>
     <message>
         <source>纸张</source>
         <translation>纸张</translation>
+    </message>
+    <message>
+        <source>按难度</source>
+        <translation>按难度</translation>
+    </message>
+    <message>
+        <source>技巧</source>
+        <translation>技巧</translation>
     </message>
 </context>
 <context>

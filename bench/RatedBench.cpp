@@ -1,0 +1,77 @@
+// Rated and practice deals: how long one number takes, per family and per technique. Each run deals the
+// numbers 0..N-1 once (N: OLVANE_RATED_NUMBERS, default 50 for families, 20 for techniques) and reports
+// the median and the worst deal, and the grids the worst one tried.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "RatedDeal.h"
+
+namespace {
+
+int Numbers(int fallback) {
+  const char* text = std::getenv("OLVANE_RATED_NUMBERS");
+  const int n = text ? std::atoi(text) : 0;
+  return n > 0 ? n : fallback;
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall time and processor time per deal: on a shared machine the second shows the deal's own cost.
+template <class TDeal>
+void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
+  std::vector<double> ms, cpu;
+  int maxAttempts = 0, failed = 0;
+  for (auto _ : state) {
+    ms.clear();
+    cpu.clear();
+    for (int32_t number = 0; number < numbers; ++number) {
+      TRatedPuzzle puzzle;
+      const auto start = std::chrono::steady_clock::now();
+      const double startCpu = ThreadCpuMs();
+      const bool ok = deal(number, puzzle);
+      cpu.push_back(ThreadCpuMs() - startCpu);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      benchmark::DoNotOptimize(puzzle);
+      failed += !ok;
+      maxAttempts = std::max(maxAttempts, puzzle.FAttempts);
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  std::sort(cpu.begin(), cpu.end());
+  state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+  state.counters["cpu_worst_ms"] = cpu.back();
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+  state.counters["worst_ms"] = ms.back();
+  state.counters["max_grids"] = maxAttempts;
+  state.counters["failed"] = failed;
+}
+
+void BM_RatedDeal(benchmark::State& state) {
+  const auto family = static_cast<TRating>(state.range(0));
+  state.SetLabel(RatingName(family));
+  Distribution(state, Numbers(50), [family](int32_t n, TRatedPuzzle& p) { return DealRated(family, n, p); });
+}
+
+void BM_PracticeDeal(benchmark::State& state) {
+  const auto technique = static_cast<TTechnique>(state.range(0));
+  state.SetLabel(TechniqueName(technique));
+  Distribution(state, Numbers(20), [technique](int32_t n, TRatedPuzzle& p) { return DealPractice(technique, n, p); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_RatedDeal)->DenseRange(0, static_cast<int>(TRating::Chain))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PracticeDeal)->DenseRange(0, kTechniqueCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
