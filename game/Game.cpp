@@ -630,12 +630,17 @@ TGameResult TGame::Recount() {
         RecordBestTime(path, FBestTimes, BestTimesTable(), {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
     finish.Rank = recorded.Rank;
     if (!recorded.Write.Ok) result.Error = UnableToWrite(recorded.Write);
-    // The statistics count the levels' games; a rated one was never counted as started.
-    if (!FRated) {
-      const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
-      const TText counted = CountInStatistics([=](TStatistics& s) { s.Complete(level, seconds, hints); });
-      if (recorded.Write.Ok) result.Error = counted;
-    }
+    // A level's game counts at its level, a rated one in its family (practice keeps no best time).
+    const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
+    const bool rated = FRated.has_value();
+    const int family = rated ? FRated->Target - 1 : -1;
+    const TText counted = CountInStatistics([=](TStatistics& s) {
+      if (rated)
+        s.CompleteFamily(family, seconds, hints);
+      else
+        s.Complete(level, seconds, hints);
+    });
+    if (recorded.Write.Ok) result.Error = counted;
     // One time per play: a completion taken back and made again is the same play.
     FRecordable = false;
   }
@@ -792,6 +797,11 @@ TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
   result.Clock = TClockCommand::Start;
   const TText what = rated.Practice ? TechniqueTitle(static_cast<TTechnique>(rated.Target))
                                     : FamilyTitle(static_cast<TRating>(rated.Target));
+  // Families are counted from intersections (1) on, as the statistics list them.
+  if (!rated.Practice) {
+    const int family = rated.Target - 1;
+    result.Error = CountInStatistics([family](TStatistics& s) { s.StartFamily(family); });
+  }
   result.Help = rated.Practice
                     ? TText::Of(GAME_TEXT("GameText", "Practice puzzle %1: it needs %2 at least once"),
                                 {TText::Number(number), what})

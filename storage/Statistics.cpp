@@ -31,19 +31,37 @@ bool ReadCount(std::string_view field, T& value) {
   return error == std::errc() && end == field.data() + field.size() && value >= 0;
 }
 
+// Into counts only when every field reads: a line that does not read leaves nothing behind.
+bool ReadCounts(const std::vector<std::string_view>& fields, TPlayCounts& counts) {
+  TPlayCounts read;
+  if (!ReadCount(fields[2], read.Started) || !ReadCount(fields[3], read.Completed) ||
+      !ReadCount(fields[4], read.Seconds) || !ReadCount(fields[5], read.Best) || !ReadCount(fields[6], read.Hints))
+    return false;
+  counts = read;
+  return true;
+}
+
+void AppendCounts(std::string& text, const TPlayCounts& c) {
+  Append(text, c.Started);
+  Append(text, c.Completed);
+  Append(text, c.Seconds);
+  Append(text, c.Best);
+  Append(text, c.Hints);
+  text.append("\r\n");
+}
+
 bool ParseLine(std::string_view line, TStatistics& statistics) {
   const auto fields = SplitFields(line);
   if (fields.size() == 2 && fields[0] == "since") return ParseDate(fields[1], statistics.Since);
   if (fields.size() == 7 && fields[0] == "level") {
     int32_t level;
-    TPlayCounts counts;
     if (!ParseInteger(fields[1], level) || level < 1 || level > TStatistics::kLevels) return false;
-    if (!ReadCount(fields[2], counts.Started) || !ReadCount(fields[3], counts.Completed) ||
-        !ReadCount(fields[4], counts.Seconds) || !ReadCount(fields[5], counts.Best) ||
-        !ReadCount(fields[6], counts.Hints))
-      return false;
-    statistics.Levels[size_t(level - 1)] = counts;
-    return true;
+    return ReadCounts(fields, statistics.Levels[size_t(level - 1)]);
+  }
+  if (fields.size() == 7 && fields[0] == "family") {
+    for (size_t f = 0; f < TStatistics::kFamilies; ++f)
+      if (fields[1] == kStatisticsFamilies[f]) return ReadCounts(fields, statistics.Families[f]);
+    return false;
   }
   if (fields.size() == 5 && fields[0] == "daily") {
     TDailyRun run;
@@ -61,6 +79,14 @@ void AddCapped(T& total, int64_t more) {
   total = static_cast<T>(std::min<int64_t>(static_cast<int64_t>(total) + more, std::numeric_limits<T>::max()));
 }
 
+void CountCompletion(TPlayCounts& counts, int32_t seconds, int32_t hints) {
+  if (seconds < 0 || hints < 0) return;  // what could not be read back is not counted
+  AddCapped(counts.Completed, 1);
+  AddCapped(counts.Seconds, seconds);
+  AddCapped(counts.Hints, hints);
+  if (counts.Best == 0 || seconds < counts.Best) counts.Best = std::max(seconds, 1);
+}
+
 }  // namespace
 
 void TStatistics::Start(int level) {
@@ -68,12 +94,15 @@ void TStatistics::Start(int level) {
 }
 
 void TStatistics::Complete(int level, int32_t seconds, int32_t hints) {
-  if (level < 1 || level > kLevels || seconds < 0 || hints < 0) return;
-  TPlayCounts& counts = Levels[size_t(level - 1)];
-  AddCapped(counts.Completed, 1);
-  AddCapped(counts.Seconds, seconds);
-  AddCapped(counts.Hints, hints);
-  if (counts.Best == 0 || seconds < counts.Best) counts.Best = std::max(seconds, 1);
+  if (level >= 1 && level <= kLevels) CountCompletion(Levels[size_t(level - 1)], seconds, hints);
+}
+
+void TStatistics::StartFamily(int family) {
+  if (family >= 0 && family < kFamilies) AddCapped(Families[size_t(family)].Started, 1);
+}
+
+void TStatistics::CompleteFamily(int family, int32_t seconds, int32_t hints) {
+  if (family >= 0 && family < kFamilies) CountCompletion(Families[size_t(family)], seconds, hints);
 }
 
 void TStatistics::PlayDay(const TDate& day) {
@@ -108,13 +137,14 @@ std::string FormatStatistics(const TStatistics& statistics) {
     const TPlayCounts& c = statistics.Levels[size_t(level - 1)];
     text.append("level");
     Append(text, level);
-    Append(text, c.Started);
-    Append(text, c.Completed);
-    Append(text, c.Seconds);
-    Append(text, c.Best);
-    Append(text, c.Hints);
-    text.append("\r\n");
+    AppendCounts(text, c);
   }
+  for (size_t f = 0; f < TStatistics::kFamilies; ++f)
+    if (statistics.Families[f] != TPlayCounts{}) {
+      text.append("family ");
+      text.append(kStatisticsFamilies[f]);
+      AppendCounts(text, statistics.Families[f]);
+    }
   if (statistics.Daily.Days > 0) {
     text.append("daily");
     Append(text, statistics.Daily.Days);

@@ -5,6 +5,7 @@
 // One line per record, CR LF, fields separated by blanks:
 //   since YYYY-MM-DD                                   when counting began
 //   level L started completed seconds best hints       L 1..4; best 0 while none is completed
+//   family NAME started completed seconds best hints   the rated deals, once one is dealt
 //   daily days current longest YYYY-MM-DD              the last day today's puzzle was dealt
 // A file with a line that does not read so, or larger than kMaxStatisticsFileSize, is damaged:
 // it is set aside as "<file>.damaged" at the next write, which starts from what could be read.
@@ -33,15 +34,23 @@ struct TDailyRun {
   friend bool operator==(const TDailyRun&, const TDailyRun&) = default;
 };
 
+// The rated deals' families, as the file names them.
+inline constexpr const char* kStatisticsFamilies[] = {"intersection", "subset", "fish", "wing", "chain"};
+
 struct TStatistics {
   static constexpr int kLevels = 4;
+  static constexpr int kFamilies = 5;
   TDate Since;
-  std::array<TPlayCounts, kLevels> Levels{};  // [level - 1]
+  std::array<TPlayCounts, kLevels> Levels{};      // [level - 1]
+  std::array<TPlayCounts, kFamilies> Families{};  // as kStatisticsFamilies
   TDailyRun Daily;
 
   // A deal at a level; levels outside 1..4 are not counted.
   void Start(int level);
   void Complete(int level, int32_t seconds, int32_t hints);
+  // The same for a rated deal's family, 0..4 as kStatisticsFamilies; others are not counted.
+  void StartFamily(int family);
+  void CompleteFamily(int family, int32_t seconds, int32_t hints);
   // Today's puzzle dealt on day: a day after the last one runs on, a later one starts a run again.
   void PlayDay(const TDate& day);
 

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "BestTimesUnit.h"
+#include "ExplainStep.h"
 #include "Fonts.h"
+#include "GameTextView.h"
 
 TStatisticsForm::TStatisticsForm(QWidget* owner, const TStatistics& statistics) : QDialog(owner) {
   setWindowTitle(tr("统计"));
@@ -17,18 +20,27 @@ TStatisticsForm::TStatisticsForm(QWidget* owner, const TStatistics& statistics) 
 
   const char* const levelNames[TStatistics::kLevels] = {QT_TR_NOOP("简单"), QT_TR_NOOP("一般"),
                                                         QT_TR_NOOP("困难"), QT_TR_NOOP("超难")};
-  Table = new QTableWidget(TStatistics::kLevels, 6, this);
+  // The levels, then the rated families (from intersections on).
+  std::vector<const TPlayCounts*> rows;
+  QStringList names;
+  for (int l = 0; l < TStatistics::kLevels; ++l) {
+    rows.push_back(&statistics.Levels[size_t(l)]);
+    names << tr(levelNames[l]);
+  }
+  for (int f = 0; f < TStatistics::kFamilies; ++f) {
+    rows.push_back(&statistics.Families[size_t(f)]);
+    names << ShownText(FamilyTitle(static_cast<TRating>(f + 1)));
+  }
+  Table = new QTableWidget(int(rows.size()), 6, this);
   Table->setHorizontalHeaderLabels({tr("开局"), tr("完成"), tr("完成率"), tr("最佳"), tr("平均"), tr("提示")});
-  QStringList levels;
-  for (const char* name : levelNames) levels << tr(name);
-  Table->setVerticalHeaderLabels(levels);
+  Table->setVerticalHeaderLabels(names);
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionMode(QAbstractItemView::NoSelection);
   Table->setFocusPolicy(Qt::NoFocus);
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  for (int l = 0; l < TStatistics::kLevels; ++l) {
-    const TPlayCounts& c = statistics.Levels[size_t(l)];
+  for (int l = 0; l < int(rows.size()); ++l) {
+    const TPlayCounts& c = *rows[size_t(l)];
     const bool done = c.Completed > 0;
     const QString cells[] = {QString::number(c.Started),
                              QString::number(c.Completed),
@@ -58,5 +70,5 @@ TStatisticsForm::TStatisticsForm(QWidget* owner, const TStatistics& statistics) 
   buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(std::max(480, sizeHint().width()), 280);
+  resize(std::max(520, sizeHint().width()), 400);
 }

@@ -698,14 +698,19 @@ TEST_F(GameFeaturesTest, StatisticsCountDealsAndTheCompletionsTheClockCounted) {
   EXPECT_EQ(shown.Daily, (TDailyRun{1, 1, 1, {2024, 5, 1}}));
   EXPECT_EQ(shown.Levels[1].Started, started + 2);  // 2024-05-01 is a Wednesday: level 2
 
-  // A rated game belongs to no level: neither its deal nor its completion is counted.
+  // A rated game counts in its family, never at a level; a practice game counts nowhere.
   const TStatistics beforeRated = shown;
   FGame.DealRated(TRating::Subset, 1);
   FGame.Tick();
   FillAllBut(0, 0);
   ASSERT_FALSE(FGame.GameInProgress());
+  FGame.DealPractice(TTechnique::XWing, 1);
   FGame.OpenStatistics(shown);
   EXPECT_EQ(shown.Levels, beforeRated.Levels);
+  EXPECT_EQ(shown.Families[1], (TPlayCounts{1, 1, 1, 1, 0}));  // subsets
+  TStatistics others = shown;
+  others.Families[1] = {};
+  EXPECT_EQ(others.Families, TStatistics{}.Families);
 }
 
 namespace {

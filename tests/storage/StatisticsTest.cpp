@@ -46,6 +46,18 @@ TEST(StatisticsTest, CountingRules) {
     EXPECT_EQ((std::vector<int32_t>{l.Started, l.Completed, int32_t(l.Seconds), l.Best, int32_t(l.Hints)}), c.Expected)
         << c.Name;
   }
+  // A rated deal's family counts apart from the levels.
+  TStatistics rated;
+  rated.StartFamily(3);
+  rated.CompleteFamily(3, 90, 1);
+  rated.StartFamily(-1);
+  rated.StartFamily(5);
+  rated.CompleteFamily(5, 10, 0);
+  EXPECT_EQ(rated.Families[3], (TPlayCounts{1, 1, 90, 90, 1}));
+  EXPECT_EQ(rated.Levels, TStatistics{}.Levels);
+  rated.Families[3] = {};
+  EXPECT_EQ(rated, TStatistics{});
+
   TPlayCounts counts{.Started = 3, .Completed = 2, .Seconds = 301};
   EXPECT_EQ(CompletionPercent(counts), 66);
   EXPECT_EQ(AverageSeconds(counts), 151);  // 150.5 rounds up
@@ -126,11 +138,13 @@ TEST_F(StatisticsFileTest, ADamagedFileIsSetAsideAndWhatReadsGoesOn) {
   } cases[] = {
       {"a line that does not read", good + "level 9 1 1 1 1 1\r\n", {2026, 1, 5}, 5},
       {"a negative count", good + "level 1 -1 0 0 0 0\r\n", {2026, 1, 5}, 5},
+      {"a family we do not deal", good + "family search 1 0 0 0 0\r\n", {2026, 1, 5}, 5},
       {"no start date", "level 2 4 3 900 250 1\r\n", kToday, 5},
       {"too large", good + std::string(kMaxStatisticsFileSize, ' '), {2026, 1, 5}, 5},
       {"binary", std::string("\0\x01\x02", 3), kToday, 1},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
     WriteBytes(FPath, c.Bytes);
     std::filesystem::remove(FPath + ".damaged");
     const TStatisticsUpdate update = UpdateStatistics(FPath, kToday, [](TStatistics& s) { s.Start(2); });
@@ -159,7 +173,10 @@ TEST(StatisticsTest, WhatIsWrittenReadsBack) {
   s.Levels = {TPlayCounts{7, 5, 3600, 300, 4}, TPlayCounts{}, TPlayCounts{1, 0, 0, 0, 0},
               TPlayCounts{2147483647, 2147483647, 9223372036854775807, 86400, 9223372036854775807}};
   s.Daily = {12, 3, 9, {2026, 2, 1}};
+  s.Families[0] = {2, 1, 400, 400, 0};
+  s.Families[4] = {5, 0, 0, 0, 0};
   const std::string text = FormatStatistics(s);
+  EXPECT_NE(text.find("family intersection 2 1 400 400 0\r\nfamily chain 5 0 0 0 0\r\n"), std::string::npos) << text;
   TMemorySource source(text);
   TStatistics back;
   EXPECT_EQ(ParseStatistics(source, back), TStatisticsRead::Read);
