@@ -79,10 +79,23 @@ start_x() {
 # ASCII depends on its locale, and these tests run in any.
 find_game_window() {
   [[ -n $app_pid ]] || fail "find_game_window needs app_pid"
-  win=$(xdo search --sync --onlyvisible --pid "$app_pid" | head -n 1) || fail "the window never appeared"
-  [[ -n $win ]] || fail "the window never appeared"
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdo getwindowgeometry --shell "$win")"
+  # The program's short-lived windows may go between the search and the question that follows it (xdotool
+  # then stops on the X error), so this asks again until the main window, 555 pixels wide, answers.
+  local WIDTH HEIGHT X Y SCREEN WINDOW geometry candidate seen=""
+  win=""
+  for ((try = 0; try < 100; try++)); do
+    for candidate in $(xdo search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+      geometry=$(xdo getwindowgeometry --shell "$candidate" 2>/dev/null) || continue
+      eval "$geometry"
+      seen="${WIDTH}x${HEIGHT}"
+      if ((WIDTH == 555)); then
+        win=$candidate
+        break 2
+      fi
+    done
+    sleep 0.1
+  done
+  [[ -n $seen ]] || fail "the window never appeared"
   menu=$((HEIGHT - 554))
   ((WIDTH == 555 && menu > 0 && menu < 60)) || fail "unexpected window size ${WIDTH}x${HEIGHT}"
   button_y=$((menu + 2 + 12))
