@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BestTimes.h"
+#include "FileIo.h"
 #include "NotesFile.h"
 #include "PlayerOptions.h"
 #include "SavedGame.h"
@@ -31,20 +32,36 @@ std::string FastFolder() {
   return fs::is_directory("/dev/shm") && access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
 }
 
+int gHeldFd = -1;
+
+// The rename that ends a replacement, held: the child says it got there and waits to be killed.
+int RenameHeld(const char*, const char*) {
+  const char byte = 1;
+  if (::write(gHeldFd, &byte, 1) != 1) _exit(1);
+  for (;;) pause();
+}
+
 // Runs write in a child, over and over, and kills it after a random number (0..3) of whole rounds,
 // which the child reports through a pipe, and then a random wait of up to maxWaitUs: so every stage
-// is reached however slow a loaded or instrumented machine is. check then looks at what it left.
-// Returns after kKills kills or the first failed check.
+// is reached however slow a loaded or instrumented machine is. With holdSome, every eighth child is
+// killed where its first rename would be, so the stage between a whole temporary file and the
+// rename is seen whatever the machine's speed. check then looks at what it left. Returns after
+// kKills kills or the first failed check.
 void KillWhileWriting(const std::function<void(int round)>& write, const std::function<void()>& check,
-                      int maxWaitUs) {
+                      int maxWaitUs, bool holdSome = false) {
   std::mt19937 random(20240501);
   for (int kill = 0; kill < kKills && !testing::Test::HasFailure(); ++kill) {
+    const bool hold = holdSome && kill % 8 == 0;
     int done[2];
     ASSERT_EQ(pipe(done), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(done[0]);
+      if (hold) {
+        gHeldFd = done[1];
+        FileCalls().Rename = RenameHeld;
+      }
       for (int round = 0;; ++round) {
         write(round);
         const char byte = 1;
@@ -52,11 +69,11 @@ void KillWhileWriting(const std::function<void(int round)>& write, const std::fu
       }
     }
     ::close(done[1]);
-    const int rounds = std::uniform_int_distribution<int>(0, 3)(random);
+    const int rounds = hold ? 1 : std::uniform_int_distribution<int>(0, 3)(random);
     char byte;
     for (int i = 0; i < rounds && ::read(done[0], &byte, 1) == 1; ++i) {
     }
-    usleep(std::uniform_int_distribution<int>(0, maxWaitUs)(random));
+    if (!hold) usleep(std::uniform_int_distribution<int>(0, maxWaitUs)(random));
     ::kill(child, SIGKILL);
     int status;
     waitpid(child, &status, 0);
@@ -103,7 +120,7 @@ TEST(KilledWriterTest, SettingsAreTheOldFileOrTheNewOneAndTheFirstIsWholeOrAbsen
           seen.insert("first absent");
         }
       },
-      1500);
+      1500, true);
   save(0);
   KillWhileWriting(
       save,
