@@ -47,19 +47,25 @@ int WriteBook(const TBookOptions& options, std::ostream& err) {
   return 1;
 }
 
-}  // namespace
-
-int RunRatedBookCommand(const TBookCall& call, int32_t first, TBookDeal deal, int32_t target, int64_t count,
-                        std::ostream& err) {
+// What every book takes from the call: the file, the numbers, the page.
+TBookOptions CallOptions(const TBookCall& call, int32_t first, int64_t count) {
   TBookOptions options;
   options.FileName = *call.Pdf;
   options.FirstNumber = first;
-  options.Deal = deal;
-  options.Target = target;
   options.Count = static_cast<int32_t>(count);
   options.PerPage = call.PerPage;
   options.Answers = call.Answers;
   options.Paper = call.Paper;
+  return options;
+}
+
+}  // namespace
+
+int RunRatedBookCommand(const TBookCall& call, int32_t first, TBookDeal deal, int32_t target, int64_t count,
+                        std::ostream& err) {
+  TBookOptions options = CallOptions(call, first, count);
+  options.Deal = deal;
+  options.Target = target;
   const auto start = std::chrono::steady_clock::now();
   bool shown = false;
   options.Progress = [&](int32_t dealt, int32_t total) {
@@ -73,14 +79,8 @@ int RunRatedBookCommand(const TBookCall& call, int32_t first, TBookDeal deal, in
 
 int RunBookCommand(const TBookCall& call, int32_t first, int32_t level, bool settingsTable, int64_t count,
                    std::ostream& err) {
-  TBookOptions options;
-  options.FileName = *call.Pdf;
-  options.FirstNumber = first;
+  TBookOptions options = CallOptions(call, first, count);
   options.Level = level;
   options.SettingsTable = settingsTable;
-  options.Count = static_cast<int32_t>(count);
-  options.PerPage = call.PerPage;
-  options.Answers = call.Answers;
-  options.Paper = call.Paper;
   return WriteBook(options, err);
 }
