@@ -1,6 +1,7 @@
 #include "RatedDeal.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "ExactSolver.h"
@@ -34,6 +35,20 @@ enum class TDealKind : uint64_t { Family = 1, Technique = 2 };
 uint64_t AttemptSeed(TDealKind kind, int target, int32_t attempt, int32_t number) {
   return static_cast<uint64_t>(kind) << 56 | static_cast<uint64_t>(target) << 48 |
          static_cast<uint64_t>(attempt) << 32 | static_cast<uint32_t>(number);
+}
+
+// The seeds' target: a family's or technique's place in the order it was first dealt in, so one that
+// comes later, wherever it stands among the others, moves no number of those before it.
+int SeedTarget(TRating family) {
+  static constexpr uint8_t kFirstDealt[] = {0, 1, 2, 3, 6, 4, 7, 5, 8, 9, 10};  // by TRating
+  static_assert(std::size(kFirstDealt) == static_cast<size_t>(TRating::Search) + 1);
+  return kFirstDealt[static_cast<int>(family)];
+}
+int SeedTarget(TTechnique technique) {
+  static constexpr uint8_t kFirstDealt[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 18, 19, 20, 21,
+                                            22, 13, 14, 15, 23, 24, 16, 17, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+  static_assert(std::size(kFirstDealt) == kTechniqueCount);
+  return kFirstDealt[static_cast<int>(technique)];
 }
 
 constexpr uint16_t Bit(int digit) {
@@ -88,10 +103,10 @@ bool FillGrid(TFillState& s, TRatedRandom& random) {
 
 // FindStep limited to the techniques 0..last. FindStep tries the techniques in that order, so when this
 // solves a puzzle RateByLogic takes exactly the same steps. used: one bit per technique applied.
-bool SolveUpTo(const uint8_t puzzle[81], int last, uint32_t* used) {
+bool SolveUpTo(const uint8_t puzzle[81], int last, TTechniqueMask* used) {
   TLogicGrid g = TLogicGrid::FromSquares(puzzle);
   TStep step;
-  uint32_t applied = 0;
+  TTechniqueMask applied = 0;
   while (!g.Solved()) {
     for (int q = 0; q < 81; ++q)
       if (!g.FValue[q] && !g.FCand[q]) return false;
@@ -99,7 +114,7 @@ bool SolveUpTo(const uint8_t puzzle[81], int last, uint32_t* used) {
     for (int t = 0; t <= last && !found; ++t)
       if (FindStepOf(static_cast<TTechnique>(t), g, step)) {
         found = true;
-        applied |= 1u << t;
+        applied |= TTechniqueMask{1} << t;
       }
     if (!found) return false;
     ApplyStep(g, step);
@@ -192,7 +207,7 @@ int LastTechniqueOf(TRating family) {
 // One attempt: a full grid, then the givens taken away first while the techniques before the target
 // still solve it, then while the techniques up to the target do. A given the second pass takes away is
 // one the easier techniques could not do without, so the target is needed.
-bool Attempt(uint64_t seed, int easierLast, int last, TRatedPuzzle& out, uint32_t& used) {
+bool Attempt(uint64_t seed, int easierLast, int last, TRatedPuzzle& out, TTechniqueMask& used) {
   TRatedRandom random(seed);
   TFillState fill{};
   if (!FillGrid(fill, random)) return false;
@@ -230,8 +245,8 @@ bool DealRated(TRating family, int32_t number, TRatedPuzzle& puzzle) {
   // The techniques before the family's first one, and the family's last.
   const int easierLast = family == TRating::Single ? -1 : LastTechniqueOf(static_cast<TRating>(static_cast<int>(family) - 1));
   for (int32_t attempt = 0; attempt < kRatedMaxAttempts; ++attempt) {
-    uint32_t used = 0;
-    const uint64_t seed = AttemptSeed(TDealKind::Family, static_cast<int>(family), attempt, number);
+    TTechniqueMask used = 0;
+    const uint64_t seed = AttemptSeed(TDealKind::Family, SeedTarget(family), attempt, number);
     if (Attempt(seed, easierLast, last, puzzle, used) && (used >> (easierLast + 1)) != 0) {
       puzzle.FAttempts = attempt + 1;
       return true;
@@ -244,9 +259,9 @@ bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle) {
   const int t = static_cast<int>(technique);
   if (t < 0 || t >= kTechniqueCount || number < 0) return false;
   for (int32_t attempt = 0; attempt < kRatedMaxAttempts; ++attempt) {
-    uint32_t used = 0;
-    const uint64_t seed = AttemptSeed(TDealKind::Technique, t, attempt, number);
-    if (Attempt(seed, t - 1, t, puzzle, used) && (used & (1u << t)) != 0) {
+    TTechniqueMask used = 0;
+    const uint64_t seed = AttemptSeed(TDealKind::Technique, SeedTarget(technique), attempt, number);
+    if (Attempt(seed, t - 1, t, puzzle, used) && (used & (TTechniqueMask{1} << t)) != 0) {
       puzzle.FAttempts = attempt + 1;
       return true;
     }

@@ -455,8 +455,7 @@ void TMainForm::CreateMenu() {
 
   N10 = Goto1->addSeparator();
   Harder1 = Goto1->addMenu(QString());
-  for (int f = static_cast<int>(TRating::Intersection); f <= static_cast<int>(TRating::Chain); ++f) {
-    const auto family = static_cast<TRating>(f);
+  for (const TRating family : {TRating::Intersection, TRating::Subset, TRating::Fish, TRating::Wing, TRating::Chain}) {
     HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
   }
   Practice1 = Goto1->addMenu(QString());
