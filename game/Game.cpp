@@ -82,12 +82,6 @@ TText RatingText(TRating rating) {
 
 }  // namespace
 
-std::string ClockText(int32_t elapsed, bool showTime) {
-  if (!showTime) return " * * * ";
-  elapsed = std::max(elapsed, 0);  // a damaged saved game may hold a negative time
-  return " " + TwoDigits(elapsed / 60) + ":" + TwoDigits(elapsed % 60);
-}
-
 int32_t ProgressPercent(int32_t player, int32_t open) {
   if (open <= 0) return 0;
   const int64_t numerator = static_cast<int64_t>(player) * 100;
@@ -163,7 +157,7 @@ void TGame::Record(const TMoveStart& start, TStepMeta meta) {
 
 TGame::TRound TGame::TakeRound() const {
   return {FSolution,   FPuzzle,    FPlay,         FMinHoles,   FMaxHoles,  FPuzzleNumber, FDifficulty,
-          FLevelButton, FMode.Life, FElapsed,      FClockRuns,  FAnswerKnown, FMarkCol,    FMarkRow,
+          FLevelButton, FMode.Life, FClock.Elapsed(),      FClock.Runs(),  FAnswerKnown, FMarkCol,    FMarkRow,
           FNotes,      FHistory,   FRestartDepth, FHintsUsed,  FRecordable, FDealtHere,  FEntered,
           FLastFinish, FRating};
 }
@@ -178,8 +172,8 @@ void TGame::PutRound(const TRound& round) {
   FDifficulty = round.Difficulty;
   FLevelButton = round.LevelButton;
   FMode.Life = round.Life;
-  FElapsed = round.Elapsed;
-  FClockRuns = round.ClockRuns;
+  FClock.SetElapsed(round.Elapsed);
+  FClock.SetRuns(round.ClockRuns);
   FAnswerKnown = round.AnswerKnown;
   FMarkCol = round.MarkCol;
   FMarkRow = round.MarkRow;
@@ -214,8 +208,8 @@ TGameResult TGame::SwapKeptGame() {
   result.HideHelp = true;
   result.BoardChanged = true;
   result.Progress = Progress();
-  result.ClockText = ClockText(FElapsed, FShowTimer);
-  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.ClockText = FClock.Text();
+  result.Clock = FClock.Command();
   result.Finish = FLastFinish;
   result.LevelButton = FLevelButton;
   return result;
@@ -232,10 +226,10 @@ void TGame::RateEnteredPuzzle() {
 
 TGameResult TGame::RestoreState(const TGameState& state) {
   FMode.Life = state.InProgress ? TLife::Playing : TLife::Over;
-  FClockRuns = state.ClockRuns;
+  FClock.SetRuns(state.ClockRuns);
   FLastFinish = state.Finish;
   TGameResult result;
-  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FClock.Command();
   return result;
 }
 
@@ -269,8 +263,7 @@ TGameResult TGame::StartNewGame() {
   result.Progress = Progress();
   result.HideHelp = true;
   result.BoardChanged = true;
-  FElapsed = 0;
-  FClockRuns = true;
+  FClock.StartFromZero();
   result.Clock = TClockCommand::Start;
   const int32_t level = FDifficulty;
   result.Error = FFiles.CountInStatistics([level](TStatistics& s) { s.Start(level); });
@@ -327,8 +320,7 @@ TGameResult TGame::Restart() {
   FHintsUsed = 0;
   FLastFinish.reset();
   FMarkCol = -1;
-  FElapsed = 0;
-  FClockRuns = true;
+  FClock.StartFromZero();
   Record(start, std::move(meta));
   FRestartDepth = FHistory.Done();
   FExplain.SetSaid(false);
@@ -404,7 +396,7 @@ TGameResult TGame::BeginSolve() {
   FSolve.emplace(FPlay, FNotes, State());
   SetActivity(TActivity::Solving);
   // The solve's time is not the player's: the clock holds until it ends.
-  FClockRuns = false;
+  FClock.SetRuns(false);
   TGameResult result;
   result.Clock = TClockCommand::Stop;
   return result;
@@ -423,7 +415,7 @@ TGameResult TGame::EndSolve() {
   FExplain.SetSaid(false);
   // Ends the game even when a wrong digit stopped the solver short.
   FMode.Life = TLife::Over;
-  FClockRuns = false;
+  FClock.SetRuns(false);
   TGameResult result;
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete"));
   result.Clock = TClockCommand::Stop;
@@ -454,34 +446,33 @@ TGameResult TGame::Solve(const std::function<void()>& step) {
 
 TGameResult TGame::Tick() {
   if (!Runs(TCommand::Tick)) return {};
-  // A loaded file may already hold the largest count.
-  if (FElapsed < std::numeric_limits<int32_t>::max()) ++FElapsed;
+  FClock.Tick();
   TGameResult result;
-  result.ClockText = ClockText(FElapsed, FShowTimer);
+  result.ClockText = FClock.Text();
   return result;
 }
 
 TGameResult TGame::SetShowTimer(bool show) {
   // The clock neither starts nor stops.
-  FShowTimer = show;
+  FClock.SetShown(show);
   TGameResult result;
-  if (!FShowTimer) result.ClockText = ClockText(FElapsed, false);
+  if (!FClock.Shown()) result.ClockText = ClockText(FClock.Elapsed(), false);
   return result;
 }
 
 TGameResult TGame::StopClockForSheet() {
   TGameResult result;
   Begin(TCommand::Print, result);
-  FClockRuns = false;
+  FClock.SetRuns(false);
   result.Clock = TClockCommand::Stop;
   return result;
 }
 
 TGameResult TGame::ResumeClockAfterSheet() {
-  FClockRuns = FShowTimer;
+  FClock.SetRuns(FClock.Shown());
   TGameResult result;
   // A paused game stays held; going on starts the clock when it should run.
-  result.Clock = FShowTimer && !Paused() ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FClock.Shown() && !Paused() ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
 
@@ -497,7 +488,7 @@ TGameResult TGame::Resume() {
   if (!Paused()) return {};
   SetActivity(TActivity::None);
   TGameResult result;
-  if (FClockRuns) result.Clock = TClockCommand::Start;
+  if (FClock.Runs()) result.Clock = TClockCommand::Start;
   return result;
 }
 
@@ -541,18 +532,18 @@ TGameResult TGame::Recount() {
   // A completion is a solved board that stops a running clock: a restart after the end runs the
   // clock again for a game no longer in progress. Undo and redo put the clock back as the step
   // found or left it, so going through the end again never counts twice.
-  const bool clockRan = FClockRuns;
+  const bool clockRan = FClock.Runs();
   TGameResult result = EndGameIfSolved();
   result.Progress = Progress();
   result.BoardChanged = true;
-  if (!clockRan || FClockRuns) return result;
-  TFinish finish{FElapsed, BestTimesTable(), 0};
+  if (!clockRan || FClock.Runs()) return result;
+  TFinish finish{FClock.Elapsed(), BestTimesTable(), 0};
   if (FRecordable) {
     TText failed;
-    finish.Rank = FFiles.RecordBestTime(BestTimesTable(), {FElapsed, FFiles.Today(), FPuzzleNumber, FHintsUsed}, failed);
+    finish.Rank = FFiles.RecordBestTime(BestTimesTable(), {FClock.Elapsed(), FFiles.Today(), FPuzzleNumber, FHintsUsed}, failed);
     result.Error = failed;
     // A level's game counts at its level, a rated one in its family (practice keeps no best time).
-    const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
+    const int32_t level = FDifficulty, seconds = FClock.Elapsed(), hints = FHintsUsed;
     const bool rated = FRated.has_value();
     const int family = rated ? FRated->Target - 1 : -1;
     const TText counted = FFiles.CountInStatistics([=](TStatistics& s) {
@@ -709,8 +700,7 @@ TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
   FAnswerKnown = true;
   FMarkCol = -1;
   FDealtOnce = true;
-  FElapsed = 0;
-  FClockRuns = true;
+  FClock.StartFromZero();
   TGameResult result;
   result.Progress = Progress();
   result.BoardChanged = true;
@@ -838,7 +828,7 @@ TGameResult TGame::EndGameIfSolved() {
   TGameResult result;
   if (IsSolved(FPlay)) {
     FMode.Life = TLife::Over;
-    FClockRuns = false;
+    FClock.SetRuns(false);
     result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle Complete - Congratulations!"));
     result.Clock = TClockCommand::Stop;
   } else if (IsFull(FPlay)) {
@@ -873,8 +863,59 @@ TCommandState TGame::CommandState() const {
   features.DigitsLeft = FPlayerOptions.DigitsLeft;
   features.ContinueAtStart = FPlayerOptions.ContinueAtStart;
   features.Language = FPlayerOptions.Language;
-  features.ShowTimer = FShowTimer;
+  features.ShowTimer = FClock.Shown();
   return features;
+}
+
+bool TGame::Option(TOption option) const {
+  switch (option) {
+    case TOption::HiliteRowAndColumn:
+      return FHiliteRowAndColumn;
+    case TOption::HiliteCell:
+      return FHiliteCell;
+    case TOption::HiliteErrors:
+      return FHiliteErrors;
+    case TOption::SameDigit:
+      return FPlayerOptions.SameDigit;
+    case TOption::Dark:
+      return FPlayerOptions.Dark;
+    case TOption::DigitsLeft:
+      return FPlayerOptions.DigitsLeft;
+    case TOption::ContinueAtStart:
+      return FPlayerOptions.ContinueAtStart;
+  }
+  return false;
+}
+
+TGameResult TGame::ToggleOption(TOption option) {
+  const bool on = !Option(option);
+  TGameResult result;
+  // The ring of digits left and the continue slot are not drawn on the board.
+  result.LookChanged = option != TOption::DigitsLeft && option != TOption::ContinueAtStart;
+  switch (option) {
+    case TOption::HiliteRowAndColumn:
+      FHiliteRowAndColumn = on;
+      break;
+    case TOption::HiliteCell:
+      FHiliteCell = on;
+      break;
+    case TOption::HiliteErrors:
+      FHiliteErrors = on;
+      break;
+    case TOption::SameDigit:
+      FPlayerOptions.SameDigit = on;
+      break;
+    case TOption::Dark:
+      FPlayerOptions.Dark = on;
+      break;
+    case TOption::DigitsLeft:
+      FPlayerOptions.DigitsLeft = on;
+      break;
+    case TOption::ContinueAtStart:
+      FPlayerOptions.ContinueAtStart = on;
+      break;
+  }
+  return result;
 }
 
 std::array<int, 10> TGame::DigitsLeft() const {
@@ -900,7 +941,7 @@ TGameResult TGame::SaveGame() {
   // A rated number names another puzzle in the level deal; the file knows only those, so a rated
   // game is saved as an entered one.
   game.PuzzleNumber = FRated ? 0 : FPuzzleNumber;
-  game.Elapsed = FElapsed;
+  game.Elapsed = FClock.Elapsed();
   game.Play = FPlay;
   return FFiles.SaveGame(game, FNotes);
 }
@@ -923,7 +964,7 @@ TGameResult TGame::LoadGame() {
   KeepReplacedGame();
   FPuzzleNumber = game.PuzzleNumber;
   FRated.reset();
-  FElapsed = std::max(game.Elapsed, 0);  // a negative time from a damaged file counts from 0
+  FClock.SetElapsed(std::max(game.Elapsed, 0));  // a negative time from a damaged file counts from 0
   FPlay = game.Play;
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
@@ -936,10 +977,10 @@ TGameResult TGame::LoadGame() {
   // The saved game holds no level, so its time has no table to go in.
   FDealtHere = FRecordable = false;
   FMode.Life = TLife::Playing;
-  FClockRuns = FShowTimer;
+  FClock.SetRuns(FClock.Shown());
   result.BoardChanged = true;
   result.Progress = Progress();
-  result.Clock = FShowTimer ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FClock.Shown() ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
 
@@ -973,8 +1014,8 @@ TGameResult TGame::ContinueLastGame() {
   result.HideHelp = true;
   result.BoardChanged = true;
   result.Progress = Progress();
-  result.ClockText = ClockText(FElapsed, FShowTimer);
-  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.ClockText = FClock.Text();
+  result.Clock = FClock.Command();
   result.LevelButton = FLevelButton;
   return result;
 }
@@ -1007,7 +1048,7 @@ void TGame::LoadSettings() {
   FHiliteCell = settings.HiliteCell;
   FHiliteErrors = settings.HiliteErrors;
   FUserFont = settings.UserFont;
-  FShowTimer = settings.ShowTimer;
+  FClock.SetShown(settings.ShowTimer);
   FDifficulty = settings.Difficulty;
   FPuzzleNumber = settings.PuzzleNumber;
   // A stored level outside 1..4 gets the level-2 band, which the deal is known to reach.
@@ -1022,7 +1063,7 @@ TGameResult TGame::SaveSettings() {
   settings.HiliteCell = FHiliteCell;
   settings.HiliteErrors = FHiliteErrors;
   settings.UserFont = FUserFont;
-  settings.ShowTimer = FShowTimer;
+  settings.ShowTimer = FClock.Shown();
   settings.Difficulty = FDifficulty;
   settings.PuzzleNumber = FPuzzleNumber;
   TGameResult result;
@@ -1065,7 +1106,7 @@ TGameResult TGame::LeaveEntry() {
     result.Progress = Progress();
   else
     result.Opening = true;
-  result.Clock = FClockRuns ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FClock.Command();
   return result;
 }
 
@@ -1103,8 +1144,7 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   FAnswerKnown = true;
   FMarkCol = -1;
   FDealtOnce = true;
-  FElapsed = 0;
-  FClockRuns = true;
+  FClock.StartFromZero();
   FLevelButton = 0;
   TGameResult result;
   result.LevelButton = 0;

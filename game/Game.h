@@ -20,6 +20,7 @@
 #include "ExplainStep.h"
 #include "FilePlaces.h"
 #include "PlayerFiles.h"
+#include "GameClock.h"
 #include "GameMode.h"
 #include "GameResult.h"
 #include "GameText.h"
@@ -32,8 +33,6 @@
 #include "SquareSet.h"
 #include "StepSolver.h"
 
-// " mm:ss" with at least two digits each, or " * * * " while the time is hidden.
-std::string ClockText(int32_t elapsed, bool showTime);
 // player * 100 / open, rounded to the nearest integer with halves to even, on the exact quotient.
 int32_t ProgressPercent(int32_t player, int32_t open);
 
@@ -61,6 +60,9 @@ struct TCommandState {
   friend bool operator==(const TCommandState&, const TCommandState&) = default;
 };
 
+// The options the player turns on and off from the menus.
+enum class TOption : uint8_t { HiliteRowAndColumn, HiliteCell, HiliteErrors, SameDigit, Dark, DigitsLeft, ContinueAtStart };
+
 class TGame {
  public:
   explicit TGame(TFilePlaces places);
@@ -80,8 +82,8 @@ class TGame {
   bool GameInProgress() const { return FMode.Life == TLife::Playing; }
   // The one mode; every command's guard reads the mode table with it.
   TMode Mode() const { return FMode; }
-  int32_t Elapsed() const { return FElapsed; }
-  bool ClockRuns() const { return FClockRuns; }
+  int32_t Elapsed() const { return FClock.Elapsed(); }
+  bool ClockRuns() const { return FClock.Runs(); }
   bool AnswerKnown() const { return FAnswerKnown; }
   int32_t MarkCol() const { return FMarkCol; }
   int32_t MarkRow() const { return FMarkRow; }
@@ -91,7 +93,7 @@ class TGame {
   bool HiliteCell() const { return FHiliteCell; }
   bool HiliteErrors() const { return FHiliteErrors; }
   bool UserFont() const { return FUserFont; }
-  bool ShowTimer() const { return FShowTimer; }
+  bool ShowTimer() const { return FClock.Shown(); }
   const TFilePlaces& Places() const { return FFiles.Places(); }
   const TNoteGrid& Notes() const { return Entering() ? FNoNotes : FNotes; }
   const TCursor& Cursor() const { return FCursor; }
@@ -168,11 +170,14 @@ class TGame {
   TGameResult Tick();
   // Hidden, the clock shows its stars at once; shown again, the time appears at the next tick.
   TGameResult SetShowTimer(bool show);
-  TGameResult ToggleShowTimer() { return SetShowTimer(!FShowTimer); }
+  TGameResult ToggleShowTimer() { return SetShowTimer(!FClock.Shown()); }
   // Around the puzzle sheet: the clock stops, then runs exactly when the time is shown.
   TGameResult StopClockForSheet();
   TGameResult ResumeClockAfterSheet();
 
+  // An option turned the other way; the result says when the board's look changed.
+  TGameResult ToggleOption(TOption option);
+  bool Option(TOption option) const;
   // The options of the settings file and the window's size; the board shows them at its next paint.
   void SetHiliteRowAndColumn(bool on) { FHiliteRowAndColumn = on; }
   void SetHiliteCell(bool on) { FHiliteCell = on; }
@@ -271,8 +276,8 @@ class TGame {
     FMarkCol = col;
     FMarkRow = row;
   }
-  void SetElapsedForTest(int32_t elapsed) { FElapsed = elapsed; }
-  void SetClockRunsForTest(bool runs) { FClockRuns = runs; }
+  void SetElapsedForTest(int32_t elapsed) { FClock.SetElapsed(elapsed); }
+  void SetClockRunsForTest(bool runs) { FClock.SetRuns(runs); }
   void SetInProgressForTest(bool inProgress) {
     if (inProgress || FMode.Life != TLife::None) FMode.Life = inProgress ? TLife::Playing : TLife::Over;
   }
@@ -346,7 +351,7 @@ class TGame {
   TGameResult SwapKeptGame();
   // The rating of the puzzle on the board when it came from elsewhere.
   void RateEnteredPuzzle();
-  TGameState State() const { return {GameInProgress(), FClockRuns, FLastFinish}; }
+  TGameState State() const { return {GameInProgress(), FClock.Runs(), FLastFinish}; }
   // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
   TGameResult RestoreState(const TGameState& state);
   // A solved board ends the game and stops the clock; a full wrong one only says so.
@@ -372,9 +377,8 @@ class TGame {
   // Set while the game on the board is a rated or practice puzzle; its number is FPuzzleNumber.
   std::optional<TRatedGame> FRated;
   TMode FMode;
-  int32_t FElapsed = 0;
-  // Whether the window's clock timer should be running; its ticks come through Tick.
-  bool FClockRuns = false;
+  // The seconds played, whether the window's timer runs, and whether the time is shown.
+  TGameClock FClock;
   // False after a load whose givens do not lead to one answer: check and hint then cannot judge.
   bool FAnswerKnown = true;
   // The square of the last check or hint; FMarkCol = -1 switches the mark off.
@@ -385,7 +389,6 @@ class TGame {
   bool FHiliteCell = false;
   bool FHiliteErrors = false;
   bool FUserFont = false;
-  bool FShowTimer = false;
 
   // Where the settings, the saved game and the sheet go, and every write to the player's files.
   TPlayerFiles FFiles;

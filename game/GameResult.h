@@ -53,4 +53,6 @@ struct TGameResult {
   bool Opening = false;
   // The text to put on the clipboard.
   std::optional<std::string> Clipboard;
+  // An option of the board's look changed: the window takes it up, then paints the board again.
+  bool LookChanged = false;
 };

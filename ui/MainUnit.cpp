@@ -959,15 +959,13 @@ void TMainForm::SyncDigitsLeft() {
 }
 
 void TMainForm::DigitsLeft1Click() {
-  FGame.SetDigitsLeft(!FGame.PlayerOptions().DigitsLeft);
-  SyncFeatures();
+  ShowResult(FGame.ToggleOption(TOption::DigitsLeft));
   ColourWheel();
   SyncDigitsLeft();
 }
 
 void TMainForm::ContinueAtStart1Click() {
-  FGame.SetContinueAtStart(!FGame.PlayerOptions().ContinueAtStart);
-  SyncFeatures();
+  ShowResult(FGame.ToggleOption(TOption::ContinueAtStart));
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -1154,6 +1152,7 @@ void TMainForm::ShowResult(const TGameResult& result) {
   if (result.LevelButton) ShowLevelButton(*result.LevelButton);
   if (result.Clipboard) QGuiApplication::clipboard()->setText(QString::fromStdString(*result.Clipboard));
   SyncFeatures();
+  if (result.LookChanged) DrawBoard(FGame.Play());
 }
 
 void TMainForm::ShowLevelButton(int32_t level) {
@@ -1294,15 +1293,11 @@ void TMainForm::TimedGame1Click() {
 }
 
 void TMainForm::HiliteRowandColumn1Click() {
-  FGame.SetHiliteRowAndColumn(!FGame.HiliteRowAndColumn());
-  SyncFeatures();
-  DrawBoard(FGame.Play());
+  ShowResult(FGame.ToggleOption(TOption::HiliteRowAndColumn));
 }
 
 void TMainForm::HiliteCell1Click() {
-  FGame.SetHiliteCell(!FGame.HiliteCell());
-  SyncFeatures();
-  DrawBoard(FGame.Play());
+  ShowResult(FGame.ToggleOption(TOption::HiliteCell));
 }
 
 void TMainForm::About1Click() {
@@ -1474,15 +1469,11 @@ void TMainForm::Statistics1Click() {
 }
 
 void TMainForm::HiliteErrors1Click() {
-  FGame.SetHiliteErrors(!FGame.HiliteErrors());
-  SyncFeatures();
-  DrawBoard(FGame.Play());
+  ShowResult(FGame.ToggleOption(TOption::HiliteErrors));
 }
 
 void TMainForm::SameDigit1Click() {
-  FGame.SetSameDigit(!FGame.PlayerOptions().SameDigit);
-  SyncFeatures();
-  DrawBoard(FGame.Play());
+  ShowResult(FGame.ToggleOption(TOption::SameDigit));
 }
 
 void TMainForm::ChooseLanguage(const std::string& code) {
@@ -1491,9 +1482,7 @@ void TMainForm::ChooseLanguage(const std::string& code) {
 }
 
 void TMainForm::Dark1Click() {
-  FGame.SetDark(!FGame.PlayerOptions().Dark);
-  SyncFeatures();
-  DrawBoard(FGame.Play());
+  ShowResult(FGame.ToggleOption(TOption::Dark));
 }
 
 // ---------------------------------------------------------------------------------------------
