@@ -351,6 +351,8 @@ class TGame {
   TGameResult SwapKeptGame();
   // The rating of the puzzle on the board when it came from elsewhere.
   void RateEnteredPuzzle();
+  // "Puzzle: 67387906", "Puzzle: entered (wings)", "Wings 12": what the puzzle pane names.
+  TText PuzzlePaneText() const;
   TGameState State() const { return {GameInProgress(), FClock.Runs(), FLastFinish}; }
   // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
   TGameResult RestoreState(const TGameState& state);

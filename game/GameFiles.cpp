@@ -1,0 +1,151 @@
+// The game and the player's files: save, load, the close question, the settings, the statistics
+// and the continue slot.
+#include "Game.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ContinueSlot.h"
+#include "DifficultyTables.h"
+#include "FilePaths.h"
+#include "GivensSolver.h"
+#include "SavedGame.h"
+#include "Settings.h"
+
+TGameResult TGame::OpenStatistics(TStatistics& shown) {
+  TGameResult result;
+  result.Error = FFiles.OpenStatistics(shown);
+  return result;
+}
+
+TGameResult TGame::SaveGame() {
+  TSavedGame game;
+  // A rated number names another puzzle in the level deal; the file knows only those, so a rated
+  // game is saved as an entered one.
+  game.PuzzleNumber = FRated ? 0 : FPuzzleNumber;
+  game.Elapsed = FClock.Elapsed();
+  game.Play = FPlay;
+  return FFiles.SaveGame(game, FNotes);
+}
+
+TGameResult TGame::LoadGame() {
+  TGameResult result;
+  if (!Begin(TCommand::Load, result)) return result;
+  TSavedGame game;
+  switch (FFiles.ReadGame(game)) {
+    case TLoadStatus::Missing:
+      result.Information = TText::Of(GAME_TEXT("GameText", "No saved game found"));
+      return result;
+    case TLoadStatus::Failed:
+      return result;  // the reader committed nothing, so the game on the board stays as it was
+    case TLoadStatus::Loaded:
+      break;
+  }
+  // The help line, the mark and the clock display stay as they were; the panes count the loaded
+  // board.
+  KeepReplacedGame();
+  FPuzzleNumber = game.PuzzleNumber;
+  FRated.reset();
+  FClock.SetElapsed(std::max(game.Elapsed, 0));  // a negative time from a damaged file counts from 0
+  FPlay = game.Play;
+  // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
+  FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
+  ForgetPlay();
+  FFiles.ReadNotes(game, FNotes);  // notes of another save stay away
+  FEntered = game.PuzzleNumber == 0;
+  FRating.reset();
+  if (FEntered && FAnswerKnown) RateEnteredPuzzle();
+  if (FEntered) result.LevelButton = FLevelButton = 0;
+  // The saved game holds no level, so its time has no table to go in.
+  FDealtHere = FRecordable = false;
+  FMode.Life = TLife::Playing;
+  FClock.SetRuns(FClock.Shown());
+  result.BoardChanged = true;
+  result.Progress = Progress();
+  result.Clock = FClock.Shown() ? TClockCommand::Start : TClockCommand::Stop;
+  return result;
+}
+
+bool TGame::KeepForNextStart() {
+  const std::string path = ContinuePath();
+  if (!FPlayerOptions.ContinueAtStart || !GameInProgress()) {
+    // No game to keep: an older one must not come back at the next start.
+    std::remove(path.c_str());
+    return false;
+  }
+  FFiles.PrepareFolderOf(path);
+  return WriteContinueSlot(path, TakeRound());
+}
+
+TGameResult TGame::ContinueLastGame() {
+  TGameResult result;
+  if (!FPlayerOptions.ContinueAtStart) return result;
+  const std::string path = ContinuePath();
+  TRound round;
+  switch (ReadContinueSlot(path, round)) {
+    case TSlotRead::Missing:
+      return result;
+    case TSlotRead::Damaged:
+      SetAsideAsDamaged(path);  // kept for whoever wants to look; the start is empty as ever
+      return result;
+    case TSlotRead::Read:
+      break;
+  }
+  PutRound(round);
+  FDealtOnce = FDealtHere || FEntered;
+  result.HideHelp = true;
+  result.BoardChanged = true;
+  result.Progress = Progress();
+  result.ClockText = FClock.Text();
+  result.Clock = FClock.Command();
+  result.LevelButton = FLevelButton;
+  return result;
+}
+
+TCloseDecision TGame::CloseQuery() const {
+  return GameInProgress() ? TCloseDecision::Ask : TCloseDecision::Close;
+}
+
+TGameResult TGame::AnswerClose(TCloseAnswer answer) {
+  TGameResult result;
+  switch (answer) {
+    case TCloseAnswer::Cancel:
+      result.KeepOpen = true;
+      break;
+    case TCloseAnswer::Yes:
+      result = SaveGame();  // keeps the window open when the game could not be saved
+      break;
+    case TCloseAnswer::No:
+      break;
+  }
+  return result;
+}
+
+void TGame::LoadSettings() {
+  const TSettings settings = FFiles.LoadSettings(FPlayerOptions);
+  FHiliteRowAndColumn = settings.HiliteRowAndColumn;
+  FHiliteCell = settings.HiliteCell;
+  FHiliteErrors = settings.HiliteErrors;
+  FUserFont = settings.UserFont;
+  FClock.SetShown(settings.ShowTimer);
+  FDifficulty = settings.Difficulty;
+  FPuzzleNumber = settings.PuzzleNumber;
+  // A stored level outside 1..4 gets the level-2 band, which the deal is known to reach.
+  const TBand band = SettingsBand(FDifficulty);
+  FMinHoles = band.Min;
+  FMaxHoles = band.Max;
+}
+
+TGameResult TGame::SaveSettings() {
+  TSettings settings;
+  settings.HiliteRowAndColumn = FHiliteRowAndColumn;
+  settings.HiliteCell = FHiliteCell;
+  settings.HiliteErrors = FHiliteErrors;
+  settings.UserFont = FUserFont;
+  settings.ShowTimer = FClock.Shown();
+  settings.Difficulty = FDifficulty;
+  settings.PuzzleNumber = FPuzzleNumber;
+  TGameResult result;
+  result.Error = FFiles.SaveSettings(settings, FPlayerOptions);
+  return result;
+}
