@@ -221,6 +221,18 @@ TEST(StepSolver, BugPlusOnePlacesTheDigitThatBreaksTheDeadlyPattern) {
   EXPECT_EQ(step.FTechnique, TTechnique::BugPlusOne) << DescribeStep(step);
   EXPECT_EQ(step.FPlaceSquare, 40);
   EXPECT_EQ(Mask(std::to_string(step.FPlaceDigit)), third);
+  // Every digit twice in each column and box, but rows 8 and 9 each hold one digit four times
+  // and another nowhere: no deadly pattern.
+  TLogicGrid uneven = g;
+  ASSERT_EQ(uneven.FCand[78], Mask("67"));
+  ASSERT_EQ(uneven.FCand[79], Mask("78"));
+  ASSERT_EQ(uneven.FCand[69], Mask("34"));
+  ASSERT_EQ(uneven.FCand[70], Mask("45"));
+  uneven.FCand[78] = Mask("46");
+  uneven.FCand[79] = Mask("48");
+  uneven.FCand[69] = Mask("37");
+  uneven.FCand[70] = Mask("57");
+  EXPECT_FALSE(FindStepOf(TTechnique::BugPlusOne, uneven, step)) << DescribeStep(step);
   // A second square with three candidates: no longer one step from the pattern.
   g.FCand[0] |= static_cast<uint16_t>(std::bit_floor(unsigned(kAllDigitBits & ~g.FCand[0])));
   EXPECT_FALSE(FindStepOf(TTechnique::BugPlusOne, g, step)) << DescribeStep(step);
