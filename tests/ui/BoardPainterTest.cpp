@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "BoardAccessible.h"
 #include "BoardPainter.h"
 #include "TestSupport.h"
 
@@ -255,6 +256,15 @@ class BoardPainterTest : public QObject {
       QVERIFY2(CountNear(image, QRect(6 * s + inset, inset, s - 2 * inset, s - 2 * inset), palette.StepPattern) == 0,
                qPrintable(trace));  // r1c7 is no fin
     }
+    // The screen reader hears the same: which line of the fish a square of the step is on, and the fin.
+    TBoardView view;
+    view.Step.BaseRows = 1u;
+    view.Step.CoverCols = 1u << 1;
+    view.Step.Fins.Include(8, 1);
+    for (const auto& [col, row] : {std::pair{8, 1}, {2, 4}, {5, 5}}) view.Step.Shown.SetMask(col, row, NoteBit(5));
+    QCOMPARE(CellText(view, 8, 1), QStringLiteral("row 1, column 8: empty, candidates 5, on the fish's base line, fin"));
+    QCOMPARE(CellText(view, 2, 4), QStringLiteral("row 4, column 2: empty, candidates 5, on the fish's cover line"));
+    QCOMPARE(CellText(view, 5, 5), QStringLiteral("row 5, column 5: empty, candidates 5"));
   }
 };
 
