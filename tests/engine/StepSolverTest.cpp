@@ -150,6 +150,12 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
        "r2c7-5 r3c7-5",
        {"r1:-5", "r1c2:25", "r1c7:57", "r1c4:45", "r5:-5", "r5c2:35", "r5c7:45"},
        true},
+      // Sashimi: row 1 keeps only r1c2 in the cover, its fins r1c8 and r1c9 in box 3.
+      {TTechnique::FinnedXWing,
+       {"r1:-5", "r1c2:25", "r1c8:58", "r1c9:59", "r5:-5", "r5c2:35", "r5c7:45"},
+       "r2c7-5 r3c7-5",
+       {"r1:-5", "r1c2:25", "r1c8:58", "r1c5:56", "r5:-5", "r5c2:35", "r5c7:45"},
+       true},
       // Rows 1, 4, 7 in columns 1, 4, 7, fin r7c9; broken by a second fin in another box.
       {TTechnique::FinnedSwordfish,
        {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35", "r7c9:25"},
