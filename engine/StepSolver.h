@@ -80,6 +80,7 @@ struct TStep {
   // reasoning, a chain longer than this keeps its first links.
   TStepLink FLinks[kMaxStepLinks] = {};
   uint8_t FLinkCount = 0;
+  TSquareSet FFins;  // a finned fish's squares outside its cover lines
 };
 
 // A position: the digits placed and the candidates left in every empty square.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NoteRules.h"
@@ -46,22 +47,48 @@ TText DigitList(uint16_t mask) {
 }
 
 
-// The rows (or columns) of the looked-at squares, numbered from 1.
-std::vector<int> LinesOf(const TStep& step, bool rows) {
-  uint16_t seen = 0;
-  for (int q = 0; q < 81; ++q)
-    if (step.FLooked.Has(q)) seen |= uint16_t(1u << (rows ? q / 9 : q % 9));
-  std::vector<int> lines;
+// "rows 2, 6" or "columns 3, 5, 7": the lines of a fish, kept short; bit k - 1 for line k.
+TText LineNames(uint16_t lines, bool rows) {
+  std::vector<int> numbers;
   for (int k = 0; k < 9; ++k)
-    if (seen & (1u << k)) lines.push_back(k + 1);
-  return lines;
-}
-
-// "rows 2, 6" or "columns 3, 5, 7": the lines of a fish, kept short.
-TText LineNames(const TStep& step, bool rows) {
-  const TText list = CommaList(Numbers(LinesOf(step, rows)));
+    if (lines & (1u << k)) numbers.push_back(k + 1);
+  const TText list = CommaList(Numbers(numbers));
   return rows ? TText::Of(GAME_TEXT("GameText", "rows %1"), {list})
               : TText::Of(GAME_TEXT("GameText", "columns %1"), {list});
+}
+
+struct TFishLines {
+  bool BaseIsRows = true;
+  uint16_t Base = 0, Cover = 0;  // bit k - 1 for line k
+};
+
+// The lines of a fish, plain or finned: the removals lie outside its base lines, and its cover
+// lines are those of its squares but the fins.
+TFishLines FishLines(const TStep& step) {
+  TFishLines fish;
+  uint16_t rows = 0, cols = 0, coverRows = 0, coverCols = 0;
+  for (int q = 0; q < 81; ++q) {
+    if (!step.FLooked.Has(q)) continue;
+    rows |= uint16_t(1u << (q / 9));
+    cols |= uint16_t(1u << (q % 9));
+    if (step.FFins.Has(q)) continue;
+    coverRows |= uint16_t(1u << (q / 9));
+    coverCols |= uint16_t(1u << (q % 9));
+  }
+  for (int q = 0; q < 81; ++q)
+    if (step.FRemoved[q]) {
+      fish.BaseIsRows = !(rows & (1u << (q / 9)));
+      break;
+    }
+  fish.Base = fish.BaseIsRows ? rows : cols;
+  fish.Cover = fish.BaseIsRows ? coverCols : coverRows;
+  return fish;
+}
+
+bool IsFish(TTechnique technique) {
+  return technique == TTechnique::XWing || technique == TTechnique::Swordfish ||
+         technique == TTechnique::Jellyfish || technique == TTechnique::FinnedXWing ||
+         technique == TTechnique::FinnedSwordfish;
 }
 
 // The house of the looked-at squares other than `except`: the line a pointing step clears, the box
@@ -153,9 +180,67 @@ TText WingSentence(const TStep& step, const TText& name) {
   }
 }
 
+// The first house, row before column before box, that holds both squares.
+int SharedHouse(int a, int b) {
+  for (int kind = 0; kind < 3; ++kind)
+    if (kHouses.FSquareHouses[a][kind] == kHouses.FSquareHouses[b][kind]) return kHouses.FSquareHouses[a][kind];
+  return -1;
+}
+
+TText PatternSentence(const TStep& step, const TText& name) {
+  const TText digit = DigitList(step.FDigits);
+  const TText lose = Losses(step);
+  if (step.FTechnique == TTechnique::FinnedXWing || step.FTechnique == TTechnique::FinnedSwordfish) {
+    const TFishLines fish = FishLines(step);
+    return TText::Of(GAME_TEXT("GameText", "%1: %3 hold %2 in %4 or %5; %6"),
+                     {name, digit, LineNames(fish.Base, fish.BaseIsRows), LineNames(fish.Cover, !fish.BaseIsRows),
+                      HouseName(step.FHouse), lose});
+  }
+  if (step.FTechnique == TTechnique::EmptyRectangle && step.FLinkCount >= 1) {
+    int target = 0;
+    while (target < 80 && !step.FRemoved[target]) ++target;
+    return TText::Of(GAME_TEXT("GameText", "%1: with %2 at %3, %4 is %2 and %5 has none; %6"),
+                     {name, digit, SquareName(target), SquareName(step.FLinks[0].FTo), HouseName(step.FHouse), lose});
+  }
+  if (step.FLinkCount != 3) return TText::Of(GAME_TEXT("GameText", "%1: %2"), {name, lose});
+  // Skyscraper and kite: two strong links joined by a weak one, the free ends first and last.
+  return TText::Of(GAME_TEXT("GameText", "%1: joined in %2, %3 or %4 is %5, so %6"),
+                   {name, HouseName(SharedHouse(step.FLinks[1].FFrom, step.FLinks[1].FTo)),
+                    SquareName(step.FLinks[0].FFrom), SquareName(step.FLinks[2].FTo), digit, lose});
+}
+
+TText UniquenessSentence(const TStep& step, const TText& name) {
+  const TText lose = Losses(step);
+  if (step.FTechnique == TTechnique::BugPlusOne)
+    return TText::Of(GAME_TEXT("GameText", "%1: only %2 has three candidates; it must be %3, else two answers"),
+                     {name, SquareName(step.FPlaceSquare), TText::Number(step.FPlaceDigit)});
+  const std::vector<int> narrowed = NarrowedSquares(step);
+  if (narrowed.empty()) return TText::Of(GAME_TEXT("GameText", "%1: %2"), {name, lose});
+  if (step.FHouse >= 0 && step.FLinkCount == 1) {
+    // Type 4: one digit of the pair is locked into two corners, so they lose the other.
+    const TStepLink& link = step.FLinks[0];
+    return TText::Of(GAME_TEXT("GameText", "%1: %2 is in %3 or %4; both lose %5, else two answers"),
+                     {name, TText::Number(link.FFromDigit), SquareName(link.FFrom), SquareName(link.FTo),
+                      DigitList(step.FRemoved[narrowed[0]])});
+  }
+  if (step.FLinkCount == 1) {
+    // Type 2: one of the two corners with a digit more holds it.
+    const TStepLink& link = step.FLinks[0];
+    return TText::Of(GAME_TEXT("GameText", "%1: %2 or %3 is %4, else two answers; %5"),
+                     {name, SquareName(link.FFrom), SquareName(link.FTo), TText::Number(link.FFromDigit), lose});
+  }
+  // Type 1: the corner left with only the pair would make the rectangle.
+  return TText::Of(GAME_TEXT("GameText", "%1: %2 alone in %3 gives two answers; %4"),
+                   {name, DigitList(step.FDigits), SquareName(narrowed[0]), lose});
+}
+
 TText ChainSentence(const TStep& step, const TText& name) {
   const TText digit = DigitList(step.FDigits);
   const TText lose = Losses(step);
+  if (step.FTechnique == TTechnique::RemotePair && step.FLinkCount > 0)
+    return TText::Of(GAME_TEXT("GameText", "%1: %2 alternate from %3 to %4, so %5"),
+                     {name, digit, SquareName(step.FLinks[step.FLinkCount - 1].FTo), SquareName(step.FLinks[0].FFrom),
+                      lose});
   if (step.FTechnique == TTechnique::SimpleColoring) {
     // Removals inside the chain: one colour saw itself and is false.
     bool inside = false;
@@ -248,20 +333,17 @@ TText StepSentence(const TStep& step) {
                        {name, house, digits, SquareList(pattern)});
     }
     case TRating::Fish: {
-      // The lines the removals lie in are the cover; the others are the base.
-      bool coverIsColumns = false;
-      for (int q = 0; q < 81; ++q)
-        if (step.FRemoved[q]) {
-          const std::vector<int> rows = LinesOf(step, true);
-          coverIsColumns = std::find(rows.begin(), rows.end(), q / 9 + 1) == rows.end();
-          break;
-        }
+      const TFishLines fish = FishLines(step);
       return TText::Of(GAME_TEXT("GameText", "%1: %2 in %3 lies in %4; %5"),
-                       {name, digits, LineNames(step, coverIsColumns), LineNames(step, !coverIsColumns),
+                       {name, digits, LineNames(fish.Base, fish.BaseIsRows), LineNames(fish.Cover, !fish.BaseIsRows),
                         Losses(step)});
     }
+    case TRating::Pattern:
+      return PatternSentence(step, name);
     case TRating::Wing:
       return WingSentence(step, name);
+    case TRating::Uniqueness:
+      return UniquenessSentence(step, name);
     default:
       break;
   }
@@ -284,11 +366,22 @@ TStepDrawing DrawingOf(const TStep& step, const TLogicGrid& grid) {
     const TStepLink& link = step.FLinks[k];
     drawing.Links.push_back({ColOf(link.FFrom), RowOf(link.FFrom), link.FFromDigit, ColOf(link.FTo), RowOf(link.FTo),
                              link.FToDigit, link.FStrong});
+    // A chain's digits beyond the one it proves are its pattern too: the links join them.
+    for (const auto& [q, d] : {std::pair{int(link.FFrom), int(link.FFromDigit)}, std::pair{int(link.FTo), int(link.FToDigit)}})
+      if (!grid.FValue[q] && (grid.FCand[q] & ~step.FRemoved[q] & (1u << (d - 1))))
+        drawing.Pattern.SetMask(ColOf(q), RowOf(q), drawing.Pattern.Mask(ColOf(q), RowOf(q)) | TNoteMask(1u << (d - 1)));
   }
   if (step.FPlaceSquare >= 0) {
     drawing.PlaceCol = ColOf(step.FPlaceSquare);
     drawing.PlaceRow = RowOf(step.FPlaceSquare);
     drawing.PlaceDigit = step.FPlaceDigit;
+  }
+  if (IsFish(step.FTechnique)) {
+    const TFishLines fish = FishLines(step);
+    (fish.BaseIsRows ? drawing.BaseRows : drawing.BaseCols) = fish.Base;
+    (fish.BaseIsRows ? drawing.CoverCols : drawing.CoverRows) = fish.Cover;
+    for (int q = 0; q < 81; ++q)
+      if (step.FFins.Has(q)) drawing.Fins.Include(ColOf(q), RowOf(q));
   }
   return drawing;
 }

@@ -34,6 +34,10 @@ struct TStepDrawing {
   TNoteGrid Removed;  // the ones it takes away
   int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;
   std::vector<TExplainLink> Links;
+  // A fish's lines, bit k - 1 for line k: the base lines it stands on, the cover lines it clears,
+  // and a finned fish's fin squares.
+  uint16_t BaseRows = 0, BaseCols = 0, CoverRows = 0, CoverCols = 0;
+  TSquareSet Fins;
   bool Empty() const { return Shown.IsEmpty() && PlaceDigit == 0; }
   friend bool operator==(const TStepDrawing&, const TStepDrawing&) = default;
 };

@@ -206,6 +206,15 @@ QString CellTextWith(const TBoardView& view, const TSquareSet& conflicts, int co
         parts << TBoardWords::tr("%1 placed by the step").arg(step.PlaceDigit);
       if (step.Removed.Mask(col, row) != 0)
         parts << TBoardWords::tr("%1 removed by the step").arg(digitsOf(step.Removed.Mask(col, row)));
+      // A fish's lines, as the board tints them.
+      const auto inLines = [&](uint16_t rows, uint16_t cols) {
+        return ((rows >> (row - 1)) & 1) || ((cols >> (col - 1)) & 1);
+      };
+      if (inLines(step.BaseRows, step.BaseCols))
+        parts << TBoardWords::tr("on the fish's base line");
+      else if (inLines(step.CoverRows, step.CoverCols))
+        parts << TBoardWords::tr("on the fish's cover line");
+      if (step.Fins.Contains(col, row)) parts << TBoardWords::tr("fin");
     } else if (view.Notes.Mask(col, row) != 0) {
       parts << TBoardWords::tr("notes %1").arg(digitsOf(view.Notes.Mask(col, row)));
     }

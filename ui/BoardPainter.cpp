@@ -88,6 +88,8 @@ const TBoardPalette& BoardPalette(bool dark) {
       .StepPattern = qRgb(0, 64, 224),
       .StepRemoved = qRgb(210, 0, 0),
       .StepPlace = qRgb(0, 110, 0),
+      .FishBase = qRgb(255, 210, 150),
+      .FishCover = qRgb(228, 228, 228),
   };
   // Light inks on deep grounds: every ink stays 4.5:1 from every ground, the tints keep their hues.
   // Hue alone is lost on many eyes and screens, so the grounds also climb in lightness, each about
@@ -108,6 +110,10 @@ const TBoardPalette& BoardPalette(bool dark) {
       .StepPattern = qRgb(0x9C, 0xC8, 0xFF),
       .StepRemoved = qRgb(0xFF, 0xA0, 0xA0),
       .StepPlace = qRgb(0xA0, 0xFF, 0xA0),
+      // A fish's base lines share the explained step's step of the ladder: they cover its squares,
+      // so the two never meet. The cover lines go one step under the ground.
+      .FishBase = qRgb(0x5E, 0x43, 0x12),
+      .FishCover = qRgb(0x0C, 0x09, 0x03),
   };
   return dark ? darkPalette : light;
 }
@@ -215,6 +221,12 @@ QImage PaintBoard(const TBoardView& view) {
       const TCell& cell = view.Board.At(col, row);
       if (sameDigit != 0 && cell.Value == sameDigit) fill = palette.SameDigitTint;
       if (working && view.Explain.Contains(col, row)) fill = palette.ExplainTint;
+      // A fish's lines, base over cover where they cross: the fish's own squares lie there.
+      const auto inLines = [&](uint16_t rows, uint16_t cols) {
+        return ((rows >> (row - 1)) & 1) || ((cols >> (col - 1)) & 1);
+      };
+      if (working && inLines(view.Step.CoverRows, view.Step.CoverCols)) fill = palette.FishCover;
+      if (working && inLines(view.Step.BaseRows, view.Step.BaseCols)) fill = palette.FishBase;
       if ((col == view.MarkCol && row == view.MarkRow) || view.Marks.Contains(col, row)) fill = mark;
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);
@@ -292,6 +304,19 @@ QImage PaintBoard(const TBoardView& view) {
     for (int col = 1; col <= 9; ++col)
       for (int row = 1; row <= 9; ++row)
         if (view.Board.At(col, row).Value == 0) stepCandidates(col, row);
+
+  // A fin: a dashed outline just inside the square's lines, so it reads without colour too.
+  if (working)
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row) {
+        if (!view.Step.Fins.Contains(col, row)) continue;
+        const int inset = thick / 2 + 1 + rule / 2;
+        QPen pen(QColor(palette.StepPattern), rule);
+        pen.setDashPattern({2.0, 1.5});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF((col - 1) * s + inset, (row - 1) * s + inset, s - 2 * inset, s - 2 * inset));
+      }
 
   // The keyboard cursor: an outline just inside the square's lines, over every fill.
   if (view.CursorShown && working) {

@@ -45,6 +45,9 @@ struct TBoardPalette {
   QRgb ExplainTint;  // the squares where an explained step lies
   // A named step's candidates: those of its pattern (and its links), those it removes, the digit it places.
   QRgb StepPattern, StepRemoved, StepPlace;
+  // A named fish's lines: the base lines it stands on, the cover lines it clears; its fins are
+  // outlined in the pattern's ink.
+  QRgb FishBase, FishCover;
 };
 const TBoardPalette& BoardPalette(bool dark);
 

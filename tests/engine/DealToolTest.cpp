@@ -107,12 +107,12 @@ TEST(DealTool, BadArgumentsExitTwoWithNothingOnStdout) {
 // A rated run takes the numbers in a row, each line as the level deal writes it, the puzzle the number names
 // (the same as the engine's pins), and reads back through --solve at its family.
 TEST(DealTool, RatedAndPracticeRunsDealNumbersInARow) {
-  const std::string wing1 = ".5.............385..2..47.......6.3..85......6.43....2...98.6.3.1.7...5......2.1.";
+  const std::string wing1 = "21...8...8...2.......59....3...1..7...59..1.3.8..5.4...2..6...1.9....35...4....9.";
   const std::string wing0 = ".4..8...9..79.1.3..6.............5....6..7.24..536.7..3.9....85............7.92..";
   const TRun run = RunTool({"--rating", "wing", "--number", "0", "--count", "2"});
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Out, "0 57 " + wing0 + "\n1 57 " + wing1 + "\n");
-  EXPECT_EQ(RunTool({"--rating", "wing"}).Out, "1 57 " + wing1 + "\n") << "numbers start at 1";
+  EXPECT_EQ(run.Out, "0 57 " + wing0 + "\n1 56 " + wing1 + "\n");
+  EXPECT_EQ(RunTool({"--rating", "wing"}).Out, "1 56 " + wing1 + "\n") << "numbers start at 1";
 
   const TRun practice = RunTool({"--technique", "pointing", "--number", "1", "--solution"});
   EXPECT_EQ(practice.Out.substr(0, 86),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,6 +53,7 @@ struct TTechniqueCase {
   std::initializer_list<const char*> fires;
   std::string expected;                      // placement and eliminations as DescribeStep ends
   std::initializer_list<const char*> stays;  // the same pattern broken: nothing to find
+  bool needed = false;                       // no easier technique finds a step in `fires`
 };
 
 TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
@@ -124,6 +126,76 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
        {"r1:-5", "c6:-5", "r1c1:56", "r1c5:57", "r3c6:58", "r9c6:59"},
        "r9c1-5",
        {"r1:-5", "c6:-5", "r1c1:56", "r1c5:57", "r4c6:58", "r9c6:59"}},
+      // Rows 1 and 5 hold 5 twice each, feet in column 1: r1c4 or r5c6 is 5.
+      {TTechnique::Skyscraper,
+       {"r1:-5", "r1c1:15", "r1c4:45", "r5:-5", "r5c1:25", "r5c6:56"},
+       "r2c6-5 r3c6-5 r4c4-5 r6c4-5",
+       {"r1:-5", "r1c1:15", "r1c4:45", "r5:-5", "r5c1:25", "r5c6:56", "r5c8:58"},
+       true},
+      // Row 1 and column 1 join in box 1: r1c7 or r7c1 is 5.
+      {TTechnique::TwoStringKite,
+       {"r1:-5", "r1c2:25", "r1c7:57", "c1:-5", "r2c1:45", "r7c1:35"},
+       "r7c7-5",
+       {"r1:-5", "r1c2:25", "r1c7:57", "c1:-5", "r2c1:45", "r7c1:35", "r5c1:58"},
+       true},
+      // Box 1 holds 5 only in row 1 and column 1; column 5 holds it in r1c5 and r6c5.
+      {TTechnique::EmptyRectangle,
+       {"r2c2:12", "r2c3:13", "r3c2:14", "r3c3:16", "c5:-5", "r1c5:57", "r6c5:58"},
+       "r6c1-5",
+       {"r2c2:12", "r2c3:13", "r3c2:14", "r3c3:56", "c5:-5", "r1c5:57", "r6c5:58"},
+       true},
+      // Rows 1 and 5 in columns 2 and 7, with a fin at r1c8; the broken one's fin is in another box.
+      {TTechnique::FinnedXWing,
+       {"r1:-5", "r1c2:25", "r1c7:57", "r1c8:58", "r5:-5", "r5c2:35", "r5c7:45"},
+       "r2c7-5 r3c7-5",
+       {"r1:-5", "r1c2:25", "r1c7:57", "r1c4:45", "r5:-5", "r5c2:35", "r5c7:45"},
+       true},
+      // Sashimi: row 1 keeps only r1c2 in the cover, its fins r1c8 and r1c9 in box 3.
+      {TTechnique::FinnedXWing,
+       {"r1:-5", "r1c2:25", "r1c8:58", "r1c9:59", "r5:-5", "r5c2:35", "r5c7:45"},
+       "r2c7-5 r3c7-5",
+       {"r1:-5", "r1c2:25", "r1c8:58", "r1c5:56", "r5:-5", "r5c2:35", "r5c7:45"},
+       true},
+      // Rows 1, 4, 7 in columns 1, 4, 7, fin r7c9; broken by a second fin in another box.
+      {TTechnique::FinnedSwordfish,
+       {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35", "r7c9:25"},
+       "r8c7-5 r9c7-5",
+       {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35", "r7c9:25",
+        "r7c3:15"},
+       true},
+      // Type 1: three corners of r1c1, r1c5, r2c1, r2c5 hold only 3 and 7. In one box the four
+      // squares make no deadly pattern.
+      {TTechnique::UniqueRectangle,
+       {"r1:-37", "c1:-37", "b1:-37", "r1c1:37", "r1c5:37", "r2c1:37", "r2c5:1237"},
+       "r2c5-37",
+       {"r1c1:37", "r1c2:37", "r2c1:37", "r2c2:1237"},
+       true},
+      // Type 2: r2c1 or r2c5 is 9; broken when the two add different digits.
+      {TTechnique::UniqueRectangle,
+       {"r1:-37", "r2:-9", "r1c1:37", "r1c5:37", "r2c1:379", "r2c5:379", "r2c8:89"},
+       "r2c8-9",
+       {"r1:-37", "r2:-9", "r1c1:37", "r1c5:37", "r2c1:379", "r2c5:378", "r2c8:89"},
+       true},
+      // Type 4: in row 2, 3 fits only r2c1 and r2c5, so neither may be 7; broken by a third 3.
+      {TTechnique::UniqueRectangle,
+       {"r1:-37", "r2:-3", "c1:-3", "c5:-3", "b1:-3", "b2:-3", "r1c1:37", "r1c5:37", "r2c1:137", "r2c5:378"},
+       "r2c1-7 r2c5-7",
+       {"r1:-37", "r2:-3", "c1:-3", "c5:-3", "b1:-3", "b2:-3", "r1c1:37", "r1c5:37", "r2c1:137", "r2c5:378",
+        "r2c9:39"},
+       true},
+      // r1c1, r2c2, r2c8, r5c8, r5c5, r4c4: five links, so the ends differ. Four links say nothing.
+      // Simple colouring always sees a remote pair first, once naked pairs have cleared its houses.
+      {TTechnique::RemotePair,
+       {"b1:-37", "r2:-37", "c8:-37", "r5:-37", "b5:-37", "r1c1:37", "r2c2:37", "r2c8:37", "r5c8:37", "r5c5:37",
+        "r4c4:37"},
+       "r1c4-37 r4c1-37",
+       {"b1:-37", "r2:-37", "c8:-37", "r5:-37", "b5:-37", "r1c1:37", "r2c2:37", "r2c8:37", "r5c8:37", "r5c5:37"}},
+      // r1c1 not 1 makes r1c5 3, r5c5 4, r5c9 1; broken when the last square ends on 5.
+      {TTechnique::XYChain,
+       {"r1c1:12", "r1c5:23", "r5c5:34", "r5c9:14"},
+       "r1c9-1 r5c1-1",
+       {"r1c1:12", "r1c5:23", "r5c5:34", "r5c9:45"},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TechniqueName(c.technique));
@@ -133,8 +205,43 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
     const std::string text = DescribeStep(step);
     EXPECT_EQ(text.substr(text.size() - c.expected.size()), c.expected) << text;
     if (step.FPlaceSquare < 0) EXPECT_EQ(Removals(step), c.expected) << text;
+    if (c.needed) EXPECT_TRUE(FindStep(Position(c.fires), step) && step.FTechnique == c.technique) << DescribeStep(step);
     EXPECT_FALSE(FindStepOf(c.technique, Position(c.stays), step)) << DescribeStep(step);
   }
+}
+
+// Every empty square holds its digit of a solved grid and the next digit round, so every digit
+// fits two squares of each house: a pattern with two answers. A third candidate in one square
+// must be its digit.
+TEST(StepSolver, BugPlusOnePlacesTheDigitThatBreaksTheDeadlyPattern) {
+  TLogicGrid g;
+  for (int q = 0; q < 81; ++q) {
+    const int r = q / 9, c = q % 9, digit = (r * 3 + r / 3 + c) % 9 + 1;
+    g.FCand[q] = static_cast<uint16_t>(Mask(std::to_string(digit)) | Mask(std::to_string(digit % 9 + 1)));
+  }
+  const uint16_t pair = g.FCand[40];
+  const uint16_t third = static_cast<uint16_t>(std::bit_floor(unsigned(kAllDigitBits & ~pair)));
+  g.FCand[40] |= third;
+  TStep step;
+  ASSERT_TRUE(FindStep(g, step));
+  EXPECT_EQ(step.FTechnique, TTechnique::BugPlusOne) << DescribeStep(step);
+  EXPECT_EQ(step.FPlaceSquare, 40);
+  EXPECT_EQ(Mask(std::to_string(step.FPlaceDigit)), third);
+  // Every digit twice in each column and box, but rows 8 and 9 each hold one digit four times
+  // and another nowhere: no deadly pattern.
+  TLogicGrid uneven = g;
+  ASSERT_EQ(uneven.FCand[78], Mask("67"));
+  ASSERT_EQ(uneven.FCand[79], Mask("78"));
+  ASSERT_EQ(uneven.FCand[69], Mask("34"));
+  ASSERT_EQ(uneven.FCand[70], Mask("45"));
+  uneven.FCand[78] = Mask("46");
+  uneven.FCand[79] = Mask("48");
+  uneven.FCand[69] = Mask("37");
+  uneven.FCand[70] = Mask("57");
+  EXPECT_FALSE(FindStepOf(TTechnique::BugPlusOne, uneven, step)) << DescribeStep(step);
+  // A second square with three candidates: no longer one step from the pattern.
+  g.FCand[0] |= static_cast<uint16_t>(std::bit_floor(unsigned(kAllDigitBits & ~g.FCand[0])));
+  EXPECT_FALSE(FindStepOf(TTechnique::BugPlusOne, g, step)) << DescribeStep(step);
 }
 
 TEST(StepSolver, StepsNameWhatTheyLookAt) {
@@ -205,11 +312,14 @@ TEST(StepSolver, StepsOnTheHardSetAreSoundAndEasiestFirst) {
     EXPECT_EQ(g.Solved(), rating != TRating::Search);
     if (rating != TRating::Search) EXPECT_EQ(rating, hardest);
   }
-  for (const TRating r : {TRating::Subset, TRating::Fish, TRating::Wing, TRating::Chain, TRating::Search})
+  for (const TRating r : {TRating::Subset, TRating::Fish, TRating::Pattern, TRating::Wing, TRating::Uniqueness,
+                          TRating::Chain, TRating::Search})
     EXPECT_TRUE(ratingSeen[static_cast<int>(r)]) << RatingName(r);
   for (const TTechnique t :
-       {TTechnique::NakedPair, TTechnique::HiddenPair, TTechnique::XWing, TTechnique::XYWing,
-        TTechnique::WWing, TTechnique::SimpleColoring, TTechnique::XChain})
+       {TTechnique::NakedPair, TTechnique::HiddenPair, TTechnique::XWing, TTechnique::Skyscraper,
+        TTechnique::TwoStringKite, TTechnique::EmptyRectangle, TTechnique::FinnedXWing, TTechnique::FinnedSwordfish,
+        TTechnique::XYWing, TTechnique::WWing, TTechnique::UniqueRectangle, TTechnique::BugPlusOne,
+        TTechnique::SimpleColoring, TTechnique::XChain, TTechnique::XYChain})
     EXPECT_TRUE(techniqueSeen[static_cast<int>(t)]) << TechniqueName(t);
 }
 

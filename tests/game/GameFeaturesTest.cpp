@@ -368,7 +368,7 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
 TEST_F(GameFeaturesTest, RatedPuzzlesPlayByNumberAndTimeByFamily) {
   const int32_t nextLevelNumber = FGame.PeekNextPuzzleNumber();
   const TGameResult dealt = FGame.DealRated(TRating::Wing, 1);
-  EXPECT_EQ(RowsOf(FGame.Puzzle()).substr(0, 9), ".5.......");
+  EXPECT_EQ(RowsOf(FGame.Puzzle()).substr(0, 9), "21...8...");
   EXPECT_EQ(FGame.PuzzleNumber(), 1);
   ASSERT_TRUE(dealt.Progress);
   EXPECT_EQ(dealt.Progress->PuzzleText, "Wings 1");

@@ -91,7 +91,7 @@ TEST(GameText, AWriteFailureNamesItsPathAsAnUntranslatedLiteral) {
   EXPECT_EQ(error.Args()[0], TText::Plain(sav));
 }
 
-// Every step of four puzzles that need every technique: no word stands in a literal, and every
+// Every step of the puzzles that need every technique: no word stands in a literal, and every
 // sentence names the squares that lose digits, the first two and an ellipsis past them.
 TEST(GameText, ExplainedStepsAreTranslatableAndNameTheSquaresTheyNarrow) {
   int named = 0, cut = 0;
@@ -159,10 +159,19 @@ TEST(GameText, EachTechniqueSaysWhoLosesWhatAndWhy) {
       {TTechnique::Swordfish, "Swordfish: 6 in rows 4, 6, 7 lies in columns 2, 6, 7; r2c6, r2c7, … lose 6"},
       {TTechnique::Jellyfish, "Jellyfish: 8 in rows 2, 4, 5, 7 lies in columns 4, 6, 7, 8; r1c7, r3c6, … lose 8"},
       {TTechnique::XYWing, "XY-wing: whatever r5c4 holds, r2c4 or r5c9 is 6, so r2c9 loses 6"},
-      {TTechnique::XYZWing, "XYZ-wing: one of r6c7, r5c9 and r7c7 is 6, so r4c7 loses 6"},
+      {TTechnique::Skyscraper, "Skyscraper: joined in column 7, r6c4 or r7c6 is 7, so r4c6 loses 7"},
+      {TTechnique::TwoStringKite, "Two-string kite: joined in box 9, r7c1 or r3c8 is 8, so r3c1 loses 8"},
+      {TTechnique::EmptyRectangle, "Empty rectangle: with 2 at r6c7, r3c2 is 2 and box 3 has none; r6c7 loses 2"},
+      {TTechnique::FinnedXWing, "Finned X-wing: rows 1, 5 hold 9 in columns 6, 9 or box 5; r4c6 loses 9"},
+      {TTechnique::FinnedSwordfish,
+       "Finned swordfish: rows 2, 4, 7 hold 7 in columns 6, 7, 9 or box 2; r3c6 loses 7"},
+      {TTechnique::XYZWing, "XYZ-wing: one of r9c9, r8c9 and r9c3 is 9, so r9c7 loses 9"},
       {TTechnique::WWing, "W-wing: r4c9, r8c8 are 8 or 1; linked by 1 in row 3, one is 8: r7c9 loses 8"},
-      {TTechnique::SimpleColoring, "Simple colouring: one colour holds 7; seeing both, r3c6 loses 7"},
-      {TTechnique::XChain, "X-chain: 8 is in r3c8 or in r7c1, the chain's ends, so r3c1 loses 8"},
+      {TTechnique::UniqueRectangle, "Unique rectangle: 5 is in r8c9 or r9c9; both lose 2, else two answers"},
+      {TTechnique::BugPlusOne, "BUG+1: only r5c4 has three candidates; it must be 9, else two answers"},
+      {TTechnique::SimpleColoring, "Simple colouring: one colour holds 5; seeing both, r6c7 loses 5"},
+      {TTechnique::XChain, "X-chain: 4 is in r7c7 or in r8c1, the chain's ends, so r7c1 loses 4"},
+      {TTechnique::XYChain, "XY-chain: 2 is in r3c2 or in r3c8, the chain's ends, so r3c6 loses 2"},
   };
   for (const auto& c : cases) EXPECT_EQ(said[c.Technique], c.Sentence) << TechniqueName(c.Technique);
 }

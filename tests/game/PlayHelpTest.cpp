@@ -146,7 +146,7 @@ TEST_F(PlayHelpTest, APointingStepTakesItsDigitOutOfTheNotesThePlayerCanTrust) {
   }
 }
 
-// Four hard puzzles that between them need every technique, explained and made step by step to the
+// Hard puzzles that between them need every technique, explained and made step by step to the
 // end: every step is sound (no wrong digit, no note without its square's answer) and named.
 TEST_F(PlayHelpTest, EveryTechniqueIsNamedAndMadeSoundlyToTheEnd) {
   std::set<std::string> named;
@@ -171,10 +171,13 @@ TEST_F(PlayHelpTest, EveryTechniqueIsNamedAndMadeSoundlyToTheEnd) {
     }
     EXPECT_EQ(RowsOf(FGame.Play()), RowsOf(answer));
   }
-  EXPECT_EQ(named, (std::set<std::string>{"Naked single", "Hidden single", "Pointing", "Claiming",
-                                          "Naked pair", "Hidden pair", "Naked triple", "Hidden triple",
-                                          "Naked quad", "Hidden quad", "X-wing", "Swordfish", "Jellyfish",
-                                          "XY-wing", "XYZ-wing", "W-wing", "Simple colouring", "X-chain"}));
+  EXPECT_EQ(named, (std::set<std::string>{"Naked single",     "Hidden single",   "Pointing",         "Claiming",
+                                          "Naked pair",       "Hidden pair",     "Naked triple",     "Hidden triple",
+                                          "Naked quad",       "Hidden quad",     "X-wing",           "Swordfish",
+                                          "Jellyfish",        "Skyscraper",      "Two-string kite",  "Empty rectangle",
+                                          "Finned X-wing",    "Finned swordfish", "XY-wing",         "XYZ-wing",
+                                          "W-wing",           "Unique rectangle", "BUG+1",           "Simple colouring",
+                                          "X-chain",          "XY-chain"}));
 }
 
 TEST_F(PlayHelpTest, AnyOtherChangeStartsTheExplanationAgain) {

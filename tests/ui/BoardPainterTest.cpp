@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "BoardAccessible.h"
 #include "BoardPainter.h"
 #include "TestSupport.h"
 
@@ -211,6 +212,59 @@ class BoardPainterTest : public QObject {
       sheet.Step = drawn;
       QVERIFY2(PaintBoard(sheet) == plainSheet, qPrintable(trace));
     }
+  }
+
+  // A named fish tints its base lines over the cover lines where they cross, its cover lines
+  // elsewhere, and outlines its fin in dashes; the rest of the board keeps its own look.
+  void aFishTintsItsLinesAndOutlinesItsFin() {
+    const struct {
+      bool Dark;
+      int Square;
+      double Ratio;
+    } cases[] = {{false, 44, 1}, {true, 44, 1}, {false, 61, 1}, {true, 30, 2}};
+    for (const auto& c : cases) {
+      const QString trace = QStringLiteral("dark %1, %2 at %3").arg(c.Dark).arg(c.Square).arg(c.Ratio);
+      TBoardView view;
+      view.Dark = c.Dark;
+      view.Square = c.Square;
+      view.DevicePixelRatio = c.Ratio;
+      view.Board.At(2, 5) = {4, true};  // a digit on a base line: its square takes the tint too
+      TStepDrawing& step = view.Step;
+      step.BaseRows = (1u << 0) | (1u << 4);  // rows 1 and 5
+      step.CoverCols = (1u << 1) | (1u << 6);  // columns 2 and 7
+      step.Fins.Include(8, 1);
+      step.Shown.SetMask(8, 1, NoteBit(5));
+      const QImage image = PaintBoard(view);
+      const TBoardPalette& palette = BoardPalette(c.Dark);
+      const int s = DeviceSquare(view);
+      const auto middle = [&](int col, int row) { return Pixel(image, (col - 1) * s + s / 2, (row - 1) * s + 2 * s / 3); };
+      QVERIFY2(middle(5, 1) == (palette.FishBase & 0xFFFFFF), qPrintable(trace));
+      QVERIFY2(middle(2, 1) == (palette.FishBase & 0xFFFFFF), qPrintable(trace));  // where lines cross
+      QVERIFY2(middle(2, 3) == (palette.FishCover & 0xFFFFFF), qPrintable(trace));
+      QVERIFY2(middle(7, 9) == (palette.FishCover & 0xFFFFFF), qPrintable(trace));
+      QVERIFY2(middle(5, 3) == (palette.Ground & 0xFFFFFF), qPrintable(trace));
+      QVERIFY2(Pixel(image, s + 2, 4 * s + 2) == (palette.FishBase & 0xFFFFFF), qPrintable(trace));  // r5c2's corner
+      // The fin's outline: dashes of the pattern's ink along each side, inside the square's lines.
+      const int thick = ScaledLength(3, s) | 1, rule = ScaledLength(2, s);
+      const int inset = thick / 2 + 1 + rule / 2;
+      const QRect top(7 * s + inset + 1, inset - rule / 2, s - 2 * inset - 2, rule);
+      const QRect left(7 * s + inset - rule / 2, inset + 1, rule, s - 2 * inset - 2);
+      for (const QRect& side : {top, left}) {
+        const int inked = CountNear(image, side, palette.StepPattern);
+        QVERIFY2(inked > 0 && inked < side.width() * side.height(), qPrintable(trace));
+      }
+      QVERIFY2(CountNear(image, QRect(6 * s + inset, inset, s - 2 * inset, s - 2 * inset), palette.StepPattern) == 0,
+               qPrintable(trace));  // r1c7 is no fin
+    }
+    // The screen reader hears the same: which line of the fish a square of the step is on, and the fin.
+    TBoardView view;
+    view.Step.BaseRows = 1u;
+    view.Step.CoverCols = 1u << 1;
+    view.Step.Fins.Include(8, 1);
+    for (const auto& [col, row] : {std::pair{8, 1}, {2, 4}, {5, 5}}) view.Step.Shown.SetMask(col, row, NoteBit(5));
+    QCOMPARE(CellText(view, 8, 1), QStringLiteral("row 1, column 8: empty, candidates 5, on the fish's base line, fin"));
+    QCOMPARE(CellText(view, 2, 4), QStringLiteral("row 4, column 2: empty, candidates 5, on the fish's cover line"));
+    QCOMPARE(CellText(view, 5, 5), QStringLiteral("row 5, column 5: empty, candidates 5"));
   }
 };
 

@@ -68,7 +68,9 @@ class DarkTest : public QObject {
                                                          {"box tint", board.BoxTint},
                                                          {"same-digit tint", board.SameDigitTint},
                                                          {"explained step", board.ExplainTint},
-                                                         {"mark", board.Mark}};
+                                                         {"mark", board.Mark},
+                                                         {"fish base line", board.FishBase},
+                                                         {"fish cover line", board.FishCover}};
     for (const auto& [inkName, ink] : boardInks)
       for (const auto& [groundName, ground] : boardGrounds)
         QVERIFY2(Contrast(ink, ground) >= 4.5,
@@ -107,6 +109,15 @@ class DarkTest : public QObject {
                  qPrintable(QStringLiteral("%1 and %2: %3:1")
                                 .arg(grounds[i].first, grounds[j].first)
                                 .arg(Contrast(grounds[i].second, grounds[j].second), 0, 'f', 2)));
+    // A named fish's lines meet every ground but the explained step's, whose squares they cover.
+    const std::pair<const char*, QRgb> fish[] = {{"fish base line", board.FishBase},
+                                                 {"fish cover line", board.FishCover}};
+    QVERIFY(Contrast(board.FishBase, board.FishCover) >= 1.15);
+    for (const auto& [fishName, tint] : fish)
+      for (const auto& [groundName, ground] : grounds)
+        if (ground != board.ExplainTint)
+          QVERIFY2(Contrast(tint, ground) >= 1.15,
+                   qPrintable(QStringLiteral("%1 and %2: %3:1").arg(fishName, groundName).arg(Contrast(tint, ground), 0, 'f', 2)));
   }
 
   // The notes as painted: small, thin digits whose strokes never reach the full ink, on every ground.

@@ -523,5 +523,37 @@ Would you like to save it?</translation>
         <source>forcing chains</source>
         <translation>forcing chains</translation>
     </message>
+    <message>
+        <source>%1: %3 hold %2 in %4 or %5; %6</source>
+        <translation>%1: %3 hold %2 in %4 or %5; %6</translation>
+    </message>
+    <message>
+        <source>%1: with %2 at %3, %4 is %2 and %5 has none; %6</source>
+        <translation>%1: with %2 at %3, %4 is %2 and %5 has none; %6</translation>
+    </message>
+    <message>
+        <source>%1: joined in %2, %3 or %4 is %5, so %6</source>
+        <translation>%1: joined in %2, %3 or %4 is %5, so %6</translation>
+    </message>
+    <message>
+        <source>%1: only %2 has three candidates; it must be %3, else two answers</source>
+        <translation>%1: only %2 has three candidates; it must be %3, else two answers</translation>
+    </message>
+    <message>
+        <source>%1: %2 alternate from %3 to %4, so %5</source>
+        <translation>%1: %2 alternate from %3 to %4, so %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in %3 or %4; both lose %5, else two answers</source>
+        <translation>%1: %2 is in %3 or %4; both lose %5, else two answers</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 is %4, else two answers; %5</source>
+        <translation>%1: %2 or %3 is %4, else two answers; %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 alone in %3 gives two answers; %4</source>
+        <translation>%1: %2 alone in %3 gives two answers; %4</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,37 @@ Would you like to save it?</source>
         <source>forcing chains</source>
         <translation>强制链</translation>
     </message>
+    <message>
+        <source>%1: %3 hold %2 in %4 or %5; %6</source>
+        <translation>%1：%3的%2只在%4或%5；%6</translation>
+    </message>
+    <message>
+        <source>%1: with %2 at %3, %4 is %2 and %5 has none; %6</source>
+        <translation>%1：%3若为%2，则%4为%2，%5便无处可填；%6</translation>
+    </message>
+    <message>
+        <source>%1: joined in %2, %3 or %4 is %5, so %6</source>
+        <translation>%1：两链在%2相连，%3或%4必为%5，故%6</translation>
+    </message>
+    <message>
+        <source>%1: only %2 has three candidates; it must be %3, else two answers</source>
+        <translation>%1：仅%2有三个候选数；它必为%3，否则两解</translation>
+    </message>
+    <message>
+        <source>%1: %2 alternate from %3 to %4, so %5</source>
+        <translation>%1：%2从%3到%4交替出现，故%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 is in %3 or %4; both lose %5, else two answers</source>
+        <translation>%1：%2必在%3或%4；二者删去%5，否则两解</translation>
+    </message>
+    <message>
+        <source>%1: %2 or %3 is %4, else two answers; %5</source>
+        <translation>%1：%2或%3必为%4，否则两解；%5</translation>
+    </message>
+    <message>
+        <source>%1: %2 alone in %3 gives two answers; %4</source>
+        <translation>%1：%3若只剩%2则有两解；%4</translation>
+    </message>
 </context>
 </TS>

@@ -113,6 +113,18 @@
         <source>%1 removed by the step</source>
         <translation>%1 removed by the step</translation>
     </message>
+    <message>
+        <source>on the fish&apos;s base line</source>
+        <translation>on the fish&apos;s base line</translation>
+    </message>
+    <message>
+        <source>on the fish&apos;s cover line</source>
+        <translation>on the fish&apos;s cover line</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>fin</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>

@@ -113,6 +113,18 @@
         <source>%1 removed by the step</source>
         <translation>此步删去%1</translation>
     </message>
+    <message>
+        <source>on the fish&apos;s base line</source>
+        <translation>在鱼的基线上</translation>
+    </message>
+    <message>
+        <source>on the fish&apos;s cover line</source>
+        <translation>在鱼的覆盖线上</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>鳍</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlayForm</name>
