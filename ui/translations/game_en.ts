@@ -523,5 +523,45 @@ Would you like to save it?</translation>
         <source>forcing chains</source>
         <translation>forcing chains</translation>
     </message>
+    <message>
+        <source>%1: %2 is %3 or %4 is %5, so %6</source>
+        <translation>%1: %2 is %3 or %4 is %5, so %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 split between %3 and %4; %5</source>
+        <translation>%1: %2 split between %3 and %4; %5</translation>
+    </message>
+    <message>
+        <source>%1: two sets linked by %2, so one holds %3; %4</source>
+        <translation>%1: two sets linked by %2, so one holds %3; %4</translation>
+    </message>
+    <message>
+        <source>%1: sets linked by %2, %3; an end has %4: %5</source>
+        <translation>%1: sets linked by %2, %3; an end has %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 gets %2</source>
+        <translation>%1 gets %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 without %3 breaks the position, so %4</source>
+        <translation>%1: %2 without %3 breaks the position, so %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 as %3 breaks the position, so %4</source>
+        <translation>%1: %2 as %3 breaks the position, so %4</translation>
+    </message>
+    <message>
+        <source>%1: wherever %2 goes in %3, %4</source>
+        <translation>%1: wherever %2 goes in %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: whether %2 is %3 or not, %4</source>
+        <translation>%1: whether %2 is %3 or not, %4</translation>
+    </message>
+    <message>
+        <source>%1: whatever %2 holds, %3</source>
+        <translation>%1: whatever %2 holds, %3</translation>
+    </message>
 </context>
 </TS>
