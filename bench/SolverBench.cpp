@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -130,15 +130,21 @@ void BM_ExplainedSolve(benchmark::State& state) {
   }
   for (const auto& [kind, counts] : finished)
     state.counters[kind + "_named_%"] = 100.0 * counts.first / counts.second;
-  // The slowest step: each step's search timed alone, from the position before it.
+  // The slowest step: each step's search timed alone, from the position before it, in this
+  // thread's CPU time so that other work on the machine does not count.
+  const auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  };
   double slowest = 0;
   for (const TNamedPuzzle& p : NamedSet()) {
     TLogicGrid g = TLogicGrid::FromSquares(p.FSquares);
     TStep step;
     for (;;) {
-      const auto begin = std::chrono::steady_clock::now();
+      const double begin = cpuMs();
       const bool found = !g.Solved() && FindStep(g, step);
-      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+      slowest = std::max(slowest, cpuMs() - begin);
       if (!found) break;
       ApplyStep(g, step);
     }
