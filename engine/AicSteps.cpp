@@ -15,6 +15,7 @@ struct TNode {
   uint8_t FSquares[3];
   uint32_t FHouses;  // the houses holding every square of the node
   uint64_t FMask[2];
+  uint64_t FSeen[2];  // the squares that see all of the node's
 };
 
 bool Overlap(const TNode& a, const TNode& b) {
@@ -25,6 +26,7 @@ struct TGraph {
   std::vector<TNode> FNodes;
   std::vector<std::vector<uint16_t>> FStrong, FWeak;
   int FCellNode[81][9];
+  uint64_t FDigitSquares[9][2];  // the squares holding each digit
 };
 
 void AddNode(TGraph& graph, int digit, const int* squares, int count) {
@@ -32,10 +34,13 @@ void AddNode(TGraph& graph, int digit, const int* squares, int count) {
   n.FDigit = static_cast<uint8_t>(digit);
   n.FCount = static_cast<uint8_t>(count);
   n.FHouses = (1u << 27) - 1;
+  n.FSeen[0] = n.FSeen[1] = ~uint64_t{0};
   for (int i = 0; i < count; ++i) {
     const int q = squares[i];
     n.FSquares[i] = static_cast<uint8_t>(q);
     n.FMask[q >> 6] |= uint64_t{1} << (q & 63);
+    n.FSeen[0] &= kPeerSets.FBits[q][0];
+    n.FSeen[1] &= kPeerSets.FBits[q][1];
     uint32_t houses = 0;
     for (const uint8_t h : kHouses.FSquareHouses[q]) houses |= 1u << h;
     n.FHouses &= houses;
@@ -64,20 +69,29 @@ void BuildGraph(const TLogicGrid& g, TGraph& graph) {
   const size_t n = graph.FNodes.size();
   graph.FStrong.assign(n, {});
   graph.FWeak.assign(n, {});
+  std::vector<uint16_t> byDigit[9];
+  for (size_t a = 0; a < n; ++a) byDigit[graph.FNodes[a].FDigit - 1].push_back(static_cast<uint16_t>(a));
+  for (int d = 1; d <= 9; ++d) {
+    graph.FDigitSquares[d - 1][0] = graph.FDigitSquares[d - 1][1] = 0;
+    for (int q = 0; q < 81; ++q)
+      if (g.FCand[q] & Bit(d)) graph.FDigitSquares[d - 1][q >> 6] |= uint64_t{1} << (q & 63);
+  }
   // Weak: the same digit in disjoint nodes of one house, or two digits of one square.
-  for (size_t a = 0; a < n; ++a)
-    for (size_t b = a + 1; b < n; ++b) {
-      const TNode& x = graph.FNodes[a];
-      const TNode& y = graph.FNodes[b];
-      bool weak = false;
-      if (x.FDigit == y.FDigit)
-        weak = (x.FHouses & y.FHouses) && !Overlap(x, y);
-      else
-        weak = x.FCount == 1 && y.FCount == 1 && x.FSquares[0] == y.FSquares[0];
-      if (!weak) continue;
-      graph.FWeak[a].push_back(static_cast<uint16_t>(b));
-      graph.FWeak[b].push_back(static_cast<uint16_t>(a));
-    }
+  const auto weak = [&](int a, int b) {
+    graph.FWeak[a].push_back(static_cast<uint16_t>(b));
+    graph.FWeak[b].push_back(static_cast<uint16_t>(a));
+  };
+  for (const auto& nodes : byDigit)
+    for (size_t i = 0; i < nodes.size(); ++i)
+      for (size_t j = i + 1; j < nodes.size(); ++j) {
+        const TNode& x = graph.FNodes[nodes[i]];
+        const TNode& y = graph.FNodes[nodes[j]];
+        if ((x.FHouses & y.FHouses) && !Overlap(x, y)) weak(nodes[i], nodes[j]);
+      }
+  for (int q = 0; q < 81; ++q)
+    for (int a = 0; a < 9; ++a)
+      for (int b = a + 1; b < 9; ++b)
+        if (graph.FCellNode[q][a] >= 0 && graph.FCellNode[q][b] >= 0) weak(graph.FCellNode[q][a], graph.FCellNode[q][b]);
   // Strong: two disjoint nodes that hold all of a house's places for the digit, or a square's
   // only two digits.
   for (int q = 0; q < 81; ++q)
@@ -132,6 +146,15 @@ void EndRemovals(const TLogicGrid& g, const TNode& x, const TNode& y, TStep& ste
   }
 }
 
+// Whether EndRemovals would find anything, without building a step.
+bool CanRemove(const TGraph& graph, const TNode& x, const TNode& y) {
+  if (x.FDigit == y.FDigit) {
+    const uint64_t* d = graph.FDigitSquares[x.FDigit - 1];
+    return (x.FSeen[0] & y.FSeen[0] & d[0]) || (x.FSeen[1] & y.FSeen[1] & d[1]);
+  }
+  return x.FCount == 1 && y.FCount == 1 && (x.FSquares[0] == y.FSquares[0] || SeesEachOther(x.FSquares[0], y.FSquares[0]));
+}
+
 }  // namespace
 
 // From each node, assumed false, the nodes that must then be true alternate with those that must
@@ -162,7 +185,7 @@ bool Aic(const TLogicGrid& g, TStep& step) {
         parent[to] = state;
         length[to] = length[state] + 1;
         queue[tail++] = to;
-        if (holds || next == start) continue;
+        if (holds || next == start || !CanRemove(graph, graph.FNodes[start], graph.FNodes[next])) continue;
         Begin(candidate, TTechnique::Aic, 0, -1);
         EndRemovals(g, graph.FNodes[start], graph.FNodes[next], candidate);
         if (!Removes(candidate)) continue;
