@@ -210,6 +210,10 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
     if (step.FPlaceSquare >= 0) EXPECT_EQ(step.FPlaceDigit, answer[step.FPlaceSquare]);
     for (int q = 0; q < 81; ++q) EXPECT_FALSE(step.FRemoved[q] & (1u << (answer[q] - 1))) << q;
   }
+  // r1c1 (12) and r5c5 (12) both linked to r1c5 (13) by 1, not by two digits: r5c1 may still be 2.
+  TStep step;
+  EXPECT_FALSE(FindStepOf(TTechnique::AlsXYWing, Position({"r1c1:12", "r1c5:13", "r5c5:12"}), step))
+      << DescribeStep(step);
 }
 
 // Two answers: the squares r1c1, r1c2, r4c1, r4c2 of a finished grid hold 1 and 2 either way
