@@ -168,7 +168,8 @@ bool Aic(const TLogicGrid& g, TStep& step) {
   int bestLength = 1 << 30;
   TStep candidate;
   for (int start = 0; start < n; ++start) {
-    if (graph.FStrong[start].empty()) continue;
+    // The ends are single candidates, so the step can name them; groups stand inside the chain.
+    if (graph.FStrong[start].empty() || graph.FNodes[start].FCount > 1) continue;
     std::fill(parent.begin(), parent.end(), -2);
     int head = 0, tail = 0;
     parent[2 * start] = -1;
@@ -185,7 +186,9 @@ bool Aic(const TLogicGrid& g, TStep& step) {
         parent[to] = state;
         length[to] = length[state] + 1;
         queue[tail++] = to;
-        if (holds || next == start || !CanRemove(graph, graph.FNodes[start], graph.FNodes[next])) continue;
+        if (holds || next == start || graph.FNodes[next].FCount > 1 ||
+            !CanRemove(graph, graph.FNodes[start], graph.FNodes[next]))
+          continue;
         Begin(candidate, TTechnique::Aic, 0, -1);
         EndRemovals(g, graph.FNodes[start], graph.FNodes[next], candidate);
         if (!Removes(candidate)) continue;
