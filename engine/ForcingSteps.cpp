@@ -23,14 +23,24 @@ struct TBranch {
   int8_t FCause[81];      // the square that made this one a single, -1 for the assumption
   uint8_t FBroken = kNever;  // round a square or house ran out of room
   int FRootSquare = -1, FRootDigit = 0;
+  // Where it broke: the candidate taken last there, and the square whose filling took it.
+  int FBrokenSquare = -1, FBrokenDigit = 0, FBrokenBy = -1;
 };
+
+void Break(TBranch& b, int round, int square, int digit, int by) {
+  if (b.FBroken != kNever) return;
+  b.FBroken = static_cast<uint8_t>(round);
+  b.FBrokenSquare = square;
+  b.FBrokenDigit = digit;
+  b.FBrokenBy = by;
+}
 
 void Take(TBranch& b, int q, int d, int round, int by) {
   if (!(b.FGrid.FCand[q] & Bit(d))) return;
   b.FGrid.FCand[q] &= static_cast<uint16_t>(~Bit(d));
   b.FGone[q][d - 1] = static_cast<uint8_t>(round);
   b.FGoneBy[q][d - 1] = static_cast<int8_t>(by);
-  if (!b.FGrid.FCand[q] && !b.FGrid.FValue[q] && b.FBroken == kNever) b.FBroken = static_cast<uint8_t>(round);
+  if (!b.FGrid.FCand[q] && !b.FGrid.FValue[q]) Break(b, round, q, d, by);
 }
 
 void Fill(TBranch& b, int q, int d, int round, int cause) {
@@ -41,7 +51,7 @@ void Fill(TBranch& b, int q, int d, int round, int cause) {
   b.FFilled[q] = static_cast<uint8_t>(round);
   b.FCause[q] = static_cast<int8_t>(cause);
   for (const uint8_t p : kHouses.FPeers[q]) {
-    if (b.FGrid.FValue[p] == d && b.FBroken == kNever) b.FBroken = static_cast<uint8_t>(round);
+    if (b.FGrid.FValue[p] == d) Break(b, round, p, d, q);
     Take(b, p, d, round, q);
   }
 }
@@ -77,7 +87,13 @@ void Propagate(TBranch& b) {
         }
         if (placed) continue;
         if (count == 0) {
-          if (b.FBroken == kNever) b.FBroken = static_cast<uint8_t>(round - 1);
+          int last = -1, square = -1;
+          for (const uint8_t q : kHouses.FHouseSquares[h])
+            if (b.FGone[q][d - 1] != kNever && b.FGone[q][d - 1] > last) {
+              last = b.FGone[q][d - 1];
+              square = q;
+            }
+          Break(b, round - 1, square, d, square >= 0 ? b.FGoneBy[square][d - 1] : -1);
           continue;
         }
         if (count != 1) continue;
@@ -97,11 +113,11 @@ void Propagate(TBranch& b) {
     if (n == 0) return;
     for (int i = 0; i < n && b.FBroken == kNever; ++i) {
       if (b.FGrid.FValue[squares[i]]) {
-        if (b.FGrid.FValue[squares[i]] != digits[i]) b.FBroken = static_cast<uint8_t>(round);
+        if (b.FGrid.FValue[squares[i]] != digits[i]) Break(b, round, squares[i], digits[i], squares[i]);
         continue;
       }
       if (!(b.FGrid.FCand[squares[i]] & Bit(digits[i]))) {
-        b.FBroken = static_cast<uint8_t>(round);
+        Break(b, round, squares[i], digits[i], b.FGoneBy[squares[i]][digits[i] - 1]);
         continue;
       }
       Fill(b, squares[i], digits[i], round, causes[i]);
@@ -114,6 +130,7 @@ void StartBranch(TBranch& b, const TLogicGrid& g) {
   std::fill(&b.FGone[0][0], &b.FGone[0][0] + 81 * 9, kNever);
   std::fill(std::begin(b.FFilled), std::end(b.FFilled), kNever);
   b.FBroken = kNever;
+  b.FBrokenSquare = b.FBrokenBy = -1;
 }
 
 // The square holds the digit, or (holds = false) does not.
@@ -166,27 +183,35 @@ TConclusion Common(const TLogicGrid& g, const TBranch* branches, int count) {
 // The fillings that lead from a branch's assumption to its conclusion, as links from the
 // conclusion back to the assumption: weak where a filling takes the concluded candidate, strong
 // where one filling makes the next a single.
-void LinkBack(TStep& step, const TBranch& b, const TConclusion& c) {
-  if (b.FBroken != kNever) return;
-  int from = c.FSquare, fromDigit = c.FDigit;
-  int q = c.FFill ? b.FCause[c.FSquare] : b.FGoneBy[c.FSquare][c.FDigit - 1];
-  bool strong = c.FFill;
-  if (!c.FFill && q == b.FRootSquare) strong = false;
+// A branch that broke shows the way to where it broke instead.
+void LinkBack(TStep& step, const TBranch& b, const TConclusion& c, int budget) {
+  const bool broken = b.FBroken != kNever;
+  if (broken && b.FBrokenSquare < 0) return;
+  // Gathered first, so that a chain too long to show keeps its end at the assumption.
+  TStep links;
+  int from = broken ? b.FBrokenSquare : c.FSquare, fromDigit = broken ? b.FBrokenDigit : c.FDigit;
+  int q = broken ? b.FBrokenBy : c.FFill ? b.FCause[c.FSquare] : b.FGoneBy[c.FSquare][c.FDigit - 1];
+  bool strong = !broken && c.FFill;
+  if (broken) step.FLooked.Add(from);
   for (int guard = 0; guard < 81; ++guard) {
     if (q < 0) {
       // Back at the assumption; a removed candidate is where the chain of a false one starts.
-      if (from != b.FRootSquare) AddLink(step, from, fromDigit, b.FRootSquare, b.FRootDigit, strong);
+      if (from != b.FRootSquare) AddLink(links, from, fromDigit, b.FRootSquare, b.FRootDigit, strong);
       step.FLooked.Add(b.FRootSquare);
-      return;
+      break;
     }
     const int digit = b.FGrid.FValue[q];
-    AddLink(step, from, fromDigit, q, digit, strong);
+    AddLink(links, from, fromDigit, q, digit, strong);
     step.FLooked.Add(q);
-    if (q == b.FRootSquare && b.FFilled[q] == 0) return;
+    if (q == b.FRootSquare && b.FFilled[q] == 0) break;
     strong = true;
     from = q;
     fromDigit = digit;
     q = b.FCause[q];
+  }
+  for (int k = std::max(0, links.FLinkCount - budget); k < links.FLinkCount; ++k) {
+    const TStepLink& l = links.FLinks[k];
+    AddLink(step, l.FFrom, l.FFromDigit, l.FTo, l.FToDigit, l.FStrong);
   }
 }
 
@@ -223,7 +248,7 @@ bool CellForcingChain(const TLogicGrid& g, TStep& step) {
   int n = 0;
   for (int d = 1; d <= 9; ++d)
     if (g.FCand[bestSquare] & Bit(d)) Assume(branches[n++], g, bestSquare, d, true);
-  for (int i = 0; i < n; ++i) LinkBack(step, branches[i], best);
+  for (int i = 0; i < n; ++i) LinkBack(step, branches[i], best, kMaxStepLinks / n);
   step.FLooked.Add(bestSquare);
   Conclude(step, g, best);
   return true;
@@ -255,7 +280,7 @@ bool HouseForcingChain(const TLogicGrid& g, TStep& step) {
   for (const uint8_t q : kHouses.FHouseSquares[bestHouse])
     if (g.FCand[q] & Bit(bestDigit)) {
       Assume(branches[n], g, q, bestDigit, true);
-      LinkBack(step, branches[n++], best);
+      LinkBack(step, branches[n++], best, kMaxStepLinks / 3);
       step.FLooked.Add(q);
     }
   Conclude(step, g, best);
@@ -284,8 +309,8 @@ bool DigitForcingChain(const TLogicGrid& g, TStep& step) {
   Begin(step, TTechnique::DigitForcingChain, Bit(bestDigit), -1);
   Assume(branches[0], g, bestSquare, bestDigit, true);
   Assume(branches[1], g, bestSquare, bestDigit, false);
-  LinkBack(step, branches[0], best);
-  LinkBack(step, branches[1], best);
+  LinkBack(step, branches[0], best, kMaxStepLinks / 2);
+  LinkBack(step, branches[1], best, kMaxStepLinks / 2);
   step.FLooked.Add(bestSquare);
   Conclude(step, g, best);
   return true;

@@ -193,10 +193,10 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
     std::string expected;
   } cases[] = {
       {TTechnique::AlsXYWing, alsPosition, true, "als-xy-wing 3679 r1c8,r2c7,r7c4,r7c8,r9c7 r7c7-67"},
-      {TTechnique::CellForcingChain, forcingPosition, true, "cell-forcing-chain 23 r1c2 r1c2=2"},
+      {TTechnique::CellForcingChain, forcingPosition, true, "cell-forcing-chain 23 r1c2,r2c5,r3c2,r6c2 r1c2=2"},
       // Cell forcing chains come first; these two are asked for alone.
-      {TTechnique::HouseForcingChain, forcingPosition, false, "house-forcing-chain 3 r5c5,r5c7 r5c7=3"},
-      {TTechnique::DigitForcingChain, forcingPosition, false, "digit-forcing-chain 7 r4c5 r4c5-7"},
+      {TTechnique::HouseForcingChain, forcingPosition, false, "house-forcing-chain 3 r2c3,r3c1,r5c3,r5c5,r5c7 r5c7=3"},
+      {TTechnique::DigitForcingChain, forcingPosition, false, "digit-forcing-chain 7 r3c6,r3c8,r4c5 r4c5-7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TechniqueName(c.technique));
