@@ -29,6 +29,23 @@ void ForEachSquare(const uint64_t mask[2], TVisit&& visit) {
     for (uint64_t m = mask[w]; m; m &= m - 1) visit(w * 64 + std::countr_zero(m));
 }
 
+// Calls visit(chosen) for every n-element choice out of 0..count-1; StepParts' ForEachChoice
+// holds four at most.
+template <class TVisit>
+void ForEachSubset(int count, int n, TVisit&& visit) {
+  if (n > count) return;
+  int chosen[kMaxAlsSize];
+  for (int i = 0; i < n; ++i) chosen[i] = i;
+  for (;;) {
+    visit(chosen);
+    int i = n - 1;
+    while (i >= 0 && chosen[i] == count - n + i) --i;
+    if (i < 0) return;
+    ++chosen[i];
+    for (int j = i + 1; j < n; ++j) chosen[j] = chosen[j - 1] + 1;
+  }
+}
+
 std::vector<TAls> AllAls(const TLogicGrid& g) {
   std::vector<TAls> sets;
   for (int h = 0; h < 27; ++h) {
@@ -36,7 +53,7 @@ std::vector<TAls> AllAls(const TLogicGrid& g) {
     for (const uint8_t q : kHouses.FHouseSquares[h])
       if (!g.FValue[q] && g.FCand[q]) empty[count++] = q;
     for (int size = 1; size <= kMaxAlsSize && size < count; ++size)
-      ForEachChoice(count, size, [&](const int* chosen) {
+      ForEachSubset(count, size, [&](const int* chosen) {
         TAls a{};
         for (int i = 0; i < size; ++i) {
           const int q = empty[chosen[i]];
@@ -44,7 +61,6 @@ std::vector<TAls> AllAls(const TLogicGrid& g) {
           a.FDigits |= g.FCand[q];
         }
         if (std::popcount(a.FDigits) == size + 1) sets.push_back(a);
-        return false;
       });
   }
   // A set lying in a box and a line is found from both: keep it once.

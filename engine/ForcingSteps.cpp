@@ -60,7 +60,7 @@ void Fill(TBranch& b, int q, int d, int round, int cause) {
 // breaks, or the rounds run out.
 void Propagate(TBranch& b) {
   for (int round = 1; round <= kMaxRounds && b.FBroken == kNever; ++round) {
-    int squares[256], digits[256], causes[256], n = 0;
+    int squares[81 + 243], digits[81 + 243], causes[81 + 243], n = 0;
     for (int q = 0; q < 81; ++q)
       if (!b.FGrid.FValue[q] && std::has_single_bit(b.FGrid.FCand[q])) {
         const int d = DigitOf(b.FGrid.FCand[q]);
