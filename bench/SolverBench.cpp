@@ -150,8 +150,8 @@ void BM_ExplainedSolve(benchmark::State& state) {
     }
   }
   state.counters["slowest_step_ms"] = slowest;
-  state.counters["puzzles/s"] =
-      benchmark::Counter(static_cast<double>(NamedSet().size()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(NamedSet().size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The answer count and the answer alone, as olvane-deal --solve --count prints them.
@@ -159,8 +159,8 @@ void BM_CountOnly(benchmark::State& state) {
   uint8_t answer[81];
   for (auto _ : state)
     for (const TNamedPuzzle& p : NamedSet()) benchmark::DoNotOptimize(CountAnswers(p.FSquares, answer));
-  state.counters["puzzles/s"] =
-      benchmark::Counter(static_cast<double>(NamedSet().size()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(NamedSet().size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_ExactSolveAndCount)->Unit(benchmark::kMillisecond);

@@ -63,7 +63,8 @@ void BuildGraph(const TLogicGrid& g, TGraph& graph) {
       for (int d = 1; d <= 9; ++d) {
         int squares[3], count = 0;
         for (const uint8_t q : kHouses.FHouseSquares[b])
-          if (kHouses.FSquareHouses[q][line < 9 ? 0 : 1] == line && (g.FCand[q] & Bit(d))) squares[count++] = q;
+          if (kHouses.FSquareHouses[q][line < 9 ? 0 : 1] == line && (g.FCand[q] & Bit(d)))
+            squares[count++] = q;
         if (count >= 2) AddNode(graph, d, squares, count);
       }
   const size_t n = graph.FNodes.size();
@@ -91,7 +92,8 @@ void BuildGraph(const TLogicGrid& g, TGraph& graph) {
   for (int q = 0; q < 81; ++q)
     for (int a = 0; a < 9; ++a)
       for (int b = a + 1; b < 9; ++b)
-        if (graph.FCellNode[q][a] >= 0 && graph.FCellNode[q][b] >= 0) weak(graph.FCellNode[q][a], graph.FCellNode[q][b]);
+        if (graph.FCellNode[q][a] >= 0 && graph.FCellNode[q][b] >= 0)
+          weak(graph.FCellNode[q][a], graph.FCellNode[q][b]);
   // Strong: two disjoint nodes that hold all of a house's places for the digit, or a square's
   // only two digits.
   for (int q = 0; q < 81; ++q)
@@ -110,7 +112,8 @@ void BuildGraph(const TLogicGrid& g, TGraph& graph) {
       if (total < 2 || total > 6) continue;
       std::vector<uint16_t> inside;
       for (size_t a = 0; a < n; ++a)
-        if (graph.FNodes[a].FDigit == d && (graph.FNodes[a].FHouses >> h & 1)) inside.push_back(static_cast<uint16_t>(a));
+        if (graph.FNodes[a].FDigit == d && (graph.FNodes[a].FHouses >> h & 1))
+          inside.push_back(static_cast<uint16_t>(a));
       for (size_t i = 0; i < inside.size(); ++i)
         for (size_t j = i + 1; j < inside.size(); ++j) {
           const TNode& x = graph.FNodes[inside[i]];
@@ -152,7 +155,8 @@ bool CanRemove(const TGraph& graph, const TNode& x, const TNode& y) {
     const uint64_t* d = graph.FDigitSquares[x.FDigit - 1];
     return (x.FSeen[0] & y.FSeen[0] & d[0]) || (x.FSeen[1] & y.FSeen[1] & d[1]);
   }
-  return x.FCount == 1 && y.FCount == 1 && (x.FSquares[0] == y.FSquares[0] || SeesEachOther(x.FSquares[0], y.FSquares[0]));
+  return x.FCount == 1 && y.FCount == 1 &&
+         (x.FSquares[0] == y.FSquares[0] || SeesEachOther(x.FSquares[0], y.FSquares[0]));
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ std::vector<TAls> AllAls(const TLogicGrid& g) {
     return a.FMask[1] != b.FMask[1] ? a.FMask[1] < b.FMask[1] : a.FMask[0] < b.FMask[0];
   });
   sets.erase(std::unique(sets.begin(), sets.end(),
-                         [](const TAls& a, const TAls& b) { return a.FMask[0] == b.FMask[0] && a.FMask[1] == b.FMask[1]; }),
+                         [](const TAls& a, const TAls& b) {
+                           return a.FMask[0] == b.FMask[0] && a.FMask[1] == b.FMask[1];
+                         }),
              sets.end());
   for (TAls& a : sets)
     for (int d = 1; d <= 9; ++d) {
@@ -96,7 +98,8 @@ bool Restricted(const TAls& a, const TAls& b, int d) {
 void RemoveSeeingBoth(const TLogicGrid& g, const TAls& a, const TAls& b, int z, TStep& step) {
   const uint64_t seen[2] = {a.FSeen[z - 1][0] & b.FSeen[z - 1][0], a.FSeen[z - 1][1] & b.FSeen[z - 1][1]};
   ForEachSquare(seen, [&](int q) {
-    if ((g.FCand[q] & Bit(z)) && !((a.FMask[q >> 6] | b.FMask[q >> 6]) >> (q & 63) & 1)) step.FRemoved[q] |= Bit(z);
+    if ((g.FCand[q] & Bit(z)) && !((a.FMask[q >> 6] | b.FMask[q >> 6]) >> (q & 63) & 1))
+      step.FRemoved[q] |= Bit(z);
   });
 }
 
@@ -226,7 +229,8 @@ bool SueDeCoq(const TLogicGrid& g, TStep& step) {
       }
       if (meetCount < 2) continue;
       for (const uint8_t q : kHouses.FHouseSquares[b])
-        if (!g.FValue[q] && g.FCand[q] && kHouses.FSquareHouses[q][line < 9 ? 0 : 1] != line) boxRest[boxCount++] = q;
+        if (!g.FValue[q] && g.FCand[q] && kHouses.FSquareHouses[q][line < 9 ? 0 : 1] != line)
+          boxRest[boxCount++] = q;
       // The meeting squares: all of them, or two of three.
       for (int skip = -1; skip < meetCount; ++skip) {
         if (skip >= 0 && meetCount < 3) break;

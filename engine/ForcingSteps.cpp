@@ -17,10 +17,10 @@ constexpr uint8_t kNever = 255;
 // made it a single (or -1 for the assumption itself).
 struct TBranch {
   TLogicGrid FGrid;
-  uint8_t FGone[81][9];   // round the candidate went, kNever while it stays
-  uint8_t FFilled[81];    // round the square was filled, kNever while empty
-  int8_t FGoneBy[81][9];  // the square whose filling took it
-  int8_t FCause[81];      // the square that made this one a single, -1 for the assumption
+  uint8_t FGone[81][9];      // round the candidate went, kNever while it stays
+  uint8_t FFilled[81];       // round the square was filled, kNever while empty
+  int8_t FGoneBy[81][9];     // the square whose filling took it
+  int8_t FCause[81];         // the square that made this one a single, -1 for the assumption
   uint8_t FBroken = kNever;  // round a square or house ran out of room
   int FRootSquare = -1, FRootDigit = 0;
   // Where it broke: the candidate taken last there, and the square whose filling took it.
@@ -58,8 +58,9 @@ void Fill(TBranch& b, int q, int d, int round, int cause) {
 
 // Rounds of singles, all the singles of a round at once, until none is left, the position
 // breaks, or the rounds run out.
-void Propagate(TBranch& b) {
-  for (int round = 1; round <= kMaxRounds && b.FBroken == kNever; ++round) {
+void Propagate(TBranch& b, int rounds) {
+  // The round after the last is looked at too, for a house its last round left without the digit.
+  for (int round = 1; round <= rounds + 1 && b.FBroken == kNever; ++round) {
     int squares[81 + 243], digits[81 + 243], causes[81 + 243], n = 0;
     for (int q = 0; q < 81; ++q)
       if (!b.FGrid.FValue[q] && std::has_single_bit(b.FGrid.FCand[q])) {
@@ -110,7 +111,7 @@ void Propagate(TBranch& b) {
         digits[n] = d;
         causes[n++] = by;
       }
-    if (n == 0) return;
+    if (n == 0 || round > rounds) return;
     for (int i = 0; i < n && b.FBroken == kNever; ++i) {
       if (b.FGrid.FValue[squares[i]]) {
         if (b.FGrid.FValue[squares[i]] != digits[i]) Break(b, round, squares[i], digits[i], squares[i]);
@@ -134,7 +135,8 @@ void StartBranch(TBranch& b, const TLogicGrid& g) {
 }
 
 // The square holds the digit, or (holds = false) does not.
-void Assume(TBranch& b, const TLogicGrid& g, int q, int d, bool holds) {
+// Rounds past the nearest conclusion found so far cannot give a nearer one: the search stops there.
+void Assume(TBranch& b, const TLogicGrid& g, int q, int d, bool holds, int rounds = kMaxRounds) {
   StartBranch(b, g);
   b.FRootSquare = q;
   b.FRootDigit = d;
@@ -142,7 +144,7 @@ void Assume(TBranch& b, const TLogicGrid& g, int q, int d, bool holds) {
     Fill(b, q, d, 0, -1);
   else
     Take(b, q, d, 0, -1);
-  Propagate(b);
+  Propagate(b, rounds);
 }
 
 // A conclusion every branch reaches: a square filled with a digit, or a candidate gone; the
@@ -152,10 +154,10 @@ struct TConclusion {
   bool FFill = false;
 };
 
+// A broken branch reaches everything when it breaks, and what it reached before, earlier.
 int RoundIn(const TBranch& b, int q, int d, bool fill) {
-  if (b.FBroken != kNever) return b.FBroken;
-  if (fill) return b.FGrid.FValue[q] == d ? b.FFilled[q] : kNever;
-  return b.FGone[q][d - 1];
+  const int reached = fill ? (b.FGrid.FValue[q] == d ? b.FFilled[q] : kNever) : b.FGone[q][d - 1];
+  return std::min<int>(reached, b.FBroken);
 }
 
 // The nearest conclusion of all branches that is not already known; fills before removals at
@@ -171,7 +173,8 @@ TConclusion Common(const TLogicGrid& g, const TBranch* branches, int count) {
       if (!(g.FCand[q] & Bit(d))) continue;
       for (const bool fill : {true, false}) {
         int round = 0;
-        for (int i = 0; i < count && round <= best.FRound; ++i) round = std::max(round, RoundIn(branches[i], q, d, fill));
+        for (int i = 0; i < count && round <= best.FRound; ++i)
+          round = std::max(round, RoundIn(branches[i], q, d, fill));
         if (round >= kNever) continue;
         if (round < best.FRound || (round == best.FRound && fill && !best.FFill)) best = {q, d, round, fill};
       }
@@ -224,6 +227,10 @@ void Conclude(TStep& step, const TLogicGrid& g, const TConclusion& c) {
   }
 }
 
+int Cap(const TConclusion& best) {
+  return std::min(kMaxRounds, best.FRound - 1);
+}
+
 }  // namespace
 
 // Every digit of a square, tried in turn, leads by singles to the same filling or removal.
@@ -236,7 +243,7 @@ bool CellForcingChain(const TLogicGrid& g, TStep& step) {
     if (g.FValue[q] || count < 2 || count > 3) continue;
     int n = 0;
     for (int d = 1; d <= 9; ++d)
-      if (g.FCand[q] & Bit(d)) Assume(branches[n++], g, q, d, true);
+      if (g.FCand[q] & Bit(d)) Assume(branches[n++], g, q, d, true, Cap(best));
     const TConclusion c = Common(g, branches, n);
     if (c.FRound < best.FRound) {
       best = c;
@@ -266,7 +273,7 @@ bool HouseForcingChain(const TLogicGrid& g, TStep& step) {
       if (count < 2 || count > 3) continue;
       int n = 0;
       for (int k = 0; k < 9; ++k)
-        if (places & (1u << k)) Assume(branches[n++], g, kHouses.FHouseSquares[h][k], d, true);
+        if (places & (1u << k)) Assume(branches[n++], g, kHouses.FHouseSquares[h][k], d, true, Cap(best));
       const TConclusion c = Common(g, branches, n);
       if (c.FRound < best.FRound) {
         best = c;
@@ -296,8 +303,8 @@ bool DigitForcingChain(const TLogicGrid& g, TStep& step) {
   for (int q = 0; q < 81; ++q)
     for (int d = 1; d <= 9; ++d) {
       if (g.FValue[q] || !(g.FCand[q] & Bit(d))) continue;
-      Assume(branches[0], g, q, d, true);
-      Assume(branches[1], g, q, d, false);
+      Assume(branches[0], g, q, d, true, Cap(best));
+      Assume(branches[1], g, q, d, false, Cap(best));
       const TConclusion c = Common(g, branches, 2);
       if (c.FRound < best.FRound) {
         best = c;

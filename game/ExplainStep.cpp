@@ -211,13 +211,15 @@ TText ForcingSentence(const TStep& step, const TText& name) {
   // The square or house the branches start from is the first looked-at square's.
   int start = -1;
   for (int q = 0; q < 81 && start < 0; ++q)
-    if (step.FLooked.Has(q) && (step.FHouse < 0 || kHouses.FSquareHouses[q][0] == step.FHouse ||
-                                kHouses.FSquareHouses[q][1] == step.FHouse || kHouses.FSquareHouses[q][2] == step.FHouse))
+    if (step.FLooked.Has(q) &&
+        (step.FHouse < 0 || kHouses.FSquareHouses[q][0] == step.FHouse ||
+         kHouses.FSquareHouses[q][1] == step.FHouse || kHouses.FSquareHouses[q][2] == step.FHouse))
       start = q;
   // A conclusion about a branch's own start: the other branches broke the position.
   const int root = step.FLinkCount ? step.FLinks[step.FLinkCount - 1].FTo : start;
   const int concluded = step.FPlaceSquare >= 0 ? step.FPlaceSquare : NarrowedSquares(step).front();
-  const uint16_t concludedDigits = step.FPlaceSquare >= 0 ? uint16_t(1u << (step.FPlaceDigit - 1)) : step.FRemoved[concluded];
+  const uint16_t concludedDigits =
+      step.FPlaceSquare >= 0 ? uint16_t(1u << (step.FPlaceDigit - 1)) : step.FRemoved[concluded];
   const bool broken = step.FTechnique == TTechnique::HouseForcingChain
                           ? concludedDigits == step.FDigits && step.FLooked.Has(concluded) &&
                                 (kHouses.FSquareHouses[concluded][0] == step.FHouse ||
@@ -225,8 +227,9 @@ TText ForcingSentence(const TStep& step, const TText& name) {
                                  kHouses.FSquareHouses[concluded][2] == step.FHouse)
                           : concluded == root;
   if (broken)
-    return TText::Of(step.FPlaceSquare >= 0 ? GAME_TEXT("GameText", "%1: %2 without %3 breaks the position, so %4")
-                                            : GAME_TEXT("GameText", "%1: %2 as %3 breaks the position, so %4"),
+    return TText::Of(step.FPlaceSquare >= 0
+                         ? GAME_TEXT("GameText", "%1: %2 without %3 breaks the position, so %4")
+                         : GAME_TEXT("GameText", "%1: %2 as %3 breaks the position, so %4"),
                      {name, SquareName(concluded), DigitList(concludedDigits), result});
   switch (step.FTechnique) {
     case TTechnique::HouseForcingChain:

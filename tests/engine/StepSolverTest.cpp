@@ -154,7 +154,8 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
     if (step.FPlaceSquare < 0) EXPECT_EQ(Removals(step), c.expected) << text;
     if (c.easiest) {
       ASSERT_TRUE(FindStep(Position(c.fires), step));
-      EXPECT_EQ(TechniqueName(step.FTechnique), std::string(TechniqueName(c.technique))) << DescribeStep(step);
+      EXPECT_EQ(TechniqueName(step.FTechnique), std::string(TechniqueName(c.technique)))
+          << DescribeStep(step);
     }
     EXPECT_FALSE(FindStepOf(c.technique, Position(c.stays), step)) << DescribeStep(step);
   }
@@ -193,9 +194,11 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
     std::string expected;
   } cases[] = {
       {TTechnique::AlsXYWing, alsPosition, true, "als-xy-wing 3679 r1c8,r2c7,r7c4,r7c8,r9c7 r7c7-67"},
-      {TTechnique::CellForcingChain, forcingPosition, true, "cell-forcing-chain 23 r1c2,r2c5,r3c2,r6c2 r1c2=2"},
+      {TTechnique::CellForcingChain, forcingPosition, true,
+       "cell-forcing-chain 347 r1c4,r1c9,r2c7,r3c6,r3c7,r3c8,r4c5 r4c5-7"},
       // Cell forcing chains come first; these two are asked for alone.
-      {TTechnique::HouseForcingChain, forcingPosition, false, "house-forcing-chain 3 r2c3,r3c1,r5c3,r5c5,r5c7 r5c7=3"},
+      {TTechnique::HouseForcingChain, forcingPosition, false,
+       "house-forcing-chain 3 r1c9,r2c1,r2c5,r2c7,r3c6,r3c7,r3c8,r4c8,r5c6,r6c4,r7c4,r9c6 r2c7-3"},
       {TTechnique::DigitForcingChain, forcingPosition, false, "digit-forcing-chain 7 r3c6,r3c8,r4c5 r4c5-7"},
   };
   for (const auto& c : cases) {
@@ -219,7 +222,8 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
 // Two answers: the squares r1c1, r1c2, r4c1, r4c2 of a finished grid hold 1 and 2 either way
 // round, so no forcing chain may conclude anything.
 TEST(StepSolver, ForcingChainsConcludeNothingWhereBothBranchesHold) {
-  const std::string answer = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+  const std::string answer =
+      "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
   uint8_t squares[81];
   for (int q = 0; q < 81; ++q) squares[q] = static_cast<uint8_t>(answer[q] - '0');
   for (const int q : {0, 1, 27, 28}) squares[q] = 0;
@@ -325,7 +329,8 @@ TEST(StepSolver, StepsOnTheNamedSetAgreeWithTheAnswer) {
     RateByLogic(puzzle, &steps);
     TLogicGrid g = TLogicGrid::FromSquares(puzzle);
     for (const TStep& step : steps) {
-      if (step.FPlaceSquare >= 0) ASSERT_EQ(step.FPlaceDigit, answer[step.FPlaceSquare]) << DescribeStep(step);
+      if (step.FPlaceSquare >= 0)
+        ASSERT_EQ(step.FPlaceDigit, answer[step.FPlaceSquare]) << DescribeStep(step);
       for (int q = 0; q < 81; ++q)
         ASSERT_FALSE(step.FRemoved[q] & (1u << (answer[q] - 1))) << DescribeStep(step);
       ApplyStep(g, step);

@@ -205,11 +205,14 @@ TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
       "14 124 24 67 =8 =3 59 679 579 =8 =6 =7 =4 =9 =5 =2 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
   // Both digits of r3c8 lead to r8c9 losing 3.
   const std::string bothWays =
-      "=6 =7 12 =8 =4 =9 25 =3 125 89 89 125 12 25 =3 =7 =6 =4 35 24 12345 127 =6 1257 =9 12 =8 357 46 3457 23479 2357 24567 =1 =8 23569 =2 468 345 13469 358 "
-      "1456 3456 49 =7 3578 =1 =9 23467 23578 24567 23456 24 2356 =1 =5 =6 234 =9 247 =8 247 23 =4 29 =8 =5 37 267 236 1279 1369 79 =3 27 246 =1 =8 46 =5 269";
-  const std::string sueDeCoq = 
-      "1234 1234 123456789 123456789 12 123456789 123456789 123456789 123456789 34 123456789 1234"
-      "56789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789 123456789";
+      "=6 =7 12 =8 =4 =9 25 =3 125 89 89 125 12 25 =3 =7 =6 =4 35 24 12345 127 =6 1257 =9 12 =8 357 46 3457 "
+      "23479 2357 24567 =1 =8 23569 =2 468 345 13469 358 "
+      "1456 3456 49 =7 3578 =1 =9 23467 23578 24567 23456 24 2356 =1 =5 =6 234 =9 247 =8 247 23 =4 29 =8 =5 "
+      "37 267 236 1279 1369 79 =3 27 246 =1 =8 46 =5 269";
+  // r1c1, r1c2 (1234) with r1c5 (12) and r2c1 (34); every other square keeps all nine digits.
+  std::string sueDeCoq;
+  for (int q = 0; q < 81; ++q)
+    sueDeCoq += q < 2 ? "1234 " : q == 4 ? "12 " : q == 9 ? "34 " : "123456789 ";
   const struct {
     TTechnique Technique;
     const std::string& Position;
@@ -217,14 +220,17 @@ TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
   } cases[] = {
       {TTechnique::Aic, aic, "Alternating chain: r4c1 is 5 or r4c5 is 8, so r4c1 loses 8"},
       {TTechnique::AlsXZ, alsXz, "ALS-XZ: two sets linked by 9, so one holds 7; r3c7 loses 7"},
-      {TTechnique::AlsXYWing, als, "ALS-XY-wing: sets linked by 9, 3; an end has 6 and 7: r7c7 loses 6 and 7"},
+      {TTechnique::AlsXYWing, als,
+       "ALS-XY-wing: sets linked by 9, 3; an end has 6 and 7: r7c7 loses 6 and 7"},
       {TTechnique::SueDeCoq, sueDeCoq,
        "Sue de Coq: 1, 2, 3 and 4 split between row 1 and box 1; r1c3 loses 1, 2, 3 and 4; …"},
-      {TTechnique::CellForcingChain, forcing, "Cell forcing chain: r1c2 without 2 breaks the position, so r1c2 gets 2"},
+      {TTechnique::CellForcingChain, forcing,
+       "Cell forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
       {TTechnique::CellForcingChain, bothWays, "Cell forcing chain: whatever r3c8 holds, r8c9 loses 3"},
       {TTechnique::HouseForcingChain, forcing,
-       "House forcing chain: r5c7 without 3 breaks the position, so r5c7 gets 3"},
-      {TTechnique::DigitForcingChain, forcing, "Digit forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
+       "House forcing chain: r2c7 as 3 breaks the position, so r2c7 loses 3"},
+      {TTechnique::DigitForcingChain, forcing,
+       "Digit forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
   };
   for (const auto& c : cases) {
     TStep step;

@@ -71,8 +71,10 @@ int RunSolveCommand(const std::vector<std::string>& args, std::istream* in, TDea
     else
       file = &arg;
   }
-  if (!solve) return BadCall(err, (withSteps ? "--steps" : "--no-rating") + std::string(" goes with --solve"), usage);
-  if (withSteps && !withRating) return BadCall(err, "--steps lists the rated solve: not with --no-rating", usage);
+  if (!solve)
+    return BadCall(err, (withSteps ? "--steps" : "--no-rating") + std::string(" goes with --solve"), usage);
+  if (withSteps && !withRating)
+    return BadCall(err, "--steps lists the rated solve: not with --no-rating", usage);
 
   std::ifstream opened;
   const bool fromFile = file && *file != "-";
