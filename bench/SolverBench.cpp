@@ -3,7 +3,10 @@
 // the same run when its library is there. Each iteration goes through the whole set.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,8 +86,87 @@ BENCHMARK(BM_QqwingSolve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QqwingSolveAndCount)->Unit(benchmark::kMillisecond);
 #endif
 
+// The named puzzles: NamedPuzzles.txt's "extreme" and "unreasonable" lines (made with
+// `sgt-solo --generate N 3x3de` and `3x3du`) and the hard set as "expert".
+struct TNamedPuzzle {
+  std::string FKind;
+  uint8_t FSquares[81];
+};
+
+const std::vector<TNamedPuzzle>& NamedSet() {
+  static const std::vector<TNamedPuzzle> set = [] {
+    std::vector<TNamedPuzzle> puzzles;
+    std::ifstream in(OLVANE_NAMED_PUZZLES);
+    std::string kind, line;
+    while (in >> kind >> line) {
+      TNamedPuzzle p{kind, {}};
+      for (int q = 0; q < 81; ++q) p.FSquares[q] = line[q] >= '1' && line[q] <= '9' ? line[q] - '0' : 0;
+      puzzles.push_back(p);
+    }
+    for (const TPuzzle& hard : HardSet()) {
+      TNamedPuzzle p{"expert", {}};
+      std::copy(std::begin(hard.FSquares), std::end(hard.FSquares), p.FSquares);
+      puzzles.push_back(p);
+    }
+    return puzzles;
+  }();
+  return set;
+}
+
+// The whole explained solve of every named puzzle, steps kept. Counters: the share of each kind
+// the named techniques finish, and the slowest single step found (its search, in ms).
+void BM_ExplainedSolve(benchmark::State& state) {
+  std::vector<TStep> steps;
+  for (auto _ : state)
+    for (const TNamedPuzzle& p : NamedSet()) {
+      steps.clear();
+      benchmark::DoNotOptimize(RateByLogic(p.FSquares, &steps));
+    }
+  std::map<std::string, std::pair<int, int>> finished;  // kind: finished, all
+  for (const TNamedPuzzle& p : NamedSet()) {
+    auto& [done, all] = finished[p.FKind];
+    ++all;
+    done += RateByLogic(p.FSquares, nullptr) != TRating::Search;
+  }
+  for (const auto& [kind, counts] : finished)
+    state.counters[kind + "_named_%"] = 100.0 * counts.first / counts.second;
+  // The slowest step: each step's search timed alone, from the position before it, in this
+  // thread's CPU time so that other work on the machine does not count.
+  const auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+  };
+  double slowest = 0;
+  for (const TNamedPuzzle& p : NamedSet()) {
+    TLogicGrid g = TLogicGrid::FromSquares(p.FSquares);
+    TStep step;
+    for (;;) {
+      const double begin = cpuMs();
+      const bool found = !g.Solved() && FindStep(g, step);
+      slowest = std::max(slowest, cpuMs() - begin);
+      if (!found) break;
+      ApplyStep(g, step);
+    }
+  }
+  state.counters["slowest_step_ms"] = slowest;
+  state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(NamedSet().size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The answer count and the answer alone, as olvane-deal --solve --count prints them.
+void BM_CountOnly(benchmark::State& state) {
+  uint8_t answer[81];
+  for (auto _ : state)
+    for (const TNamedPuzzle& p : NamedSet()) benchmark::DoNotOptimize(CountAnswers(p.FSquares, answer));
+  state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(NamedSet().size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
 BENCHMARK(BM_ExactSolveAndCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepByStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplainedSolve)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CountOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -254,8 +254,78 @@ TText ChainSentence(const TStep& step, const TText& name) {
   if (step.FLinkCount == 0) return TText::Of(GAME_TEXT("GameText", "%1: %2"), {name, lose});
   // The links run from the chain's far end back to where it started.
   const int end = step.FLinks[0].FFrom, begin = step.FLinks[step.FLinkCount - 1].FTo;
+  if (step.FTechnique == TTechnique::Aic) {
+    // The ends may hold different digits: name each with its own.
+    const TStepLink& first = step.FLinks[step.FLinkCount - 1];
+    return TText::Of(GAME_TEXT("GameText", "%1: %2 is %3 or %4 is %5, so %6"),
+                     {name, SquareName(begin), TText::Number(first.FToDigit), SquareName(end),
+                      TText::Number(step.FLinks[0].FFromDigit), lose});
+  }
   return TText::Of(GAME_TEXT("GameText", "%1: %2 is in %3 or in %4, the chain's ends, so %5"),
                    {name, digit, SquareName(begin), SquareName(end), lose});
+}
+
+// The removed digits of an almost-locked-set step are the ones its end sets hold between them.
+TText AlsSentence(const TStep& step, const TText& name) {
+  const TText lose = Losses(step);
+  const TText z = DigitList(RemovedDigits(step));
+  if (step.FTechnique == TTechnique::SueDeCoq) {
+    int box = -1;
+    for (int q = 0; q < 81 && box < 0; ++q)
+      if (step.FLooked.Has(q) && kHouses.FSquareHouses[q][2] != step.FHouse &&
+          kHouses.FSquareHouses[q][step.FHouse < 9 ? 0 : 1] == step.FHouse)
+        box = kHouses.FSquareHouses[q][2];
+    return TText::Of(GAME_TEXT("GameText", "%1: %2 split between %3 and %4; %5"),
+                     {name, DigitList(step.FDigits), HouseName(step.FHouse), HouseName(box), lose});
+  }
+  if (step.FLinkCount == 0) return TText::Of(GAME_TEXT("GameText", "%1: %2"), {name, lose});
+  if (step.FTechnique == TTechnique::AlsXZ)
+    return TText::Of(GAME_TEXT("GameText", "%1: two sets linked by %2, so one holds %3; %4"),
+                     {name, TText::Number(step.FLinks[0].FFromDigit), z, lose});
+  return TText::Of(GAME_TEXT("GameText", "%1: sets linked by %2, %3; an end has %4: %5"),
+                   {name, TText::Number(step.FLinks[0].FFromDigit),
+                    TText::Number(step.FLinks[step.FLinkCount - 1].FFromDigit), z, lose});
+}
+
+// What every branch of a forcing chain comes to: a digit placed or candidates removed.
+TText ForcingSentence(const TStep& step, const TText& name) {
+  const TText result = step.FPlaceSquare >= 0
+                           ? TText::Of(GAME_TEXT("GameText", "%1 gets %2"),
+                                       {SquareName(step.FPlaceSquare), TText::Number(step.FPlaceDigit)})
+                           : Losses(step);
+  // The square or house the branches start from is the first looked-at square's.
+  int start = -1;
+  for (int q = 0; q < 81 && start < 0; ++q)
+    if (step.FLooked.Has(q) &&
+        (step.FHouse < 0 || kHouses.FSquareHouses[q][0] == step.FHouse ||
+         kHouses.FSquareHouses[q][1] == step.FHouse || kHouses.FSquareHouses[q][2] == step.FHouse))
+      start = q;
+  // A conclusion about a branch's own start: the other branches broke the position.
+  const int root = step.FLinkCount ? step.FLinks[step.FLinkCount - 1].FTo : start;
+  const int concluded = step.FPlaceSquare >= 0 ? step.FPlaceSquare : NarrowedSquares(step).front();
+  const uint16_t concludedDigits =
+      step.FPlaceSquare >= 0 ? uint16_t(1u << (step.FPlaceDigit - 1)) : step.FRemoved[concluded];
+  const bool broken = step.FTechnique == TTechnique::HouseForcingChain
+                          ? concludedDigits == step.FDigits && step.FLooked.Has(concluded) &&
+                                (kHouses.FSquareHouses[concluded][0] == step.FHouse ||
+                                 kHouses.FSquareHouses[concluded][1] == step.FHouse ||
+                                 kHouses.FSquareHouses[concluded][2] == step.FHouse)
+                          : concluded == root;
+  if (broken)
+    return TText::Of(step.FPlaceSquare >= 0
+                         ? GAME_TEXT("GameText", "%1: %2 without %3 breaks the position, so %4")
+                         : GAME_TEXT("GameText", "%1: %2 as %3 breaks the position, so %4"),
+                     {name, SquareName(concluded), DigitList(concludedDigits), result});
+  switch (step.FTechnique) {
+    case TTechnique::HouseForcingChain:
+      return TText::Of(GAME_TEXT("GameText", "%1: wherever %2 goes in %3, %4"),
+                       {name, DigitList(step.FDigits), HouseName(step.FHouse), result});
+    case TTechnique::DigitForcingChain:
+      return TText::Of(GAME_TEXT("GameText", "%1: whether %2 is %3 or not, %4"),
+                       {name, SquareName(root), DigitList(step.FDigits), result});
+    default:
+      return TText::Of(GAME_TEXT("GameText", "%1: whatever %2 holds, %3"), {name, SquareName(root), result});
+  }
 }
 
 }  // namespace
@@ -344,6 +414,10 @@ TText StepSentence(const TStep& step) {
       return WingSentence(step, name);
     case TRating::Uniqueness:
       return UniquenessSentence(step, name);
+    case TRating::Als:
+      return AlsSentence(step, name);
+    case TRating::Forcing:
+      return ForcingSentence(step, name);
     default:
       break;
   }

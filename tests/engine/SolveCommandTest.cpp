@@ -47,6 +47,11 @@ TRun Solve(const std::string& input, std::vector<std::string> args = {"--solve"}
 const std::string kHard = "....24....65...3.8..2....4...4..6.5..96.1...2.5134.96...............15...8.5.....";
 const std::string kHardGrid =
     "938624715465179328712853649374296851896715432251348967547932186629481573183567294";
+// One the named techniques do not finish ("AI Escargot").
+const std::string kSearch =
+    "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..";
+const std::string kSearchGrid =
+    "162857493534129678789643521475312986913586742628794135356478219241935867897261354";
 
 TEST(SolveCommand, AnswersEachLine) {
   std::string zeros = kPuzzle67387906;
@@ -65,13 +70,19 @@ TEST(SolveCommand, AnswersEachLine) {
       {clash, "0 - -"},
       {std::string(81, '.'), "2 - -"},
       {std::string(81, '0'), "2 - -"},
-      {kHard, "1 " + kHardGrid + " search"},
+      {kHard, "1 " + kHardGrid + " chain"},
+      {kSearch, "1 " + kSearchGrid + " search"},
   };
   for (const auto& c : cases) {
     const TRun r = Solve(c.line + "\n");
     EXPECT_EQ(r.Status, 0) << c.line;
     EXPECT_EQ(r.Out, c.expected + "\n") << c.line;
     EXPECT_EQ(r.Err, "");
+    // Without the rating: the same count and answer, and nothing after them.
+    const TRun count = Solve(c.line + "\n", {"--no-rating", "--solve"});
+    EXPECT_EQ(count.Status, 0) << c.line;
+    EXPECT_EQ(count.Out, c.expected.substr(0, c.expected.rfind(' ')) + "\n") << c.line;
+    EXPECT_EQ(count.Err, "");
   }
 }
 
@@ -201,14 +212,16 @@ TEST(SolveCommand, StepsFollowTheirPuzzle) {
   const TRun single = Solve(kPuzzle67387906 + "\n", {"--steps", "--solve"});
   EXPECT_EQ(single.Status, 0);
   ExpectStepsFillTheAnswer(single.Out, kPuzzle67387906, kGrid67387906, "naked-single");
-  const TRun hard = Solve(kHard + "\n", {"--solve", "-", "--steps"});
-  ExpectStepsFillTheAnswer(hard.Out, kHard, kHardGrid, "search");
+  const TRun search = Solve(kSearch + "\n", {"--solve", "-", "--steps"});
+  ExpectStepsFillTheAnswer(search.Out, kSearch, kSearchGrid, "search");
   // No answer, no steps.
   EXPECT_EQ(Solve(std::string(81, '.') + "\n", {"--solve", "--steps"}).Out, "2 - -\n");
 }
 
 TEST(SolveCommand, BadCallsAndUnreadableFiles) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--steps"},
+                                               {"--no-rating"},
+                                               {"--solve", "--steps", "--no-rating"},
                                                {"--solve", "a", "b"},
                                                {"--solve", "--level", "3"},
                                                {"--solve", "/nonexistent/puzzles.txt"},
@@ -237,7 +250,10 @@ TEST(SolveCommand, TheDealToolHandsOverAndReadsAFile) {
   TTextOutput out;
   std::ostringstream err;
   EXPECT_EQ(RunDealTool({"--solve", path}, out, err), 0);
-  EXPECT_EQ(out.Text, "1 " + kGrid67387906 + " single\n1 " + kHardGrid + " search\n");
+  EXPECT_EQ(out.Text, "1 " + kGrid67387906 + " single\n1 " + kHardGrid + " chain\n");
+  TTextOutput counted;
+  EXPECT_EQ(RunDealTool({"--no-rating", "--solve", path}, counted, err), 0);
+  EXPECT_EQ(counted.Text, "1 " + kGrid67387906 + "\n1 " + kHardGrid + "\n");
   TTextOutput bad;
   EXPECT_EQ(RunDealTool({"--level", "3", "--solve", path}, bad, err), 2);
   EXPECT_EQ(bad.Text, "");

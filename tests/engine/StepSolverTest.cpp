@@ -196,6 +196,24 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
        "r1c9-1 r5c1-1",
        {"r1c1:12", "r1c5:23", "r5c5:34", "r5c9:45"},
        true},
+      // 1 in r1c1 or r5c1, 2 in r5c1 or r5c9, 3 in r5c9 or r1c9: r1c1 is 1 or r1c9 is 3.
+      {TTechnique::Aic,
+       {"c1:-1", "r5:-2", "c9:-3", "r1c1:135", "r5c1:129", "r5c9:239", "r1c9:137"},
+       "r1c1-3 r1c9-1",
+       {"c1:-1", "r5:-2", "c9:-3", "r1c1:135", "r5c1:129", "r5c9:239", "r1c9:137", "r9c9:39"},
+       true},
+      // r1c1 (12) and r5c1, r5c2, r5c3 (1234) share 1 only in column 1: one of them has 2.
+      {TTechnique::AlsXZ,
+       {"r1c1:12", "r5c1:134", "r5c2:24", "r5c3:34"},
+       "r1c2-2 r2c2-2 r3c2-2 r4c1-2 r6c1-2",
+       {"r1c1:12", "r5c1:134", "r5c2:24", "r5c3:345"},
+       true},
+      // r1c1, r1c2 (1234) with r1c5 (12) in row 1 and r2c1 (34) in box 1: four squares, four digits.
+      // Box 1's three squares and r1c5 also make an ALS-XZ, which comes first and removes less.
+      {TTechnique::SueDeCoq,
+       {"r1c1:1234", "r1c2:1234", "r1c5:12", "r2c1:34"},
+       "r1c3-1234 r1c4-12 r1c6-12 r1c7-12 r1c8-12 r1c9-12 r2c2-34 r2c3-34 r3c1-34 r3c2-34 r3c3-34",
+       {"r1c1:1234", "r1c2:1234", "r1c5:12", "r2c1:35"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TechniqueName(c.technique));
@@ -205,7 +223,11 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
     const std::string text = DescribeStep(step);
     EXPECT_EQ(text.substr(text.size() - c.expected.size()), c.expected) << text;
     if (step.FPlaceSquare < 0) EXPECT_EQ(Removals(step), c.expected) << text;
-    if (c.needed) EXPECT_TRUE(FindStep(Position(c.fires), step) && step.FTechnique == c.technique) << DescribeStep(step);
+    if (c.needed) {
+      ASSERT_TRUE(FindStep(Position(c.fires), step));
+      EXPECT_EQ(TechniqueName(step.FTechnique), std::string(TechniqueName(c.technique)))
+          << DescribeStep(step);
+    }
     EXPECT_FALSE(FindStepOf(c.technique, Position(c.stays), step)) << DescribeStep(step);
   }
 }
@@ -242,6 +264,80 @@ TEST(StepSolver, BugPlusOnePlacesTheDigitThatBreaksTheDeadlyPattern) {
   // A second square with three candidates: no longer one step from the pattern.
   g.FCand[0] |= static_cast<uint16_t>(std::bit_floor(unsigned(kAllDigitBits & ~g.FCand[0])));
   EXPECT_FALSE(FindStepOf(TTechnique::BugPlusOne, g, step)) << DescribeStep(step);
+}
+
+// A position as 81 squares row by row: "=7" a placed digit, "258" an empty square's candidates.
+TLogicGrid Grid(const std::string& text) {
+  TLogicGrid g;
+  std::istringstream words(text);
+  std::string word;
+  for (int q = 0; q < 81 && words >> word; ++q) {
+    if (word[0] == '=')
+      g.FValue[q] = static_cast<uint8_t>(word[1] - '0');
+    else
+      g.FCand[q] = Mask(word);
+  }
+  return g;
+}
+
+// Positions met solving hard puzzles (the first of each kind in the named set), where the
+// technique is the easiest step, and what it does there.
+TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
+  // From sgt-solo's extreme 3x3:... puzzles of bench/NamedPuzzles.txt.
+  const std::string alsPosition =
+      "=7 23 289 35 =6 =1 =4 39 589 346 =5 14 =9 347 =8 367 =2 17 3469 134 189 =2 3457 47 3569 3679 15789 "
+      "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
+      "14 124 247 67 =8 =3 25679 679 579 =8 =6 27 =4 =9 =5 27 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
+  const std::string forcingPosition =
+      "=7 23 289 35 =6 =1 =4 39 589 346 =5 14 =9 347 =8 367 =2 17 3469 134 189 =2 3457 47 3569 3679 15789 "
+      "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
+      "14 124 24 67 =8 =3 59 679 579 =8 =6 =7 =4 =9 =5 =2 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
+  const struct {
+    TTechnique technique;
+    const std::string& position;
+    bool easiest;
+    std::string expected;
+  } cases[] = {
+      {TTechnique::AlsXYWing, alsPosition, true, "als-xy-wing 3679 r1c8,r2c7,r7c4,r7c8,r9c7 r7c7-67"},
+      {TTechnique::CellForcingChain, forcingPosition, true,
+       "cell-forcing-chain 347 r1c4,r1c9,r2c7,r3c6,r3c7,r3c8,r4c5 r4c5-7"},
+      // Cell forcing chains come first; these two are asked for alone.
+      {TTechnique::HouseForcingChain, forcingPosition, false,
+       "house-forcing-chain 3 r1c9,r2c1,r2c5,r2c7,r3c6,r3c7,r3c8,r4c8,r5c6,r6c4,r7c4,r9c6 r2c7-3"},
+      {TTechnique::DigitForcingChain, forcingPosition, false, "digit-forcing-chain 7 r3c6,r3c8,r4c5 r4c5-7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(TechniqueName(c.technique));
+    const TLogicGrid g = Grid(c.position);
+    TStep step;
+    ASSERT_TRUE(c.easiest ? FindStep(g, step) : FindStepOf(c.technique, g, step));
+    EXPECT_EQ(DescribeStep(step), c.expected);
+    // The placed digits have one answer; the step agrees with it.
+    uint8_t answer[81];
+    ASSERT_EQ(CountAnswers(g.FValue, answer), 1);
+    if (step.FPlaceSquare >= 0) EXPECT_EQ(step.FPlaceDigit, answer[step.FPlaceSquare]);
+    for (int q = 0; q < 81; ++q) EXPECT_FALSE(step.FRemoved[q] & (1u << (answer[q] - 1))) << q;
+  }
+  // r1c1 (12) and r5c5 (12) both linked to r1c5 (13) by 1, not by two digits: r5c1 may still be 2.
+  TStep step;
+  EXPECT_FALSE(FindStepOf(TTechnique::AlsXYWing, Position({"r1c1:12", "r1c5:13", "r5c5:12"}), step))
+      << DescribeStep(step);
+}
+
+// Two answers: the squares r1c1, r1c2, r4c1, r4c2 of a finished grid hold 1 and 2 either way
+// round, so no forcing chain may conclude anything.
+TEST(StepSolver, ForcingChainsConcludeNothingWhereBothBranchesHold) {
+  const std::string answer =
+      "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+  uint8_t squares[81];
+  for (int q = 0; q < 81; ++q) squares[q] = static_cast<uint8_t>(answer[q] - '0');
+  for (const int q : {0, 1, 27, 28}) squares[q] = 0;
+  const TLogicGrid g = TLogicGrid::FromSquares(squares);
+  for (const TTechnique t :
+       {TTechnique::CellForcingChain, TTechnique::HouseForcingChain, TTechnique::DigitForcingChain}) {
+    TStep step;
+    EXPECT_FALSE(FindStepOf(t, g, step)) << DescribeStep(step);
+  }
 }
 
 TEST(StepSolver, StepsNameWhatTheyLookAt) {
@@ -313,14 +409,44 @@ TEST(StepSolver, StepsOnTheHardSetAreSoundAndEasiestFirst) {
     if (rating != TRating::Search) EXPECT_EQ(rating, hardest);
   }
   for (const TRating r : {TRating::Subset, TRating::Fish, TRating::Pattern, TRating::Wing, TRating::Uniqueness,
-                          TRating::Chain, TRating::Search})
+                          TRating::Chain, TRating::Als, TRating::Forcing})
     EXPECT_TRUE(ratingSeen[static_cast<int>(r)]) << RatingName(r);
   for (const TTechnique t :
        {TTechnique::NakedPair, TTechnique::HiddenPair, TTechnique::XWing, TTechnique::Skyscraper,
         TTechnique::TwoStringKite, TTechnique::EmptyRectangle, TTechnique::FinnedXWing, TTechnique::FinnedSwordfish,
         TTechnique::XYWing, TTechnique::WWing, TTechnique::UniqueRectangle, TTechnique::BugPlusOne,
-        TTechnique::SimpleColoring, TTechnique::XChain, TTechnique::XYChain})
+        TTechnique::SimpleColoring, TTechnique::XChain, TTechnique::XYChain, TTechnique::Aic, TTechnique::AlsXZ,
+        TTechnique::AlsXYWing, TTechnique::CellForcingChain})
     EXPECT_TRUE(techniqueSeen[static_cast<int>(t)]) << TechniqueName(t);
+}
+
+// sgt-solo's extreme and unreasonable puzzles, every fourth: no step places a wrong digit or takes
+// an answer's digit away, and where the techniques finish, the grid is the answer.
+TEST(StepSolver, StepsOnTheNamedSetAgreeWithTheAnswer) {
+  std::ifstream in(OLVANE_NAMED_PUZZLES);
+  std::string kind, line;
+  int replayed = 0;
+  for (int n = 0; in >> kind >> line; ++n) {
+    if (n % 4) continue;
+    SCOPED_TRACE(line);
+    uint8_t puzzle[81], answer[81];
+    for (int q = 0; q < 81; ++q) puzzle[q] = line[q] >= '1' && line[q] <= '9' ? line[q] - '0' : 0;
+    ASSERT_EQ(CountAnswers(puzzle, answer), 1);
+    std::vector<TStep> steps;
+    RateByLogic(puzzle, &steps);
+    TLogicGrid g = TLogicGrid::FromSquares(puzzle);
+    for (const TStep& step : steps) {
+      if (step.FPlaceSquare >= 0)
+        ASSERT_EQ(step.FPlaceDigit, answer[step.FPlaceSquare]) << DescribeStep(step);
+      for (int q = 0; q < 81; ++q)
+        ASSERT_FALSE(step.FRemoved[q] & (1u << (answer[q] - 1))) << DescribeStep(step);
+      ApplyStep(g, step);
+    }
+    for (int q = 0; q < 81; ++q)
+      if (g.FValue[q]) ASSERT_EQ(g.FValue[q], answer[q]);
+    ++replayed;
+  }
+  EXPECT_GE(replayed, 300);  // the file is there and read whole
 }
 
 TEST(StepSolver, EveryDealtPuzzleRatesSingle) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,84 @@ TEST(GameText, EachTechniqueSaysWhoLosesWhatAndWhy) {
       {TTechnique::XYChain, "XY-chain: 2 is in r3c2 or in r3c8, the chain's ends, so r3c6 loses 2"},
   };
   for (const auto& c : cases) EXPECT_EQ(said[c.Technique], c.Sentence) << TechniqueName(c.Technique);
+}
+
+// A position as 81 squares row by row: "=7" a placed digit, "258" an empty square's candidates.
+TLogicGrid Grid(const std::string& text) {
+  TLogicGrid g;
+  std::istringstream words(text);
+  std::string word;
+  for (int q = 0; q < 81 && words >> word; ++q) {
+    if (word[0] == '=') {
+      g.FValue[q] = static_cast<uint8_t>(word[1] - '0');
+      continue;
+    }
+    for (const char ch : word) g.FCand[q] |= static_cast<uint16_t>(1u << (ch - '1'));
+  }
+  return g;
+}
+
+// The chains, sets and forcing chains that hard puzzles need, in words that fit the help line: the
+// chain's two ends each with its digit, the digit that links two sets, what every branch comes to.
+TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
+  const std::string aic =
+      "=2 =5 38 48 34 =6 =1 =7 =9 18 =4 189 78 79 =2 =5 =3 =6 =7 =6 39 =1 =5 39 =8 =4 =2 "
+      "158 =9 =6 =3 78 17 =4 =2 157 1458 =3 18 =2 4789 179 679 56 157 14 =2 =7 46 469 =5 39 =8 13 "
+      "=9 =8 =2 67 =1 =4 367 56 357 =3 =7 =5 =9 26 =8 26 =1 =4 =6 =1 =4 =5 23 37 27 =9 =8";
+  const std::string als =
+      "=7 23 289 35 =6 =1 =4 39 589 346 =5 14 =9 347 =8 367 =2 17 3469 134 189 =2 3457 47 3569 3679 15789 "
+      "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
+      "14 124 247 67 =8 =3 25679 679 579 =8 =6 27 =4 =9 =5 27 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
+  // One square apart from the next one: r3c7 still has 7, which ALS-XZ takes.
+  const std::string alsXz =
+      "=7 23 289 35 =6 =1 =4 39 589 346 =5 14 =9 347 =8 367 =2 17 3469 134 189 =2 3457 47 35679 3679 15789 "
+      "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
+      "14 124 247 67 =8 =3 25679 679 579 =8 =6 27 =4 =9 =5 27 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
+  const std::string forcing =
+      "=7 23 289 35 =6 =1 =4 39 589 346 =5 14 =9 347 =8 367 =2 17 3469 134 189 =2 3457 47 3569 3679 15789 "
+      "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
+      "14 124 24 67 =8 =3 59 679 579 =8 =6 =7 =4 =9 =5 =2 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
+  // Both digits of r3c8 lead to r8c9 losing 3.
+  const std::string bothWays =
+      "=6 =7 12 =8 =4 =9 25 =3 125 89 89 125 12 25 =3 =7 =6 =4 35 24 12345 127 =6 1257 =9 12 =8 357 46 3457 "
+      "23479 2357 24567 =1 =8 23569 =2 468 345 13469 358 "
+      "1456 3456 49 =7 3578 =1 =9 23467 23578 24567 23456 24 2356 =1 =5 =6 234 =9 247 =8 247 23 =4 29 =8 =5 "
+      "37 267 236 1279 1369 79 =3 27 246 =1 =8 46 =5 269";
+  // r1c1, r1c2 (1234) with r1c5 (12) and r2c1 (34); every other square keeps all nine digits.
+  std::string sueDeCoq;
+  for (int q = 0; q < 81; ++q)
+    sueDeCoq += q < 2 ? "1234 " : q == 4 ? "12 " : q == 9 ? "34 " : "123456789 ";
+  const struct {
+    TTechnique Technique;
+    const std::string& Position;
+    const char* Sentence;
+  } cases[] = {
+      {TTechnique::Aic, aic, "Alternating chain: r4c1 is 5 or r4c5 is 8, so r4c1 loses 8"},
+      {TTechnique::AlsXZ, alsXz, "ALS-XZ: two sets linked by 9, so one holds 7; r3c7 loses 7"},
+      {TTechnique::AlsXYWing, als,
+       "ALS-XY-wing: sets linked by 9, 3; an end has 6 and 7: r7c7 loses 6 and 7"},
+      {TTechnique::SueDeCoq, sueDeCoq,
+       "Sue de Coq: 1, 2, 3 and 4 split between row 1 and box 1; r1c3 loses 1, 2, 3 and 4; …"},
+      {TTechnique::CellForcingChain, forcing,
+       "Cell forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
+      {TTechnique::CellForcingChain, bothWays, "Cell forcing chain: whatever r3c8 holds, r8c9 loses 3"},
+      {TTechnique::HouseForcingChain, forcing,
+       "House forcing chain: r2c7 as 3 breaks the position, so r2c7 loses 3"},
+      {TTechnique::DigitForcingChain, forcing,
+       "Digit forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
+  };
+  for (const auto& c : cases) {
+    TStep step;
+    if (!FindStepOf(c.Technique, Grid(c.Position), step)) {
+      ADD_FAILURE() << TechniqueName(c.Technique) << " finds nothing";
+      continue;
+    }
+    const TText sentence = StepSentence(step);
+    EXPECT_EQ(sentence.English(), c.Sentence) << TechniqueName(c.Technique);
+    std::vector<std::string> wordy;
+    CollectWordyLiterals(sentence, wordy);
+    EXPECT_TRUE(wordy.empty()) << testing::PrintToString(wordy);
+  }
 }
 
 }  // namespace

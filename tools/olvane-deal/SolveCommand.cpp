@@ -51,25 +51,30 @@ int BadCall(std::ostream& err, const std::string& problem, const char* usage) {
 
 int RunSolveCommand(const std::vector<std::string>& args, std::istream* in, TDealOutput& out,
                     std::ostream& err, const char* usage) {
-  bool withSteps = false, solve = false;
+  bool withSteps = false, solve = false, withRating = true;
   const std::string* file = nullptr;
   for (const std::string& arg : args) {
     if (arg == "--solve")
       solve = true;
     else if (arg == "--steps")
       withSteps = true;
+    else if (arg == "--no-rating")
+      withRating = false;
     else if (arg == "--help" || arg == "-h")
       return out.Write(usage) && out.Flush()
                  ? 0
                  : (err << "olvane-deal: cannot write output: " << out.Error() << "\n", 1);
     else if (arg.size() > 1 && arg[0] == '-')
-      return BadCall(err, "--solve takes only --steps and a file, not '" + arg + "'", usage);
+      return BadCall(err, "--solve takes only --steps or --no-rating and a file, not '" + arg + "'", usage);
     else if (file)
       return BadCall(err, "--solve reads one file, not also '" + arg + "'", usage);
     else
       file = &arg;
   }
-  if (!solve) return BadCall(err, "--steps goes with --solve", usage);
+  if (!solve)
+    return BadCall(err, (withSteps ? "--steps" : "--no-rating") + std::string(" goes with --solve"), usage);
+  if (withSteps && !withRating)
+    return BadCall(err, "--steps lists the rated solve: not with --no-rating", usage);
 
   std::ifstream opened;
   const bool fromFile = file && *file != "-";
@@ -119,11 +124,16 @@ int RunSolveCommand(const std::vector<std::string>& args, std::istream* in, TDea
       continue;
     }
     const int count = CountAnswers(puzzle, answer);
+    text = std::to_string(count) + ' ' + (count == 1 ? Digits(answer) : "-");
+    // Without the rating a line costs only the count: the step-by-step solve is far slower.
     steps.clear();
     TRating rating = TRating::Search;
-    if (count == 1) rating = RateByLogic(puzzle, withSteps ? &steps : nullptr);
-    text = std::to_string(count) + ' ' + (count == 1 ? Digits(answer) : "-") + ' ' +
-           (count == 1 ? RatingName(rating) : "-") + '\n';
+    if (withRating) {
+      if (count == 1) rating = RateByLogic(puzzle, withSteps ? &steps : nullptr);
+      text += ' ';
+      text += count == 1 ? RatingName(rating) : "-";
+    }
+    text += '\n';
     if (withSteps && count == 1) {
       for (const TStep& step : steps) text += "  " + DescribeStep(step) + '\n';
       if (rating == TRating::Search) text += "  " + SearchStep(steps, puzzle, answer) + '\n';

@@ -524,6 +524,46 @@ Would you like to save it?</translation>
         <translation>forcing chains</translation>
     </message>
     <message>
+        <source>%1: %2 is %3 or %4 is %5, so %6</source>
+        <translation>%1: %2 is %3 or %4 is %5, so %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 split between %3 and %4; %5</source>
+        <translation>%1: %2 split between %3 and %4; %5</translation>
+    </message>
+    <message>
+        <source>%1: two sets linked by %2, so one holds %3; %4</source>
+        <translation>%1: two sets linked by %2, so one holds %3; %4</translation>
+    </message>
+    <message>
+        <source>%1: sets linked by %2, %3; an end has %4: %5</source>
+        <translation>%1: sets linked by %2, %3; an end has %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 gets %2</source>
+        <translation>%1 gets %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 without %3 breaks the position, so %4</source>
+        <translation>%1: %2 without %3 breaks the position, so %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 as %3 breaks the position, so %4</source>
+        <translation>%1: %2 as %3 breaks the position, so %4</translation>
+    </message>
+    <message>
+        <source>%1: wherever %2 goes in %3, %4</source>
+        <translation>%1: wherever %2 goes in %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: whether %2 is %3 or not, %4</source>
+        <translation>%1: whether %2 is %3 or not, %4</translation>
+    </message>
+    <message>
+        <source>%1: whatever %2 holds, %3</source>
+        <translation>%1: whatever %2 holds, %3</translation>
+    </message>
+    <message>
         <source>%1: %3 hold %2 in %4 or %5; %6</source>
         <translation>%1: %3 hold %2 in %4 or %5; %6</translation>
     </message>
@@ -540,10 +580,6 @@ Would you like to save it?</translation>
         <translation>%1: only %2 has three candidates; it must be %3, else two answers</translation>
     </message>
     <message>
-        <source>%1: %2 alternate from %3 to %4, so %5</source>
-        <translation>%1: %2 alternate from %3 to %4, so %5</translation>
-    </message>
-    <message>
         <source>%1: %2 is in %3 or %4; both lose %5, else two answers</source>
         <translation>%1: %2 is in %3 or %4; both lose %5, else two answers</translation>
     </message>
@@ -554,6 +590,10 @@ Would you like to save it?</translation>
     <message>
         <source>%1: %2 alone in %3 gives two answers; %4</source>
         <translation>%1: %2 alone in %3 gives two answers; %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 alternate from %3 to %4, so %5</source>
+        <translation>%1: %2 alternate from %3 to %4, so %5</translation>
     </message>
 </context>
 </TS>

@@ -524,6 +524,46 @@ Would you like to save it?</source>
         <translation>强制链</translation>
     </message>
     <message>
+        <source>%1: %2 is %3 or %4 is %5, so %6</source>
+        <translation>%1：%2为%3或%4为%5，链的两端必有其一，故%6</translation>
+    </message>
+    <message>
+        <source>%1: %2 split between %3 and %4; %5</source>
+        <translation>%1：%2分处%3与%4；%5</translation>
+    </message>
+    <message>
+        <source>%1: two sets linked by %2, so one holds %3; %4</source>
+        <translation>%1：两组由%2相连，必有一组含%3；%4</translation>
+    </message>
+    <message>
+        <source>%1: sets linked by %2, %3; an end has %4: %5</source>
+        <translation>%1：各组由%2、%3相连，两端之一含%4：%5</translation>
+    </message>
+    <message>
+        <source>%1 gets %2</source>
+        <translation>%1填%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 without %3 breaks the position, so %4</source>
+        <translation>%1：%2不填%3则盘面矛盾，故%4</translation>
+    </message>
+    <message>
+        <source>%1: %2 as %3 breaks the position, so %4</source>
+        <translation>%1：%2填%3则盘面矛盾，故%4</translation>
+    </message>
+    <message>
+        <source>%1: wherever %2 goes in %3, %4</source>
+        <translation>%1：%2无论填在%3何处，%4</translation>
+    </message>
+    <message>
+        <source>%1: whether %2 is %3 or not, %4</source>
+        <translation>%1：无论%2是否为%3，%4</translation>
+    </message>
+    <message>
+        <source>%1: whatever %2 holds, %3</source>
+        <translation>%1：无论%2填何数，%3</translation>
+    </message>
+    <message>
         <source>%1: %3 hold %2 in %4 or %5; %6</source>
         <translation>%1：%3的%2只在%4或%5；%6</translation>
     </message>
@@ -540,10 +580,6 @@ Would you like to save it?</source>
         <translation>%1：仅%2有三个候选数；它必为%3，否则两解</translation>
     </message>
     <message>
-        <source>%1: %2 alternate from %3 to %4, so %5</source>
-        <translation>%1：%2从%3到%4交替出现，故%5</translation>
-    </message>
-    <message>
         <source>%1: %2 is in %3 or %4; both lose %5, else two answers</source>
         <translation>%1：%2必在%3或%4；二者删去%5，否则两解</translation>
     </message>
@@ -554,6 +590,10 @@ Would you like to save it?</source>
     <message>
         <source>%1: %2 alone in %3 gives two answers; %4</source>
         <translation>%1：%3若只剩%2则有两解；%4</translation>
+    </message>
+    <message>
+        <source>%1: %2 alternate from %3 to %4, so %5</source>
+        <translation>%1：%2从%3到%4交替出现，故%5</translation>
     </message>
 </context>
 </TS>
