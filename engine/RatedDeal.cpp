@@ -113,11 +113,10 @@ template <class THolds>
 bool Deal(bool practice, int slot, const char* name, int32_t number, TRatedPuzzle& puzzle, THolds&& holds) {
   const std::vector<const char*>& bases = BaseIndex().FPuzzles[slot];
   if (bases.empty() || number < 0) return false;
-  const uint64_t target = TargetSeed(practice, name);
   for (int32_t k = 0; k < kRatedMaxAttempts; ++k) {
-    TRatedRandom random(target + (static_cast<uint64_t>(k) << 32 | static_cast<uint32_t>(number)));
     TRatedPuzzle dealt;
-    Turn(bases[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k)) % bases.size()], random, dealt.FPuzzle);
+    TurnRatedBase(bases[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k)) % bases.size()], practice, name,
+                  number, k, dealt.FPuzzle);
     if (CountAnswers(dealt.FPuzzle, dealt.FAnswer) != 1 || !holds(dealt.FPuzzle)) continue;
     dealt.FAttempts = k + 1;
     puzzle = dealt;
@@ -148,6 +147,13 @@ bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle) {
       if (step.FTechnique == technique) return true;
     return false;
   });
+}
+
+void TurnRatedBase(const char* base, bool practice, const char* target, int32_t number, int32_t attempt,
+                   uint8_t out[81]) {
+  TRatedRandom random(TargetSeed(practice, target) +
+                      (static_cast<uint64_t>(attempt) << 32 | static_cast<uint32_t>(number)));
+  Turn(base, random, out);
 }
 
 bool HasRatedDeals(TRating family) {

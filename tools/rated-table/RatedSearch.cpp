@@ -139,11 +139,13 @@ bool SolvesUpTo(const uint8_t puzzle[81], int last) {
   }
 }
 
-void RemoveWhileSolved(uint8_t puzzle[81], const uint8_t order[81], int last) {
+// Takes away the givens in order, each one only while the techniques 0..last still solve the rest;
+// kept squares stay.
+void RemoveWhileSolved(uint8_t puzzle[81], const uint8_t order[81], const bool kept[81], int last) {
   for (int k = 0; k < 81; ++k) {
     const int q = order[k];
     const uint8_t digit = puzzle[q];
-    if (!digit) continue;
+    if (!digit || kept[q]) continue;
     puzzle[q] = 0;
     // A second answer leaves no solve; the exact search says so sooner, and the techniques that
     // lean on there being one answer need it.
@@ -158,8 +160,61 @@ int LastTechniqueOf(int family) {
   return last;
 }
 
-// One carve: a grid, an order of its squares (a house's or a digit's squares first, or none), the
-// givens taken away while the easier techniques solve, then while those up to last do.
+// How a carve orders the squares: at random, a house's squares first, a digit's squares first, or a
+// pattern laid down first and kept: a house emptied but for what makes some of its squares a naked
+// subset (their column's or row's givens of every other digit: a hidden subset of the rest too), or a
+// digit taken away but for the squares that pin it to a few columns in a few rows (a fish).
+enum TCarveKind : uint32_t { Random, HouseFirst, DigitFirst, SubsetPattern, FishPattern, kCarveKinds };
+
+void Pattern(TCarveKind kind, const uint8_t grid[81], TRandom& random, bool first[81], bool kept[81]) {
+  if (kind == HouseFirst || kind == SubsetPattern) {
+    const int house = static_cast<int>(random.Below(27));
+    for (const uint8_t q : kHouses.FHouseSquares[house]) first[q] = true;
+    if (kind == HouseFirst) return;
+    uint8_t squares[9];
+    std::memcpy(squares, kHouses.FHouseSquares[house], 9);
+    for (int k = 8; k > 0; --k) std::swap(squares[k], squares[random.Below(static_cast<uint32_t>(k + 1))]);
+    const int size = getenv("SZ") ? atoi(getenv("SZ")) : 2 + static_cast<int>(random.Below(5));  // 2..6 squares
+    uint16_t subset = 0;
+    for (int k = 0; k < size; ++k) subset |= Bit(grid[squares[k]]);
+    // Each square of the subset sees every other digit as a given in its column (its row when the
+    // house is a column).
+    const bool alongRow = house < 9 || (house >= 18 && random.Below(2));
+    for (int k = 0; k < size; ++k) {
+      const int q = squares[k];
+      for (int i = 0; i < 9; ++i) {
+        const int p = alongRow ? i * 9 + q % 9 : q / 9 * 9 + i;
+        if (!first[p] && !(subset & Bit(grid[p]))) kept[p] = true;
+      }
+    }
+    return;
+  }
+  if (kind == DigitFirst || kind == FishPattern) {
+    const int digit = 1 + static_cast<int>(random.Below(9));
+    for (int q = 0; q < 81; ++q) first[q] = grid[q] == digit;
+    if (kind == DigitFirst) return;
+    // size lines (rows or columns) where the digit can only go where the answer has it, or in the
+    // lines crossing there: every other square of those lines kept.
+    const int size = 2 + static_cast<int>(random.Below(3));
+    const bool rows = random.Below(2) != 0;
+    int lines[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    for (int k = 8; k > 0; --k) std::swap(lines[k], lines[random.Below(static_cast<uint32_t>(k + 1))]);
+    uint16_t crossing = 0;
+    for (int k = 0; k < size; ++k)
+      for (int i = 0; i < 9; ++i) {
+        const int q = rows ? lines[k] * 9 + i : i * 9 + lines[k];
+        if (grid[q] == digit) crossing |= static_cast<uint16_t>(1u << i);
+      }
+    for (int k = 0; k < size; ++k)
+      for (int i = 0; i < 9; ++i) {
+        const int q = rows ? lines[k] * 9 + i : i * 9 + lines[k];
+        if (!(crossing >> i & 1)) kept[q] = true;
+      }
+  }
+}
+
+// One carve: a grid, an order of its squares, the givens taken away while the easier techniques
+// solve, then while those up to last do.
 bool Carve(uint64_t seed, int easierLast, int last, int forceKind, uint8_t puzzle[81]) {
   TRandom random(seed);
   TFillState fill{};
@@ -167,19 +222,17 @@ bool Carve(uint64_t seed, int easierLast, int last, int forceKind, uint8_t puzzl
   uint8_t order[81];
   for (int q = 0; q < 81; ++q) order[q] = static_cast<uint8_t>(q);
   for (int k = 80; k > 0; --k) std::swap(order[k], order[random.Below(static_cast<uint32_t>(k + 1))]);
-  const uint32_t drawn = random.Below(3);
-  const uint32_t kind = forceKind >= 0 ? static_cast<uint32_t>(forceKind) : drawn;
-  const uint32_t which = random.Below(kind == 1 ? 27 : 9);
-  auto first = [&](int q) { return kind == 1 ? (kHouses.FSquareHouses[q][0] == which || kHouses.FSquareHouses[q][1] == which ||
-                                                kHouses.FSquareHouses[q][2] == which)
-                                             : kind == 2 && fill.FGrid[q] == which + 1; };
+  const uint32_t drawn = random.Below(kCarveKinds);
+  const auto kind = static_cast<TCarveKind>(forceKind >= 0 ? static_cast<uint32_t>(forceKind) : drawn);
+  bool first[81] = {}, kept[81] = {};
+  Pattern(kind, fill.FGrid, random, first, kept);
   int front = 0;
   for (int k = 0; k < 81; ++k)
-    if (first(order[k])) std::swap(order[front++], order[k]);
+    if (first[order[k]]) std::swap(order[front++], order[k]);
   std::memcpy(puzzle, fill.FGrid, 81);
-  if (easierLast >= 0) RemoveWhileSolved(puzzle, order, easierLast < 1 ? easierLast : 1);
-  if (easierLast > 1) RemoveWhileSolved(puzzle, order, easierLast);
-  RemoveWhileSolved(puzzle, order, last);
+  if (easierLast >= 0) RemoveWhileSolved(puzzle, order, kept, easierLast < 1 ? easierLast : 1);
+  if (easierLast > 1) RemoveWhileSolved(puzzle, order, kept, easierLast);
+  RemoveWhileSolved(puzzle, order, kept, last);
   return SolvesUpTo(puzzle, last);
 }
 
@@ -199,8 +252,13 @@ int main(int argc, char** argv) {
   int giveUp = 3000;         // carves after which a target with none found is left empty
   double budgetSeconds = 1500;
   int forceKind = -1;
+  std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
+    if (arg == "--only") {
+      only = argv[i + 1];
+      continue;
+    }
     const int value = std::atoi(argv[i + 1]);
     if (arg == "--want") want = value;
     else if (arg == "--carves") maxCarves = value;
@@ -208,7 +266,8 @@ int main(int argc, char** argv) {
     else if (arg == "--seconds") budgetSeconds = value;
     else if (arg == "--kind") forceKind = value;
     else {
-      std::fprintf(stderr, "usage: %s [--want N] [--carves N] [--give-up N] [--seconds S]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--want N] [--carves N] [--give-up N] [--seconds S] [--kind K] [--only NAME]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -241,6 +300,7 @@ int main(int argc, char** argv) {
     for (size_t k = 0; k < targets.size() && !outOfTime; ++k) {
       TTarget& target = targets[k];
       if (static_cast<int>(target.FFound.size()) >= want || target.FCarves >= maxCarves ||
+          (!only.empty() && target.FName != only) ||
           (target.FFound.empty() && target.FCarves >= giveUp))
         continue;
       any = true;
