@@ -71,7 +71,7 @@ void BM_PracticeDeal(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RatedDeal)->DenseRange(0, static_cast<int>(TRating::Chain))->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatedDeal)->DenseRange(0, static_cast<int>(TRating::Search) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PracticeDeal)->DenseRange(0, kTechniqueCount - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -504,27 +504,52 @@ TRating FamilyOf(TTechnique technique) {
     case TTechnique::Swordfish:
     case TTechnique::Jellyfish:
       return TRating::Fish;
+    case TTechnique::Skyscraper:
+    case TTechnique::TwoStringKite:
+    case TTechnique::EmptyRectangle:
+    case TTechnique::FinnedXWing:
+    case TTechnique::FinnedSwordfish:
+      return TRating::Pattern;
     case TTechnique::XYWing:
     case TTechnique::XYZWing:
     case TTechnique::WWing:
       return TRating::Wing;
+    case TTechnique::UniqueRectangle:
+    case TTechnique::BugPlusOne:
+      return TRating::Uniqueness;
     case TTechnique::SimpleColoring:
     case TTechnique::XChain:
+    case TTechnique::RemotePair:
+    case TTechnique::XYChain:
+    case TTechnique::Aic:
       return TRating::Chain;
+    case TTechnique::AlsXZ:
+    case TTechnique::AlsXYWing:
+    case TTechnique::SueDeCoq:
+      return TRating::Als;
+    case TTechnique::CellForcingChain:
+    case TTechnique::HouseForcingChain:
+    case TTechnique::DigitForcingChain:
+      return TRating::Forcing;
   }
   return TRating::Search;
 }
 
 const char* TechniqueName(TTechnique technique) {
-  static const char* const kNames[] = {
-      "naked-single", "hidden-single", "pointing",   "claiming",    "naked-pair",      "hidden-pair",
-      "naked-triple", "hidden-triple", "naked-quad", "hidden-quad", "x-wing",          "swordfish",
-      "jellyfish",    "xy-wing",       "xyz-wing",   "w-wing",      "simple-coloring", "x-chain"};
+  static const char* const kNames[kTechniqueCount] = {
+      "naked-single",       "hidden-single",       "pointing",         "claiming",         "naked-pair",
+      "hidden-pair",        "naked-triple",        "hidden-triple",    "naked-quad",       "hidden-quad",
+      "x-wing",             "swordfish",           "jellyfish",        "skyscraper",       "two-string-kite",
+      "empty-rectangle",    "finned-x-wing",       "finned-swordfish", "xy-wing",          "xyz-wing",
+      "w-wing",             "unique-rectangle",    "bug-plus-one",     "simple-coloring",  "x-chain",
+      "remote-pair",        "xy-chain",            "aic",              "als-xz",           "als-xy-wing",
+      "sue-de-coq",         "cell-forcing-chain",  "house-forcing-chain", "digit-forcing-chain"};
   return kNames[static_cast<int>(technique)];
 }
 
 const char* RatingName(TRating rating) {
-  static const char* const kNames[] = {"single", "intersection", "subset", "fish", "wing", "chain", "search"};
+  static const char* const kNames[] = {"single", "intersection", "subset", "fish",    "pattern", "wing",
+                                       "uniqueness", "chain", "als",  "forcing", "search"};
   return kNames[static_cast<int>(rating)];
 }
 
@@ -585,8 +610,9 @@ bool FindStepOf(TTechnique technique, const TLogicGrid& g, TStep& step) {
       return SimpleColoring(g, step);
     case TTechnique::XChain:
       return XChain(g, step);
+    default:
+      return false;  // not searched for yet
   }
-  return false;
 }
 
 bool FindStep(const TLogicGrid& g, TStep& step) {

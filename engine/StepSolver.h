@@ -25,16 +25,35 @@ enum class TTechnique : uint8_t {
   XWing,
   Swordfish,
   Jellyfish,
+  Skyscraper,
+  TwoStringKite,
+  EmptyRectangle,
+  FinnedXWing,  // finned and sashimi
+  FinnedSwordfish,
   XYWing,
   XYZWing,
   WWing,
+  UniqueRectangle,
+  BugPlusOne,
   SimpleColoring,
   XChain,
+  RemotePair,
+  XYChain,
+  Aic,  // alternating inference chain, grouped nodes allowed
+  AlsXZ,
+  AlsXYWing,
+  SueDeCoq,
+  CellForcingChain,
+  HouseForcingChain,
+  DigitForcingChain,
 };
-inline constexpr int kTechniqueCount = 18;
+inline constexpr int kTechniqueCount = 34;
+// A set of techniques, one bit each.
+using TTechniqueMask = uint64_t;
 
 // The hardest family a solve needed; Search when the techniques alone do not finish it.
-enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Wing, Chain, Search };
+// The families follow the techniques' order, so a solve's hardest step names its family.
+enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Pattern, Wing, Uniqueness, Chain, Als, Forcing, Search };
 
 TRating FamilyOf(TTechnique technique);
 const char* TechniqueName(TTechnique technique);  // "hidden-single", "x-wing", ...

@@ -1,5 +1,7 @@
 #include "ContinueSlot.h"
 
+#include "RatedDeal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
@@ -266,9 +268,17 @@ bool ParseText(std::string_view text, TGame::TRound& round) {
   r.LastFinish = finish.Finish;
   if (!reader.Line("rating", 1, f)) return false;
   if (f[0] != "-") {
+    // By name; a slot kept before the families grew has the family's number in the first seven.
+    static const char* const kFirstFamilies[] = {"single", "intersection", "subset", "fish",
+                                                 "wing",   "chain",        "search"};
     TRating rating;
-    if (!NumberAs(f[0], 0, int(TRating::Search), rating)) return false;
-    r.Rating = rating;
+    int old = 0;
+    if (RatingFromName(std::string(f[0]).c_str(), rating))
+      r.Rating = rating;
+    else if (NumberAs(f[0], 0, 6, old) && RatingFromName(kFirstFamilies[old], rating))
+      r.Rating = rating;
+    else
+      return false;
   }
   size_t count, done, restart;
   if (!reader.Line("history", 3, f) || !NumberAs(f[0], 0, 1 << 20, count) ||
@@ -306,7 +316,7 @@ std::string FormatContinueSlot(const TGame::TRound& round) {
   PutLine(head, "dealt", {round.DealtHere});
   PutLine(head, "entered", {round.Entered});
   PutState(head, "finish", {false, false, round.LastFinish});
-  head += round.Rating ? "rating " + std::to_string(int(*round.Rating)) + '\n' : std::string("rating -\n");
+  head += round.Rating ? "rating " + std::string(RatingName(*round.Rating)) + '\n' : std::string("rating -\n");
 
   const std::vector<THistoryStep>& all = round.History.Steps();
   std::vector<std::string> steps;

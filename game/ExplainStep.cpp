@@ -176,10 +176,13 @@ TText ChainSentence(const TStep& step, const TText& name) {
 }  // namespace
 
 TText FamilyTitle(TRating family) {
-  static const char* const kNames[] = {GAME_TEXT("GameText", "Singles"), GAME_TEXT("GameText", "Intersections"),
-                                       GAME_TEXT("GameText", "Subsets"), GAME_TEXT("GameText", "Fish"),
-                                       GAME_TEXT("GameText", "Wings"),   GAME_TEXT("GameText", "Chains"),
-                                       GAME_TEXT("GameText", "Search")};
+  static const char* const kNames[] = {
+      GAME_TEXT("GameText", "Singles"),    GAME_TEXT("GameText", "Intersections"),
+      GAME_TEXT("GameText", "Subsets"),    GAME_TEXT("GameText", "Fish"),
+      GAME_TEXT("GameText", "Patterns"),   GAME_TEXT("GameText", "Wings"),
+      GAME_TEXT("GameText", "Uniqueness"), GAME_TEXT("GameText", "Chains"),
+      GAME_TEXT("GameText", "Almost locked sets"), GAME_TEXT("GameText", "Forcing chains"),
+      GAME_TEXT("GameText", "Search")};
   return TText::Of(kNames[static_cast<int>(family)]);
 }
 
@@ -191,9 +194,17 @@ TText TechniqueTitle(TTechnique technique) {
       GAME_TEXT("GameText", "Naked triple"),     GAME_TEXT("GameText", "Hidden triple"),
       GAME_TEXT("GameText", "Naked quad"),       GAME_TEXT("GameText", "Hidden quad"),
       GAME_TEXT("GameText", "X-wing"),           GAME_TEXT("GameText", "Swordfish"),
-      GAME_TEXT("GameText", "Jellyfish"),        GAME_TEXT("GameText", "XY-wing"),
-      GAME_TEXT("GameText", "XYZ-wing"),         GAME_TEXT("GameText", "W-wing"),
-      GAME_TEXT("GameText", "Simple colouring"), GAME_TEXT("GameText", "X-chain")};
+      GAME_TEXT("GameText", "Jellyfish"),        GAME_TEXT("GameText", "Skyscraper"),
+      GAME_TEXT("GameText", "Two-string kite"),  GAME_TEXT("GameText", "Empty rectangle"),
+      GAME_TEXT("GameText", "Finned X-wing"),    GAME_TEXT("GameText", "Finned swordfish"),
+      GAME_TEXT("GameText", "XY-wing"),          GAME_TEXT("GameText", "XYZ-wing"),
+      GAME_TEXT("GameText", "W-wing"),           GAME_TEXT("GameText", "Unique rectangle"),
+      GAME_TEXT("GameText", "BUG+1"),            GAME_TEXT("GameText", "Simple colouring"),
+      GAME_TEXT("GameText", "X-chain"),          GAME_TEXT("GameText", "Remote pair"),
+      GAME_TEXT("GameText", "XY-chain"),         GAME_TEXT("GameText", "Alternating chain"),
+      GAME_TEXT("GameText", "ALS-XZ"),           GAME_TEXT("GameText", "ALS-XY-wing"),
+      GAME_TEXT("GameText", "Sue de Coq"),       GAME_TEXT("GameText", "Cell forcing chain"),
+      GAME_TEXT("GameText", "House forcing chain"), GAME_TEXT("GameText", "Digit forcing chain")};
   return TText::Of(kNames[static_cast<int>(technique)]);
 }
 
@@ -251,8 +262,7 @@ TText StepSentence(const TStep& step) {
     }
     case TRating::Wing:
       return WingSentence(step, name);
-    case TRating::Chain:
-    case TRating::Search:
+    default:
       break;
   }
   return ChainSentence(step, name);

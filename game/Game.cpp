@@ -75,10 +75,18 @@ TText RatingText(TRating rating) {
       return TText::Of(GAME_TEXT("GameText", "subsets"));
     case TRating::Fish:
       return TText::Of(GAME_TEXT("GameText", "fish"));
+    case TRating::Pattern:
+      return TText::Of(GAME_TEXT("GameText", "patterns"));
     case TRating::Wing:
       return TText::Of(GAME_TEXT("GameText", "wings"));
+    case TRating::Uniqueness:
+      return TText::Of(GAME_TEXT("GameText", "uniqueness"));
     case TRating::Chain:
       return TText::Of(GAME_TEXT("GameText", "chains"));
+    case TRating::Als:
+      return TText::Of(GAME_TEXT("GameText", "almost locked sets"));
+    case TRating::Forcing:
+      return TText::Of(GAME_TEXT("GameText", "forcing chains"));
     case TRating::Search:
       return TText::Of(GAME_TEXT("GameText", "search"));
   }

@@ -58,8 +58,8 @@ namespace {
 // A rated table's name in the file: its family's, as olvane-deal --rating takes it. Written here, not
 // taken from the solver, because the file must read the same whatever the solver calls them later.
 std::string_view TableName(int table) {
-  static constexpr std::string_view kNames[TBestTimes::kRatedTables] = {"single", "intersection", "subset",
-                                                                        "fish",   "wing",         "chain"};
+  static constexpr std::string_view kNames[TBestTimes::kRatedTables] = {
+      "single", "intersection", "subset", "fish", "pattern", "wing", "uniqueness", "chain", "als", "forcing"};
   return kNames[table - kFirstRatedTable];
 }
 

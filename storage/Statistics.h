@@ -35,11 +35,12 @@ struct TDailyRun {
 };
 
 // The rated deals' families, as the file names them.
-inline constexpr const char* kStatisticsFamilies[] = {"intersection", "subset", "fish", "wing", "chain"};
+inline constexpr const char* kStatisticsFamilies[] = {"intersection", "subset",     "fish",  "pattern", "wing",
+                                                      "uniqueness",   "chain", "als",  "forcing"};
 
 struct TStatistics {
   static constexpr int kLevels = 4;
-  static constexpr int kFamilies = 5;
+  static constexpr int kFamilies = 9;
   TDate Since;
   std::array<TPlayCounts, kLevels> Levels{};      // [level - 1]
   std::array<TPlayCounts, kFamilies> Families{};  // as kStatisticsFamilies
@@ -48,7 +49,7 @@ struct TStatistics {
   // A deal at a level; levels outside 1..4 are not counted.
   void Start(int level);
   void Complete(int level, int32_t seconds, int32_t hints);
-  // The same for a rated deal's family, 0..4 as kStatisticsFamilies; others are not counted.
+  // The same for a rated deal's family, 0..8 as kStatisticsFamilies; others are not counted.
   void StartFamily(int family);
   void CompleteFamily(int family, int32_t seconds, int32_t hints);
   // Today's puzzle dealt on day: a day after the last one runs on, a later one starts a run again.

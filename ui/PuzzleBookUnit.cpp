@@ -33,12 +33,12 @@ TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
   Level->setCurrentIndex(std::clamp(defaults.Level, 1, 4) - 1);
   form->addRow(tr("难度"), Level);
 
-  // Index = the family's TRating; 0 (single) stands for the level's book.
+  // The item data is the family's TRating; the first item stands for the level's book.
   Rating = new QComboBox(this);
   Rating->addItem(tr("按难度"));
-  for (int f = static_cast<int>(TRating::Intersection); f <= static_cast<int>(TRating::Chain); ++f)
-    Rating->addItem(ShownText(FamilyTitle(static_cast<TRating>(f))));
-  if (defaults.Deal == TBookDeal::Rating) Rating->setCurrentIndex(std::clamp(defaults.Target, 0, Rating->count() - 1));
+  for (const TRating family : {TRating::Intersection, TRating::Subset, TRating::Fish, TRating::Wing, TRating::Chain})
+    Rating->addItem(ShownText(FamilyTitle(family)), static_cast<int>(family));
+  if (defaults.Deal == TBookDeal::Rating) Rating->setCurrentIndex(std::max(0, Rating->findData(defaults.Target)));
   form->addRow(tr("技巧"), Rating);
   connect(Rating, &QComboBox::currentIndexChanged, this, [this](int index) { Level->setEnabled(index == 0); });
   Level->setEnabled(Rating->currentIndex() == 0);
@@ -83,7 +83,7 @@ TBookOptions TPuzzleBookForm::Options() const {
   TBookOptions options = FDefaults;
   options.Level = Level->currentIndex() + 1;
   options.Deal = Rating->currentIndex() == 0 ? TBookDeal::Level : TBookDeal::Rating;
-  options.Target = Rating->currentIndex();
+  options.Target = Rating->currentIndex() == 0 ? 0 : Rating->currentData().toInt();
   options.Count = Count->value();
   options.PerPage = PerPage->currentData().toInt();
   options.Answers = Answers->isChecked();

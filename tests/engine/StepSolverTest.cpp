@@ -178,7 +178,7 @@ std::vector<THardPuzzle> HardSet() {
 TEST(StepSolver, StepsOnTheHardSetAreSoundAndEasiestFirst) {
   const std::vector<THardPuzzle> set = HardSet();
   ASSERT_EQ(set.size(), 1000u);
-  bool ratingSeen[7] = {};
+  bool ratingSeen[static_cast<int>(TRating::Search) + 1] = {};
   bool techniqueSeen[kTechniqueCount] = {};
   for (size_t i = 0; i < set.size(); ++i) {
     const THardPuzzle& p = set[i];
@@ -205,8 +205,8 @@ TEST(StepSolver, StepsOnTheHardSetAreSoundAndEasiestFirst) {
     EXPECT_EQ(g.Solved(), rating != TRating::Search);
     if (rating != TRating::Search) EXPECT_EQ(rating, hardest);
   }
-  for (int r = static_cast<int>(TRating::Subset); r <= static_cast<int>(TRating::Search); ++r)
-    EXPECT_TRUE(ratingSeen[r]) << RatingName(static_cast<TRating>(r));
+  for (const TRating r : {TRating::Subset, TRating::Fish, TRating::Wing, TRating::Chain, TRating::Search})
+    EXPECT_TRUE(ratingSeen[static_cast<int>(r)]) << RatingName(r);
   for (const TTechnique t :
        {TTechnique::NakedPair, TTechnique::HiddenPair, TTechnique::XWing, TTechnique::XYWing,
         TTechnique::WWing, TTechnique::SimpleColoring, TTechnique::XChain})

@@ -226,6 +226,25 @@ TEST_F(ContinueSlotTest, ADamagedSlotIsSetAsideAndTheStartIsEmpty) {
   EXPECT_TRUE(NextStart()->GameInProgress());
 }
 
+// A rating is kept by its family's name; a slot kept when families had numbers still reads.
+TEST_F(ContinueSlotTest, ARatingReadsByNameAndByItsFirstNumber) {
+  FGame.DealLevel(2);
+  TGame::TRound round = FGame.TakeRound();
+  round.Rating = TRating::Wing;
+  const std::string text = FormatContinueSlot(round);
+  const size_t at = text.find("\nrating wing\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  for (const auto& [line, read] : {std::pair{"rating wing", TRating::Wing}, std::pair{"rating 4", TRating::Wing},
+                                   std::pair{"rating 5", TRating::Chain}, std::pair{"rating forcing", TRating::Forcing}}) {
+    std::string changed = text;
+    changed.replace(at + 1, std::string("rating wing").size(), line);
+    TMemorySource source(changed);
+    TGame::TRound back;
+    ASSERT_TRUE(ParseContinueSlot(source, back)) << line;
+    EXPECT_EQ(back.Rating, read) << line;
+  }
+}
+
 // A history too long for the slot gives up its oldest steps; the board and the newest undo stay.
 TEST_F(ContinueSlotTest, ATooLongHistoryLosesItsOldestSteps) {
   FGame.DealLevel(1);

@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "GameSupport.h"
 #include "NotesFile.h"
+#include "RatedDeal.h"
 #include "SavedGame.h"
 #include "TempFolder.h"
 
@@ -368,7 +369,9 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
 TEST_F(GameFeaturesTest, RatedPuzzlesPlayByNumberAndTimeByFamily) {
   const int32_t nextLevelNumber = FGame.PeekNextPuzzleNumber();
   const TGameResult dealt = FGame.DealRated(TRating::Wing, 1);
-  EXPECT_EQ(RowsOf(FGame.Puzzle()).substr(0, 9), ".5.......");
+  TRatedPuzzle engine;
+  ASSERT_TRUE(DealRated(TRating::Wing, 1, engine));
+  EXPECT_EQ(RowsOf(FGame.Puzzle()), RowsOf(PuzzleBoard(engine)));
   EXPECT_EQ(FGame.PuzzleNumber(), 1);
   ASSERT_TRUE(dealt.Progress);
   EXPECT_EQ(dealt.Progress->PuzzleText, "Wings 1");

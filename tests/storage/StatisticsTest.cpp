@@ -51,8 +51,8 @@ TEST(StatisticsTest, CountingRules) {
   rated.StartFamily(3);
   rated.CompleteFamily(3, 90, 1);
   rated.StartFamily(-1);
-  rated.StartFamily(5);
-  rated.CompleteFamily(5, 10, 0);
+  rated.StartFamily(TStatistics::kFamilies);
+  rated.CompleteFamily(TStatistics::kFamilies, 10, 0);
   EXPECT_EQ(rated.Families[3], (TPlayCounts{1, 1, 90, 90, 1}));
   EXPECT_EQ(rated.Levels, TStatistics{}.Levels);
   rated.Families[3] = {};
@@ -174,7 +174,7 @@ TEST(StatisticsTest, WhatIsWrittenReadsBack) {
               TPlayCounts{2147483647, 2147483647, 9223372036854775807, 86400, 9223372036854775807}};
   s.Daily = {12, 3, 9, {2026, 2, 1}};
   s.Families[0] = {2, 1, 400, 400, 0};
-  s.Families[4] = {5, 0, 0, 0, 0};
+  s.Families[6] = {5, 0, 0, 0, 0};  // chain
   const std::string text = FormatStatistics(s);
   EXPECT_NE(text.find("family intersection 2 1 400 400 0\r\nfamily chain 5 0 0 0 0\r\n"), std::string::npos) << text;
   TMemorySource source(text);

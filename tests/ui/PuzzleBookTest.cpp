@@ -79,7 +79,7 @@ void ChooseAtNextDialog(TFakeDialogs& dialogs, const TChoice& choice, TBookOptio
     QVERIFY(form);
     shown = form->Options();
     form->Level->setCurrentIndex(choice.Level - 1);
-    form->Rating->setCurrentIndex(choice.Rating);
+    form->Rating->setCurrentIndex(choice.Rating == 0 ? 0 : form->Rating->findData(choice.Rating));
     form->Count->setValue(choice.Count);
     form->PerPage->setCurrentIndex(form->PerPage->findText(QString::number(choice.PerPage)));
     form->Answers->setChecked(choice.Answers);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -164,9 +165,22 @@ int LastTechniqueOf(int family) {
 // pattern laid down first and kept: a house emptied but for what makes some of its squares a naked
 // subset (their column's or row's givens of every other digit: a hidden subset of the rest too), or a
 // digit taken away but for the squares that pin it to a few columns in a few rows (a fish).
-enum TCarveKind : uint32_t { Random, HouseFirst, DigitFirst, SubsetPattern, FishPattern, kCarveKinds };
+enum TCarveKind : uint32_t { Random, HouseFirst, DigitFirst, SubsetPattern, FishPattern };
 
-void Pattern(TCarveKind kind, const uint8_t grid[81], TRandom& random, bool first[81], bool kept[81]) {
+// The ways to carve a search draws from: the kind, and the pattern's size (squares of a subset, lines
+// of a fish).
+struct TArm {
+  TCarveKind FKind;
+  int FSize;
+};
+constexpr TArm kArms[] = {{Random, 0},        {HouseFirst, 0},    {DigitFirst, 0},    {SubsetPattern, 2},
+                          {SubsetPattern, 3}, {SubsetPattern, 4}, {SubsetPattern, 5}, {SubsetPattern, 6},
+                          {FishPattern, 2},   {FishPattern, 3},   {FishPattern, 4}};
+constexpr int kArmCount = static_cast<int>(std::size(kArms));
+
+void Pattern(TArm arm, const uint8_t grid[81], TRandom& random, bool first[81], bool kept[81]) {
+  const TCarveKind kind = arm.FKind;
+  const int size = arm.FSize;
   if (kind == HouseFirst || kind == SubsetPattern) {
     const int house = static_cast<int>(random.Below(27));
     for (const uint8_t q : kHouses.FHouseSquares[house]) first[q] = true;
@@ -174,7 +188,6 @@ void Pattern(TCarveKind kind, const uint8_t grid[81], TRandom& random, bool firs
     uint8_t squares[9];
     std::memcpy(squares, kHouses.FHouseSquares[house], 9);
     for (int k = 8; k > 0; --k) std::swap(squares[k], squares[random.Below(static_cast<uint32_t>(k + 1))]);
-    const int size = getenv("SZ") ? atoi(getenv("SZ")) : 2 + static_cast<int>(random.Below(5));  // 2..6 squares
     uint16_t subset = 0;
     for (int k = 0; k < size; ++k) subset |= Bit(grid[squares[k]]);
     // Each square of the subset sees every other digit as a given in its column (its row when the
@@ -195,7 +208,6 @@ void Pattern(TCarveKind kind, const uint8_t grid[81], TRandom& random, bool firs
     if (kind == DigitFirst) return;
     // size lines (rows or columns) where the digit can only go where the answer has it, or in the
     // lines crossing there: every other square of those lines kept.
-    const int size = 2 + static_cast<int>(random.Below(3));
     const bool rows = random.Below(2) != 0;
     int lines[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     for (int k = 8; k > 0; --k) std::swap(lines[k], lines[random.Below(static_cast<uint32_t>(k + 1))]);
@@ -215,17 +227,15 @@ void Pattern(TCarveKind kind, const uint8_t grid[81], TRandom& random, bool firs
 
 // One carve: a grid, an order of its squares, the givens taken away while the easier techniques
 // solve, then while those up to last do.
-bool Carve(uint64_t seed, int easierLast, int last, int forceKind, uint8_t puzzle[81]) {
+bool Carve(uint64_t seed, int easierLast, int last, TArm arm, uint8_t puzzle[81]) {
   TRandom random(seed);
   TFillState fill{};
   if (!FillGrid(fill, random)) return false;
   uint8_t order[81];
   for (int q = 0; q < 81; ++q) order[q] = static_cast<uint8_t>(q);
   for (int k = 80; k > 0; --k) std::swap(order[k], order[random.Below(static_cast<uint32_t>(k + 1))]);
-  const uint32_t drawn = random.Below(kCarveKinds);
-  const auto kind = static_cast<TCarveKind>(forceKind >= 0 ? static_cast<uint32_t>(forceKind) : drawn);
   bool first[81] = {}, kept[81] = {};
-  Pattern(kind, fill.FGrid, random, first, kept);
+  Pattern(arm, fill.FGrid, random, first, kept);
   int front = 0;
   for (int k = 0; k < 81; ++k)
     if (first[order[k]]) std::swap(order[front++], order[k]);
@@ -242,16 +252,16 @@ struct TTarget {
   std::string FName;
   std::vector<std::string> FFound;
   int FCarves = 0;
+  int FHits[kArmCount] = {};  // puzzles each way of carving aimed at this target found for it
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int want = 12;             // base puzzles per target
-  int maxCarves = 20000;     // carves aimed at one target before it is left short
-  int giveUp = 3000;         // carves after which a target with none found is left empty
+  int maxCarves = 400000;    // carves aimed at one target before it is left short
+  int giveUp = 3000;         // carves after which a target none of whose techniques ever finds a step is left empty
   double budgetSeconds = 1500;
-  int forceKind = -1;
   std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
@@ -264,9 +274,8 @@ int main(int argc, char** argv) {
     else if (arg == "--carves") maxCarves = value;
     else if (arg == "--give-up") giveUp = value;
     else if (arg == "--seconds") budgetSeconds = value;
-    else if (arg == "--kind") forceKind = value;
     else {
-      std::fprintf(stderr, "usage: %s [--want N] [--carves N] [--give-up N] [--seconds S] [--kind K] [--only NAME]\n",
+      std::fprintf(stderr, "usage: %s [--want N] [--carves N] [--give-up N] [--seconds S] [--only NAME]\n",
                    argv[0]);
       return 2;
     }
@@ -276,14 +285,32 @@ int main(int argc, char** argv) {
     targets.push_back({false, f, RatingName(static_cast<TRating>(f)), {}});
   for (int t = 0; t < kTechniqueCount; ++t) targets.push_back({true, t, TechniqueName(static_cast<TTechnique>(t)), {}});
   std::set<std::string> seen;
+  // The techniques seen finding a step (alone, from a carved puzzle's start): one that never does has
+  // nothing to deal yet.
+  TTechniqueMask alive = 0;
+  auto probe = [&](const uint8_t puzzle[81]) {
+    const TLogicGrid g = TLogicGrid::FromSquares(puzzle);
+    TStep step;
+    for (int t = 0; t < kTechniqueCount; ++t)
+      if (!(alive >> t & 1) && FindStepOf(static_cast<TTechnique>(t), g, step)) alive |= TTechniqueMask{1} << t;
+  };
+  auto anyAlive = [&](const TTarget& target) {
+    for (int t = 0; t < kTechniqueCount; ++t)
+      if ((alive >> t & 1) && (target.FPractice ? t == target.FValue
+                                                 : static_cast<int>(FamilyOf(static_cast<TTechnique>(t))) == target.FValue))
+        return true;
+    return false;
+  };
   const auto start = std::chrono::steady_clock::now();
-  auto credit = [&](const uint8_t puzzle[81]) {
+  // Counts the puzzle for every target it fits; true when it fits aimed.
+  auto credit = [&](const uint8_t puzzle[81], const TTarget* aimed) {
+    bool hit = false;
     std::string text;
     for (int q = 0; q < 81; ++q) text += puzzle[q] ? static_cast<char>('0' + puzzle[q]) : '.';
-    if (!seen.insert(text).second) return;
+    if (!seen.insert(text).second) return false;
     std::vector<TStep> steps;
     const TRating rating = RateByLogic(puzzle, &steps);
-    if (rating == TRating::Search) return;
+    if (rating == TRating::Search) return false;
     uint64_t used = 0;
     for (const TStep& s : steps) used |= uint64_t{1} << static_cast<int>(s.FTechnique);
     for (TTarget& target : targets) {
@@ -291,8 +318,12 @@ int main(int argc, char** argv) {
       const bool fits = target.FPractice ? (used >> target.FValue & 1) != 0 &&
                                                rating <= FamilyOf(static_cast<TTechnique>(target.FValue))
                                          : static_cast<int>(rating) == target.FValue;
-      if (fits) target.FFound.push_back(text);
+      if (fits) {
+        target.FFound.push_back(text);
+        hit = hit || &target == aimed;
+      }
     }
+    return hit;
   };
   bool outOfTime = false;
   for (bool any = true; any && !outOfTime;) {
@@ -301,7 +332,7 @@ int main(int argc, char** argv) {
       TTarget& target = targets[k];
       if (static_cast<int>(target.FFound.size()) >= want || target.FCarves >= maxCarves ||
           (!only.empty() && target.FName != only) ||
-          (target.FFound.empty() && target.FCarves >= giveUp))
+          (target.FFound.empty() && target.FCarves >= giveUp && !anyAlive(target)))
         continue;
       any = true;
       const int last = target.FPractice ? target.FValue : LastTechniqueOf(target.FValue);
@@ -310,8 +341,16 @@ int main(int argc, char** argv) {
       const uint64_t seed = (uint64_t{target.FPractice ? 2u : 1u} << 56) | (uint64_t(target.FValue) << 40) |
                             static_cast<uint64_t>(target.FCarves);
       ++target.FCarves;
+      // Mostly the ways that found this target's puzzles before; every way now and then.
+      TRandom draw(seed ^ 0xA5A5A5A5u);
+      int weights[kArmCount], total = 0;
+      for (int a = 0; a < kArmCount; ++a) total += weights[a] = 1 + 10 * target.FHits[a];
+      int arm = 0;
+      for (int pick = static_cast<int>(draw.Below(static_cast<uint32_t>(total))); pick >= weights[arm]; pick -= weights[arm]) ++arm;
       uint8_t puzzle[81];
-      if (Carve(seed, easierLast, last, forceKind, puzzle)) credit(puzzle);
+      const bool carved = Carve(seed, easierLast, last, kArms[arm], puzzle);
+      probe(puzzle);
+      if (carved && credit(puzzle, &target)) ++target.FHits[arm];
       outOfTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budgetSeconds;
     }
   }

@@ -427,5 +427,101 @@ Would you like to save it?</translation>
         <source>%1: %2 in %3 lies in %4; %5</source>
         <translation>%1: %2 in %3 lies in %4; %5</translation>
     </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>Uniqueness</source>
+        <translation>Uniqueness</translation>
+    </message>
+    <message>
+        <source>Almost locked sets</source>
+        <translation>Almost locked sets</translation>
+    </message>
+    <message>
+        <source>Forcing chains</source>
+        <translation>Forcing chains</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>Two-string kite</source>
+        <translation>Two-string kite</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Empty rectangle</translation>
+    </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>Finned X-wing</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>Finned swordfish</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>Unique rectangle</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>Remote pair</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-chain</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>Alternating chain</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY-wing</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain</source>
+        <translation>Cell forcing chain</translation>
+    </message>
+    <message>
+        <source>House forcing chain</source>
+        <translation>House forcing chain</translation>
+    </message>
+    <message>
+        <source>Digit forcing chain</source>
+        <translation>Digit forcing chain</translation>
+    </message>
+    <message>
+        <source>patterns</source>
+        <translation>patterns</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>uniqueness</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>almost locked sets</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>forcing chains</translation>
+    </message>
 </context>
 </TS>

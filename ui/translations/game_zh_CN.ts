@@ -427,5 +427,101 @@ Would you like to save it?</source>
         <source>%1: %2 in %3 lies in %4; %5</source>
         <translation>%1：%3的%2只在%4；%5</translation>
     </message>
+    <message>
+        <source>Patterns</source>
+        <translation>单数字模式</translation>
+    </message>
+    <message>
+        <source>Uniqueness</source>
+        <translation>唯一性</translation>
+    </message>
+    <message>
+        <source>Almost locked sets</source>
+        <translation>近似锁定集</translation>
+    </message>
+    <message>
+        <source>Forcing chains</source>
+        <translation>强制链</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>摩天楼</translation>
+    </message>
+    <message>
+        <source>Two-string kite</source>
+        <translation>双线风筝</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>空矩形</translation>
+    </message>
+    <message>
+        <source>Finned X-wing</source>
+        <translation>鳍X翼</translation>
+    </message>
+    <message>
+        <source>Finned swordfish</source>
+        <translation>鳍剑鱼</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>唯一矩形</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>全双值坟墓+1</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>远程数对</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY链</translation>
+    </message>
+    <message>
+        <source>Alternating chain</source>
+        <translation>交替推理链</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-wing</source>
+        <translation>ALS-XY翼</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain</source>
+        <translation>单元格强制链</translation>
+    </message>
+    <message>
+        <source>House forcing chain</source>
+        <translation>区域强制链</translation>
+    </message>
+    <message>
+        <source>Digit forcing chain</source>
+        <translation>数字强制链</translation>
+    </message>
+    <message>
+        <source>patterns</source>
+        <translation>单数字模式</translation>
+    </message>
+    <message>
+        <source>uniqueness</source>
+        <translation>唯一性</translation>
+    </message>
+    <message>
+        <source>almost locked sets</source>
+        <translation>近似锁定集</translation>
+    </message>
+    <message>
+        <source>forcing chains</source>
+        <translation>强制链</translation>
+    </message>
 </context>
 </TS>
