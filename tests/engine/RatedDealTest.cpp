@@ -92,9 +92,10 @@ TEST(RatedDeal, NumberTurnsABaseByThePinnedSymmetry) {
 }
 
 // A symmetry keeps a full grid a full grid: every row, column and box still holds each digit once.
+// Enough numbers that every kind of draw (transposed or not, each band first) comes up.
 TEST(RatedDeal, TurnedAnswerIsStillAGrid) {
   const char* grid = "123456789456789123789123456231564897564897231897231564312645978645978312978312645";
-  for (int32_t number : {0, 5, 77, kRatedNumberMax}) {
+  for (int32_t number = 0; number < 64; ++number) {
     uint8_t out[81];
     TurnRatedBase(grid, true, "pointing", number, 0, out);
     EXPECT_EQ(CountAnswers(out, nullptr), 1) << Text(out);
@@ -136,6 +137,13 @@ TEST(RatedDeal, EveryTargetDealsPuzzlesThatKeepItsRule) {
     }
   }
   EXPECT_GT(dealtTargets, 0) << "the table is empty";
+}
+
+// The techniques random carving almost never reaches are in the table all the same.
+TEST(RatedTable, HasTheRareTechniques) {
+  for (const TTechnique technique : {TTechnique::HiddenTriple, TTechnique::NakedQuad, TTechnique::HiddenQuad,
+                                     TTechnique::Swordfish, TTechnique::Jellyfish})
+    EXPECT_TRUE(HasPracticeDeals(technique)) << TechniqueName(technique);
 }
 
 TEST(RatedDeal, RefusesWhatCannotBeDealt) {

@@ -29,8 +29,8 @@ constexpr const char* kUsage =
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
     "  --count K    puzzles in a row, each next number drawn as the game draws it (default 1)\n"
     "  --solution   append the answer grid to each line\n"
-    "  --rating F   rated puzzles that need the family F and nothing harder: single, intersection, subset, fish,"
-    " wing or chain; numbers N, N+1, ... (default N 1)\n"
+    "  --rating F   rated puzzles that need the family F (as --solve prints it) and nothing harder;"
+    " numbers N, N+1, ... (default N 1)\n"
     "  --technique T practice puzzles whose solve uses the technique T (as --steps names it) and nothing of a"
     " harder family; numbers N, N+1, ... (default N 1)\n"
     "  --pdf FILE   write the puzzles as a PDF book to FILE instead of printing lines\n"
@@ -188,8 +188,12 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
     if ((arg == "--level" || arg == "--table") && levelOption.empty()) levelOption = arg;
     if (arg == "--rating") {
       TRating parsed{};
-      if (!RatingFromName(value.c_str(), parsed) || !IsDealableRating(parsed))
-        return Fail(err, "--rating takes single, intersection, subset, fish, wing or chain, not '" + value + "'");
+      if (!RatingFromName(value.c_str(), parsed) || !IsDealableRating(parsed)) {
+        std::string names;
+        for (int r = 0; IsDealableRating(static_cast<TRating>(r)); ++r)
+          names += std::string(r ? ", " : "") + RatingName(static_cast<TRating>(r));
+        return Fail(err, "--rating takes one of " + names + ", not '" + value + "'");
+      }
       rating = parsed;
     } else if (arg == "--technique") {
       TTechnique parsed{};
