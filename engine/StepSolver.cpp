@@ -3,92 +3,11 @@
 #include <bit>
 #include <initializer_list>
 
+#include "StepParts.h"
+
 namespace {
 
-constexpr uint16_t Bit(int digit) {
-  return static_cast<uint16_t>(1u << (digit - 1));
-}
-
-// Positions 0..8 within house h of the squares that still have the digit bit.
-uint16_t PlacesOf(const TLogicGrid& g, int h, uint16_t bit) {
-  uint16_t places = 0;
-  for (int k = 0; k < 9; ++k)
-    if (g.FCand[kHouses.FHouseSquares[h][k]] & bit) places |= static_cast<uint16_t>(1u << k);
-  return places;
-}
-
-// Calls visit(chosen) for every n-element choice out of 0..count-1 until visit returns true.
-template <class TVisit>
-bool ForEachChoice(int count, int n, TVisit&& visit) {
-  if (n > count) return false;
-  int chosen[4];
-  for (int i = 0; i < n; ++i) chosen[i] = i;
-  for (;;) {
-    if (visit(chosen)) return true;
-    int i = n - 1;
-    while (i >= 0 && chosen[i] == count - n + i) --i;
-    if (i < 0) return false;
-    ++chosen[i];
-    for (int j = i + 1; j < n; ++j) chosen[j] = chosen[j - 1] + 1;
-  }
-}
-
-void Begin(TStep& step, TTechnique technique, uint16_t digits, int house) {
-  step = TStep{};
-  step.FTechnique = technique;
-  step.FDigits = digits;
-  step.FHouse = static_cast<int8_t>(house);
-}
-
-void AddLink(TStep& step, int from, int fromDigit, int to, int toDigit, bool strong) {
-  if (step.FLinkCount >= kMaxStepLinks) return;
-  step.FLinks[step.FLinkCount++] = {static_cast<int8_t>(from), static_cast<int8_t>(to),
-                                    static_cast<uint8_t>(fromDigit), static_cast<uint8_t>(toDigit), strong};
-}
-
-int DigitOf(uint16_t bit) {
-  return std::countr_zero(bit) + 1;
-}
-
-bool Removes(const TStep& step) {
-  for (const uint16_t m : step.FRemoved)
-    if (m) return true;
-  return false;
-}
-
-struct TPeerSets {
-  uint64_t FBits[81][2];
-};
-
-constexpr TPeerSets MakePeerSets() {
-  TPeerSets t{};
-  for (int s = 0; s < 81; ++s)
-    for (const uint8_t p : kHouses.FPeers[s]) t.FBits[s][p >> 6] |= uint64_t{1} << (p & 63);
-  return t;
-}
-
-constexpr TPeerSets kPeerSets = MakePeerSets();
-
-// The squares holding bit that see all of the given squares (and are none of them).
-TSquareSet SeenByAll(const TLogicGrid& g, uint16_t bit, std::initializer_list<int> squares) {
-  uint64_t words[2] = {~uint64_t{0}, (uint64_t{1} << 17) - 1};
-  for (const int q : squares) {
-    words[0] &= kPeerSets.FBits[q][0];
-    words[1] &= kPeerSets.FBits[q][1];
-  }
-  TSquareSet seen;
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t m = words[w]; m; m &= m - 1) {
-      const int q = w * 64 + std::countr_zero(m);
-      if (g.FCand[q] & bit) seen.Add(q);
-    }
-  return seen;
-}
-
-void RemoveFrom(TStep& step, const TSquareSet& squares, uint16_t bit) {
-  for (int q = 0; q < 81; ++q)
-    if (squares.Has(q)) step.FRemoved[q] |= bit;
-}
+using namespace steps;
 
 bool NakedSingle(const TLogicGrid& g, TStep& step) {
   for (int q = 0; q < 81; ++q)
@@ -366,23 +285,6 @@ bool WWing(const TLogicGrid& g, TStep& step) {
   return false;
 }
 
-// The squares where the digit fits only two squares of a house, linked to each other.
-struct TLinks {
-  uint8_t FTo[81][27];
-  uint8_t FCount[81] = {};
-};
-
-void StrongLinks(const TLogicGrid& g, uint16_t bit, TLinks& links) {
-  for (int h = 0; h < 27; ++h) {
-    const uint16_t places = PlacesOf(g, h, bit);
-    if (std::popcount(places) != 2) continue;
-    const int s = kHouses.FHouseSquares[h][std::countr_zero(places)];
-    const int t = kHouses.FHouseSquares[h][15 - std::countl_zero(places)];
-    links.FTo[s][links.FCount[s]++] = static_cast<uint8_t>(t);
-    links.FTo[t][links.FCount[t]++] = static_cast<uint8_t>(s);
-  }
-}
-
 // Colours each chain of strong links in two colours; one colour holds the digit. Two squares of
 // one colour that see each other make that colour false; a square seeing both colours loses it.
 bool SimpleColoring(const TLogicGrid& g, TStep& step) {
@@ -610,9 +512,40 @@ bool FindStepOf(TTechnique technique, const TLogicGrid& g, TStep& step) {
       return SimpleColoring(g, step);
     case TTechnique::XChain:
       return XChain(g, step);
-    default:
-      return false;  // not searched for yet
+    case TTechnique::Skyscraper:
+      return Skyscraper(g, step);
+    case TTechnique::TwoStringKite:
+      return TwoStringKite(g, step);
+    case TTechnique::EmptyRectangle:
+      return EmptyRectangle(g, step);
+    case TTechnique::FinnedXWing:
+      return FinnedFish(g, step, 2);
+    case TTechnique::FinnedSwordfish:
+      return FinnedFish(g, step, 3);
+    case TTechnique::UniqueRectangle:
+      return UniqueRectangle(g, step);
+    case TTechnique::BugPlusOne:
+      return BugPlusOne(g, step);
+    case TTechnique::RemotePair:
+      return RemotePair(g, step);
+    case TTechnique::XYChain:
+      return XYChain(g, step);
+    case TTechnique::Aic:
+      return Aic(g, step);
+    case TTechnique::AlsXZ:
+      return AlsXZ(g, step);
+    case TTechnique::AlsXYWing:
+      return AlsXYWing(g, step);
+    case TTechnique::SueDeCoq:
+      return SueDeCoq(g, step);
+    case TTechnique::CellForcingChain:
+      return CellForcingChain(g, step);
+    case TTechnique::HouseForcingChain:
+      return HouseForcingChain(g, step);
+    case TTechnique::DigitForcingChain:
+      return DigitForcingChain(g, step);
   }
+  return false;
 }
 
 bool FindStep(const TLogicGrid& g, TStep& step) {

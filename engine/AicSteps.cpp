@@ -1,0 +1,10 @@
+#include "StepParts.h"
+
+namespace steps {
+
+// Not searched for yet: each finds nothing until its search is written.
+bool Aic(const TLogicGrid&, TStep&) {
+  return false;
+}
+
+}  // namespace steps
