@@ -7,11 +7,13 @@
 // counts for every target it fits, so a carve aimed at the fish may fill the x-wing's practice too.
 // The rarest techniques need a whole house empty (a hidden quad is otherwise a naked subset of the
 // other squares, found earlier) or a digit given once or never (a jellyfish is otherwise a smaller
-// fish the other way), so a carve takes away a house's or a digit's squares first two times in three.
+// fish the other way), so some carves lay such a pattern first; a target is carved more often the
+// ways that found its puzzles before.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 #include <set>
 #include <string>
@@ -261,7 +263,7 @@ int main(int argc, char** argv) {
   int want = 12;             // base puzzles per target
   int maxCarves = 400000;    // carves aimed at one target before it is left short
   int giveUp = 3000;         // carves after which a target none of whose techniques ever finds a step is left empty
-  double budgetSeconds = 1500;
+  double budgetSeconds = 1500;  // processor time: the machine may be busy with other work
   std::string only;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
@@ -302,6 +304,7 @@ int main(int argc, char** argv) {
     return false;
   };
   const auto start = std::chrono::steady_clock::now();
+  auto cpuSeconds = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
   // Counts the puzzle for every target it fits; true when it fits aimed.
   auto credit = [&](const uint8_t puzzle[81], const TTarget* aimed) {
     bool hit = false;
@@ -351,7 +354,7 @@ int main(int argc, char** argv) {
       const bool carved = Carve(seed, easierLast, last, kArms[arm], puzzle);
       probe(puzzle);
       if (carved && credit(puzzle, &target)) ++target.FHits[arm];
-      outOfTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > budgetSeconds;
+      outOfTime = cpuSeconds() > budgetSeconds;
     }
   }
   std::printf(
@@ -366,7 +369,8 @@ int main(int argc, char** argv) {
       std::printf("    {%s, \"%s\", \"%s\"},\n", target.FPractice ? "true" : "false", target.FName.c_str(), p.c_str());
   }
   std::printf("};\n\n}  // namespace\n\nstd::span<const TRatedBase> RatedBases() {\n  return kBases;\n}\n");
-  std::fprintf(stderr, "%.0f s%s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+  std::fprintf(stderr, "%.0f s, %.0f s of processor time%s\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), cpuSeconds(),
                outOfTime ? ", out of time: some targets are short" : "");
   return 0;
 }
