@@ -114,7 +114,7 @@ int DealRatedLines(std::optional<TRating> rating, std::optional<TTechnique> tech
     if (!ok) {
       out.Flush();
       err << "olvane-deal: no " << (rating ? RatingName(*rating) : TechniqueName(*technique))
-          << " puzzle was found for number " << number << " within " << kRatedMaxAttempts << " grids\n";
+          << " puzzle was found for number " << number << "\n";
       err.flush();
       return 1;
     }
