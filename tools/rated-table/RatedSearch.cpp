@@ -287,14 +287,21 @@ int main(int argc, char** argv) {
     targets.push_back({false, f, RatingName(static_cast<TRating>(f)), {}});
   for (int t = 0; t < kTechniqueCount; ++t) targets.push_back({true, t, TechniqueName(static_cast<TTechnique>(t)), {}});
   std::set<std::string> seen;
-  // The techniques seen finding a step (alone, from a carved puzzle's start): one that never does has
-  // nothing to deal yet.
+  // The techniques seen finding a step, alone, in any position a carved puzzle's solve passes through
+  // (some, such as one that needs nearly every square filled, only find one late): one that never
+  // does has nothing to deal yet.
   TTechniqueMask alive = 0;
+  const TTechniqueMask all = kTechniqueCount >= 64 ? ~TTechniqueMask{0} : (TTechniqueMask{1} << kTechniqueCount) - 1;
   auto probe = [&](const uint8_t puzzle[81]) {
-    const TLogicGrid g = TLogicGrid::FromSquares(puzzle);
-    TStep step;
-    for (int t = 0; t < kTechniqueCount; ++t)
-      if (!(alive >> t & 1) && FindStepOf(static_cast<TTechnique>(t), g, step)) alive |= TTechniqueMask{1} << t;
+    if (alive == all) return;
+    TLogicGrid g = TLogicGrid::FromSquares(puzzle);
+    TStep step, next;
+    for (;;) {
+      for (int t = 0; t < kTechniqueCount; ++t)
+        if (!(alive >> t & 1) && FindStepOf(static_cast<TTechnique>(t), g, step)) alive |= TTechniqueMask{1} << t;
+      if (g.Solved() || !FindStep(g, next)) return;
+      ApplyStep(g, next);
+    }
   };
   auto anyAlive = [&](const TTarget& target) {
     for (int t = 0; t < kTechniqueCount; ++t)
