@@ -260,7 +260,7 @@ struct TTarget {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int want = 12;             // base puzzles per target
+  int want = 16;             // base puzzles per target
   int maxCarves = 400000;    // carves aimed at one target before it is left short
   int giveUp = 3000;         // carves after which a target none of whose techniques ever finds a step is left empty
   double budgetSeconds = 1500;  // processor time: the machine may be busy with other work
