@@ -290,3 +290,12 @@ void TPuzzleEngine::DealPuzzle() {
   CopyBoard(FPuzzle, FPlay);
   MarkGivens(FPlay);
 }
+
+void TPuzzleEngine::DealNumber(int32_t number) {
+  SeedState = static_cast<uint32_t>(number);
+  DealPuzzle();
+}
+
+int32_t TPuzzleEngine::NextPuzzleNumber() {
+  return RandomBelow(2147483646);
+}

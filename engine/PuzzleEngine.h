@@ -51,4 +51,10 @@ class TPuzzleEngine {
   // Deals from the current SeedState and band. A band that no table produces is replaced by
   // FallbackBand first (FMinHoles/FMaxHoles are updated), so the deal always returns.
   void DealPuzzle();
+
+  // Numbered puzzles in a row, the one sequence the game, the puzzle book and olvane-deal share: a
+  // number is dealt from itself as the seed, and the number after it is the first draw from where that
+  // deal left the sequence.
+  void DealNumber(int32_t number);
+  int32_t NextPuzzleNumber();
 };

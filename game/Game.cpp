@@ -40,19 +40,6 @@ TText DoesNotBelong(int32_t digit) {
   return TText::Of(GAME_TEXT("GameText", "The number %1 does not belong here"), {TText::Number(digit)});
 }
 
-TText UnableToWrite(const TWriteResult& written) {
-  return TText::Of(GAME_TEXT("GameText", "Unable to write to %1"), {TText::Plain(written.Path)});
-}
-
-// What counting in the statistics file met: a write that failed, or a damaged file set aside.
-TText StatisticsTrouble(const TStatisticsUpdate& update, const std::string& path) {
-  if (!update.Write.Ok) return UnableToWrite(update.Write);
-  if (update.SetAside)
-    return TText::Of(GAME_TEXT("GameText", "The statistics file could not be read and is kept as %1; counting goes on in a new one"),
-                     {TText::Plain(path + ".damaged")});
-  return {};
-}
-
 std::string TwoDigits(int32_t n) {
   return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
@@ -93,13 +80,6 @@ TText RatingText(TRating rating) {
   return {};
 }
 
-TDate LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (!localtime_r(&now, &local)) return {};
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
 }  // namespace
 
 std::string ClockText(int32_t elapsed, bool showTime) {
@@ -117,33 +97,13 @@ int32_t ProgressPercent(int32_t player, int32_t open) {
   return static_cast<int32_t>(q);
 }
 
-TGame::TGame(TFilePlaces places) : FPlaces(std::move(places)), FToday(LocalToday) {
+TGame::TGame(TFilePlaces places) : FFiles(std::move(places)) {
   FEngine.SeedState = 1;
-}
-
-std::string TGame::NotesPath() const {
-  return SiblingPath(FPlaces.SavedGamePath, ".notes");
-}
-
-std::string TGame::BestTimesPath() const {
-  return SiblingPath(FPlaces.SettingsPath, ".times");
-}
-
-std::string TGame::StatisticsPath() const {
-  return SiblingPath(FPlaces.SettingsPath, ".stats");
-}
-
-TText TGame::CountInStatistics(const std::function<void(TStatistics&)>& change) {
-  const std::string path = StatisticsPath();
-  return StatisticsTrouble(UpdateStatistics(path, FToday(), change), path);
 }
 
 TGameResult TGame::OpenStatistics(TStatistics& shown) {
   TGameResult result;
-  const std::string path = StatisticsPath();
-  if (FPlaces.CreateFolders) CreateFolderOf(path);
-  result.Error = StatisticsTrouble(BeginStatistics(path, FToday()), path);
-  ReadStatistics(path, shown);
+  result.Error = FFiles.OpenStatistics(shown);
   return result;
 }
 
@@ -154,8 +114,7 @@ void TGame::ForgetPlay() {
   SetActivity(TActivity::None);
   FHintsUsed = 0;
   FLastFinish.reset();
-  FExplain.reset();
-  FExplainSaid = false;
+  FExplain.Reset();
 }
 
 bool TGame::Runs(TCommand command) const {
@@ -192,18 +151,8 @@ bool TGame::Begin(TCommand command, TGameResult& result) {
 
 void TGame::SetActivity(TActivity activity) {
   if (FMode.Activity == TActivity::Solving && activity != TActivity::Solving) FSolve.reset();
-  if (FMode.Activity == TActivity::Entering && activity != TActivity::Entering) {
-    FEntry.reset();
-    FEntryMarks = {};
-    FEntryFaultTold = false;
-  }
+  if (FMode.Activity == TActivity::Entering && activity != TActivity::Entering) FEntry.End();
   FMode.Activity = activity;
-}
-
-void TGame::ForgetExplainHelp(TGameResult& result) {
-  if (!FExplainSaid) return;
-  FExplainSaid = false;
-  if (!result.Help) result.HideHelp = true;
 }
 
 void TGame::Record(const TMoveStart& start, TStepMeta meta) {
@@ -260,8 +209,7 @@ TGameResult TGame::SwapKeptGame() {
   const TRound back = std::move(FKept->Round);
   FKept = std::move(other);
   PutRound(back);
-  FExplain.reset();
-  FExplainSaid = false;
+  FExplain.Reset();
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
@@ -291,27 +239,18 @@ TGameResult TGame::RestoreState(const TGameState& state) {
   return result;
 }
 
-void TGame::NoteNewDigits(const TBoard& before) {
-  for (int col = 1; col <= 9; ++col)
-    for (int row = 1; row <= 9; ++row)
-      if (before.At(col, row).Value == 0 && FPlay.At(col, row).Value != 0)
-        NoteDigitWritten(FNotes, col, row, FPlay.At(col, row).Value);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Deals
 
 void TGame::NewPuzzleNumber() {
   // Nothing may draw from the sequence between this and the deal.
-  const int32_t n = FEngine.RandomBelow(2147483646);
-  FEngine.SeedState = static_cast<uint32_t>(n);
-  FPuzzleNumber = n;
+  FPuzzleNumber = FEngine.NextPuzzleNumber();
 }
 
 int32_t TGame::PeekNextPuzzleNumber() const {
   TPuzzleEngine scratch;
   scratch.SeedState = FEngine.SeedState;
-  return scratch.RandomBelow(2147483646);  // as NewPuzzleNumber draws
+  return scratch.NextPuzzleNumber();
 }
 
 TGameResult TGame::StartNewGame() {
@@ -324,7 +263,7 @@ TGameResult TGame::StartNewGame() {
   FAnswerKnown = true;
   FMarkCol = -1;
   FDealtOnce = true;
-  FEngine.DealPuzzle();
+  FEngine.DealNumber(FPuzzleNumber);
   // A deal always leaves open squares, so there is no end to judge.
   TGameResult result;
   result.Progress = Progress();
@@ -334,7 +273,7 @@ TGameResult TGame::StartNewGame() {
   FClockRuns = true;
   result.Clock = TClockCommand::Start;
   const int32_t level = FDifficulty;
-  result.Error = CountInStatistics([level](TStatistics& s) { s.Start(level); });
+  result.Error = FFiles.CountInStatistics([level](TStatistics& s) { s.Start(level); });
   return result;
 }
 
@@ -366,7 +305,6 @@ TGameResult TGame::GoToPuzzle(const std::string& typed) {
   int32_t n = 1;
   if (!ParseInteger(typed, n)) n = 1;
   if (n < 1) n = 1;
-  FEngine.SeedState = static_cast<uint32_t>(n);
   FPuzzleNumber = n;
   return StartNewGame();
 }
@@ -393,7 +331,7 @@ TGameResult TGame::Restart() {
   FClockRuns = true;
   Record(start, std::move(meta));
   FRestartDepth = FHistory.Done();
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   TGameResult result;
   result.HideHelp = true;
   result.BoardChanged = true;
@@ -405,7 +343,7 @@ TGameResult TGame::Restart() {
 TGameResult TGame::Check() {
   TGameResult result;
   if (!Runs(TCommand::Check)) return result;
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   if (!FAnswerKnown) {
     result.Help = TText::Of(kCannotCheck);
     return result;
@@ -424,7 +362,7 @@ TGameResult TGame::Check() {
 TGameResult TGame::Hint() {
   TGameResult result;
   if (!Runs(TCommand::Hint) || IsSolved(FPlay)) return result;
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   if (!FAnswerKnown) {
     result.Help = TText::Of(kCannotHint);
     return result;
@@ -463,7 +401,7 @@ TGameResult TGame::Hint() {
 
 TGameResult TGame::BeginSolve() {
   if (!Runs(TCommand::Solve)) return {};
-  FSolve.emplace(TSolveRun{TMoveStart(FPlay, FNotes), State(), FPlay});
+  FSolve.emplace(FPlay, FNotes, State());
   SetActivity(TActivity::Solving);
   // The solve's time is not the player's: the clock holds until it ends.
   FClockRuns = false;
@@ -473,23 +411,16 @@ TGameResult TGame::BeginSolve() {
 }
 
 bool TGame::SolveStep() {
-  if (!Solving()) return false;
-  int32_t col = 0, row = 0, digit = 0;
-  if (IsSolved(FPlay) || !FEngine.FindSingle(col, row, digit)) return false;
-  FPlay.At(col, row).Value = digit;
-  // Each square takes its notes away at once, so every step shows a board the player could make.
-  NoteNewDigits(FSolve->LastStep);
-  FSolve->LastStep = FPlay;
-  return true;
+  return Solving() && FSolve->Step(FEngine, FNotes);
 }
 
 TGameResult TGame::EndSolve() {
   if (!Solving()) return {};
   const TSolveRun run = std::move(*FSolve);
   SetActivity(TActivity::None);
-  NoteNewDigits(run.LastStep);
+  run.Finish(FPlay, FNotes);
   FRecordable = false;
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   // Ends the game even when a wrong digit stopped the solver short.
   FMode.Life = TLife::Over;
   FClockRuns = false;
@@ -499,7 +430,7 @@ TGameResult TGame::EndSolve() {
   result.BoardChanged = true;
   result.Progress = Progress();
   // One undo step for the whole solve.
-  Record(run.Start, {.Kind = TStepKind::Solve, .Before = run.Before, .Help = *result.Help});
+  Record(run.Start(), {.Kind = TStepKind::Solve, .Before = run.Before(), .Help = *result.Help});
   return result;
 }
 
@@ -586,23 +517,8 @@ bool TGame::CanEnter(int32_t col, int32_t row) const {
 TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   if (!CanEnter(col, row) || digit < 0 || digit > 9) return {};
   if (Entering()) {
-    FEntry->At(col, row) = {digit, digit != 0};
     TGameResult result;
-    // Givens that clash show at once; what the last judgement marked and said was of the givens
-    // as they were, so once nothing clashes the help line says how to go on.
-    TPuzzleJudgement clash;
-    if (FindClashingGivens(*FEntry, clash)) {
-      FEntryMarks = clash.Marks;
-      result.Help = clash.Text;
-      FEntryFaultTold = true;
-    } else {
-      FEntryMarks = {};
-      // The item as the menu names it in each language (the default captions are Chinese).
-      if (FEntryFaultTold)
-        result.Help = TText::Of(GAME_TEXT("GameText", "No givens clash now: press Enter or choose %1"),
-                                {TText::Of(GAME_TEXT("GameText", "开始此谜题"))});
-      FEntryFaultTold = false;
-    }
+    result.Help = FEntry.Type(col, row, digit);
     result.BoardChanged = true;
     result.Progress = Progress();
     return result;
@@ -614,7 +530,7 @@ TGameResult TGame::Enter(int32_t col, int32_t row, int32_t digit) {
   cell.Given = false;
   NoteDigitWritten(FNotes, col, row, digit);
   TGameResult result = Recount();
-  ForgetExplainHelp(result);
+  FExplain.ForgetSaid(result);
   // A completion is taken back with its help line; redo shows it again.
   if (!GameInProgress() && meta.Before.InProgress && result.Help) meta.Help = *result.Help;
   Record(start, std::move(meta));
@@ -632,23 +548,20 @@ TGameResult TGame::Recount() {
   if (!clockRan || FClockRuns) return result;
   TFinish finish{FElapsed, BestTimesTable(), 0};
   if (FRecordable) {
-    const std::string path = BestTimesPath();
-    if (FPlaces.CreateFolders) CreateFolderOf(path);
-    const TRecordResult recorded =
-        RecordBestTime(path, FBestTimes, BestTimesTable(), {FElapsed, FToday(), FPuzzleNumber, FHintsUsed});
-    finish.Rank = recorded.Rank;
-    if (!recorded.Write.Ok) result.Error = UnableToWrite(recorded.Write);
+    TText failed;
+    finish.Rank = FFiles.RecordBestTime(BestTimesTable(), {FElapsed, FFiles.Today(), FPuzzleNumber, FHintsUsed}, failed);
+    result.Error = failed;
     // A level's game counts at its level, a rated one in its family (practice keeps no best time).
     const int32_t level = FDifficulty, seconds = FElapsed, hints = FHintsUsed;
     const bool rated = FRated.has_value();
     const int family = rated ? FRated->Target - 1 : -1;
-    const TText counted = CountInStatistics([=](TStatistics& s) {
+    const TText counted = FFiles.CountInStatistics([=](TStatistics& s) {
       if (rated)
         s.CompleteFamily(family, seconds, hints);
       else
         s.Complete(level, seconds, hints);
     });
-    if (recorded.Write.Ok) result.Error = counted;
+    if (failed.Empty()) result.Error = counted;
     // One time per play: a completion taken back and made again is the same play.
     FRecordable = false;
   }
@@ -664,7 +577,7 @@ TGameResult TGame::ToggleNote(int32_t col, int32_t row, int32_t digit) {
   Record(start, {.Before = State()});
   TGameResult result;
   result.BoardChanged = true;
-  ForgetExplainHelp(result);
+  FExplain.ForgetSaid(result);
   return result;
 }
 
@@ -675,7 +588,7 @@ TGameResult TGame::ClearNotes(int32_t col, int32_t row) {
   Record(start, {.Before = State()});
   TGameResult result;
   result.BoardChanged = true;
-  ForgetExplainHelp(result);
+  FExplain.ForgetSaid(result);
   return result;
 }
 
@@ -691,7 +604,7 @@ TGameResult TGame::Undo() {
   TGameResult result = Recount();
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
   // What the help line said was of the board before: a check's, a hint's or the step's own.
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   if (!result.Help) result.HideHelp = true;
   return result;
 }
@@ -709,7 +622,7 @@ TGameResult TGame::Redo() {
   result.BoardChanged = true;
   result.Progress = Progress();
   if (result.Clock == TClockCommand::Keep) result.Clock = clock;
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   if (!step.Meta.Help.Empty()) result.Help = step.Meta.Help;
   if (!result.Help) result.HideHelp = true;
   if (step.Meta.Kind == TStepKind::Hint) {
@@ -738,7 +651,7 @@ TGameResult TGame::NoteCandidates() {
   Record(start, {.Before = State()});
   TGameResult result;
   result.BoardChanged = true;
-  ForgetExplainHelp(result);
+  FExplain.ForgetSaid(result);
   return result;
 }
 
@@ -746,17 +659,16 @@ TGameResult TGame::DealToday() {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
   KeepReplacedGame();
-  const TDate today = FToday();
+  const TDate today = FFiles.Today();
   const TDailyPuzzle daily = DailyPuzzleFor(today);
   TBand band{};
   ButtonTableBand(daily.Level, band);
   FDifficulty = daily.Level;
   FMinHoles = band.Min;
   FMaxHoles = band.Max;
-  FEngine.SeedState = static_cast<uint32_t>(daily.Number);
   FPuzzleNumber = daily.Number;
   TGameResult result = StartNewGame();
-  if (result.Error.Empty()) result.Error = CountInStatistics([today](TStatistics& s) { s.PlayDay(today); });
+  if (result.Error.Empty()) result.Error = FFiles.CountInStatistics([today](TStatistics& s) { s.PlayDay(today); });
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle of the day for %1-%2-%3, level %4"),
                           {TText::Number(today.Year), TText::Plain(TwoDigits(today.Month)),
                            TText::Plain(TwoDigits(today.Day)), TText::Number(daily.Level)});
@@ -779,7 +691,7 @@ TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
                                  : ::DealRated(static_cast<TRating>(rated.Target), number, dealt);
   if (!ok) {
     TGameResult result = ended;
-    FExplainSaid = false;
+    FExplain.SetSaid(false);
     result.Help = TText::Of(GAME_TEXT("GameText", "No puzzle was found for number %1"), {TText::Number(number)});
     return result;
   }
@@ -808,7 +720,7 @@ TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
   // Families are counted from intersections (1) on, as the statistics list them.
   if (!rated.Practice) {
     const int family = rated.Target - 1;
-    result.Error = CountInStatistics([family](TStatistics& s) { s.StartFamily(family); });
+    result.Error = FFiles.CountInStatistics([family](TStatistics& s) { s.StartFamily(family); });
   }
   result.Help = rated.Practice
                     ? TText::Of(GAME_TEXT("GameText", "Practice puzzle %1: it needs %2 at least once"),
@@ -822,31 +734,19 @@ int32_t TGame::BestTimesTable() const {
   return FRated && !FRated->Practice ? RatedTable(static_cast<TRating>(FRated->Target)) : FDifficulty;
 }
 
-bool TGame::ExplainStillFits() const {
-  return FExplain && FExplain->Play == FPlay && FExplain->Notes == FNotes &&
-         FExplain->Done == FHistory.Done();
-}
-
 TSquareSet TGame::ExplainMarks() const {
-  TSquareSet marks;
-  if (!ExplainStillFits()) return marks;
-  for (int col = 1; col <= 9; ++col)
-    for (int row = 1; row <= 9; ++row)
-      if (FExplain->Step.Marks[size_t((col - 1) * 9 + row - 1)]) marks.Include(col, row);
-  return marks;
+  return FExplain.Marks(FPlay, FNotes, FHistory.Done());
 }
 
 TStepDrawing TGame::ExplainDrawing() const {
-  if (!ExplainStillFits() || FExplain->Stage != 2) return {};
-  return FExplain->Step.Drawing;
+  return FExplain.Drawing(FPlay, FNotes, FHistory.Done());
 }
 
 TGameResult TGame::Explain() {
   TGameResult result;
   if (!Runs(TCommand::Explain) || IsSolved(FPlay)) return result;
-  if (!ExplainStillFits()) FExplain.reset();
   // Whatever it says now is of the board as it stands.
-  FExplainSaid = true;
+  FExplain.SetSaid(true);
   if (!FAnswerKnown) {
     result.Help = TText::Of(kCannotExplain);
     return result;
@@ -856,25 +756,18 @@ TGameResult TGame::Explain() {
     result.Help = TText::Of(kWrongForExplain);
     return result;
   }
-  if (!FExplain) {
-    TExplainedStep step;
-    if (!FindExplainedStep(FPlay, FNotes, FSolution, step)) {
-      result.Help = TText::Of(kNoStep);
-      return result;
-    }
-    FExplain = TExplainRun{1, FPlay, FNotes, FHistory.Done(), std::move(step)};
-    result.Help = TText::Of(kStepMarked);
+  TExplainLadder::TRung rung;
+  if (!FExplain.Climb(FPlay, FNotes, FSolution, FHistory.Done(), rung)) {
+    result.Help = TText::Of(kNoStep);
+    return result;
+  }
+  if (rung != TExplainLadder::TRung::Make) {
+    // The squares are marked, or the step is drawn now.
+    result.Help = rung == TExplainLadder::TRung::Marked ? TText::Of(kStepMarked) : FExplain.Step().Sentence;
     result.BoardChanged = true;
     return result;
   }
-  if (FExplain->Stage == 1) {
-    FExplain->Stage = 2;
-    result.Help = FExplain->Step.Sentence;
-    result.BoardChanged = true;  // the step is drawn now
-    return result;
-  }
-  const TExplainedStep step = std::move(FExplain->Step);
-  FExplain.reset();
+  const TExplainedStep step = FExplain.TakeStep();
   const TMoveStart start(FPlay, FNotes);
   TStepMeta meta{.Kind = TStepKind::Entry, .Before = State()};
   ApplyExplainedStep(step, FPlay, FNotes);
@@ -882,7 +775,7 @@ TGameResult TGame::Explain() {
   if (step.PlaceDigit != 0) ++FHintsUsed;
   result = Recount();
   // The step is made: its sentence now tells of a board that changed.
-  FExplainSaid = false;
+  FExplain.SetSaid(false);
   if (!result.Help) result.HideHelp = true;
   meta.Help = result.Help.value_or(step.Sentence);
   Record(start, std::move(meta));
@@ -1009,29 +902,14 @@ TGameResult TGame::SaveGame() {
   game.PuzzleNumber = FRated ? 0 : FPuzzleNumber;
   game.Elapsed = FElapsed;
   game.Play = FPlay;
-  // The player's folders are only made when a file is first written there.
-  if (FPlaces.CreateFolders) CreateFolderOf(FPlaces.SavedGamePath);
-  const TSaveResult saved = SaveGameWithNotes(FPlaces.SavedGamePath, NotesPath(), game, FNotes);
-  TGameResult result;
-  if (!saved.Game.Ok) {
-    result.Error = UnableToWrite(saved.Game);
-    result.KeepOpen = true;  // for the close prompt: the game would be lost
-  } else if (saved.NotesFailureKind != TNotesFailure::None) {
-    // The system's own words are kept as they come.
-    const TText reason = saved.NotesFailureKind == TNotesFailure::NotAFile
-                             ? TText::Of(GAME_TEXT("GameText", "something that is not a file has its name"))
-                             : TText::Plain(saved.NotesFailure);
-    result.Error = TText::Of(
-        GAME_TEXT("GameText", "The game was saved, but its notes could not be written: %1."), {reason});
-  }
-  return result;
+  return FFiles.SaveGame(game, FNotes);
 }
 
 TGameResult TGame::LoadGame() {
   TGameResult result;
   if (!Begin(TCommand::Load, result)) return result;
   TSavedGame game;
-  switch (ReadSavedGame(FPlaces.SavedGamePath, game)) {
+  switch (FFiles.ReadGame(game)) {
     case TLoadStatus::Missing:
       result.Information = TText::Of(GAME_TEXT("GameText", "No saved game found"));
       return result;
@@ -1050,7 +928,7 @@ TGameResult TGame::LoadGame() {
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
   ForgetPlay();
-  ReadNotesFile(NotesPath(), game, FNotes);  // notes of another save stay away
+  FFiles.ReadNotes(game, FNotes);  // notes of another save stay away
   FEntered = game.PuzzleNumber == 0;
   FRating.reset();
   if (FEntered && FAnswerKnown) RateEnteredPuzzle();
@@ -1065,10 +943,6 @@ TGameResult TGame::LoadGame() {
   return result;
 }
 
-std::string TGame::ContinuePath() const {
-  return SiblingPath(FPlaces.SettingsPath, ".continue");
-}
-
 bool TGame::KeepForNextStart() {
   const std::string path = ContinuePath();
   if (!FPlayerOptions.ContinueAtStart || !GameInProgress()) {
@@ -1076,7 +950,7 @@ bool TGame::KeepForNextStart() {
     std::remove(path.c_str());
     return false;
   }
-  if (FPlaces.CreateFolders) CreateFolderOf(path);
+  FFiles.PrepareFolderOf(path);
   return WriteContinueSlot(path, TakeRound());
 }
 
@@ -1128,7 +1002,7 @@ TGameResult TGame::AnswerClose(TCloseAnswer answer) {
 // Settings
 
 void TGame::LoadSettings() {
-  const TSettings settings = ::LoadSettings(FPlaces.SettingsPath);
+  const TSettings settings = FFiles.LoadSettings(FPlayerOptions);
   FHiliteRowAndColumn = settings.HiliteRowAndColumn;
   FHiliteCell = settings.HiliteCell;
   FHiliteErrors = settings.HiliteErrors;
@@ -1140,8 +1014,6 @@ void TGame::LoadSettings() {
   const TBand band = SettingsBand(FDifficulty);
   FMinHoles = band.Min;
   FMaxHoles = band.Max;
-  FPlayerOptions = FPlayerOptionsAsLoaded = LoadPlayerOptions(FPlaces.SettingsPath);
-  FBestTimes = LoadBestTimes(BestTimesPath());
 }
 
 TGameResult TGame::SaveSettings() {
@@ -1153,14 +1025,8 @@ TGameResult TGame::SaveSettings() {
   settings.ShowTimer = FShowTimer;
   settings.Difficulty = FDifficulty;
   settings.PuzzleNumber = FPuzzleNumber;
-  if (FPlaces.CreateFolders) CreateFolderOf(FPlaces.SettingsPath);
-  // The newer options after the others, so a new file begins with "options"; only once the
-  // player changed one. One write for all, so the file is never half old, half new.
-  const TWriteResult written = ::SaveSettings(FPlaces.SettingsPath, settings,
-                                              PlayerOptionWrites(FPlayerOptions, FPlayerOptionsAsLoaded));
-  if (written.Ok) FPlayerOptionsAsLoaded = FPlayerOptions;
   TGameResult result;
-  if (!written.Ok) result.Error = UnableToWrite(written);
+  result.Error = FFiles.SaveSettings(settings, FPlayerOptions);
   return result;
 }
 
@@ -1169,10 +1035,8 @@ TGameResult TGame::SaveSettings() {
 
 TGameResult TGame::BeginEntryWith(const TBoard& givens) {
   SetActivity(TActivity::Entering);
-  FEntry = givens;
-  MarkGivens(*FEntry);
-  FEntryMarks = {};
-  FExplainSaid = false;
+  FEntry.Begin(givens);
+  FExplain.SetSaid(false);
   FCursor.Hide();
   // The game beneath keeps its clock state for LeaveEntry; the clock holds meanwhile.
   TGameResult result;
@@ -1207,19 +1071,15 @@ TGameResult TGame::LeaveEntry() {
 
 TGameResult TGame::StartEntry() {
   if (!Entering()) return {};
-  return JudgeAndStart(*FEntry);
+  const TBoard givens = FEntry.Givens();  // a copy: starting play ends the entry
+  return JudgeAndStart(givens);
 }
 
 TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   const TPuzzleJudgement judgement = JudgePuzzle(givens);
   if (judgement.Verdict != TPuzzleVerdict::One) {
     TGameResult result = Entering() ? TGameResult{} : BeginEntryWith(givens);
-    if (!(*FEntry == givens)) {
-      *FEntry = givens;
-      MarkGivens(*FEntry);
-    }
-    FEntryMarks = judgement.Marks;
-    FEntryFaultTold = true;
+    FEntry.ShowJudgement(givens, judgement.Marks);
     result.BoardChanged = true;
     result.Progress = Progress();
     result.Help = judgement.Text;
@@ -1262,7 +1122,7 @@ TGameResult TGame::PastePuzzle(const std::string& text) {
   const TPuzzleRead read = text.size() > kPasteLimit ? TPuzzleRead::NoPuzzle : ReadPuzzleText(text, squares);
   if (read != TPuzzleRead::Puzzle) {
     TGameResult result = ended;
-    FExplainSaid = false;
+    FExplain.SetSaid(false);
     result.Help =
         text.size() > kPasteLimit
             ? TText::Of(GAME_TEXT("GameText", "The clipboard holds no puzzle: its text is over 16 KB"))

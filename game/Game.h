@@ -16,15 +16,19 @@
 #include "Board.h"
 #include "CloseAnswer.h"
 #include "Cursor.h"
+#include "ExplainLadder.h"
 #include "ExplainStep.h"
 #include "FilePlaces.h"
+#include "PlayerFiles.h"
 #include "GameMode.h"
 #include "GameResult.h"
 #include "GameText.h"
 #include "History.h"
 #include "NoteGrid.h"
 #include "PlayerOptions.h"
+#include "PuzzleEntry.h"
 #include "PuzzleEngine.h"
+#include "SolveRun.h"
 #include "SquareSet.h"
 #include "StepSolver.h"
 
@@ -68,7 +72,7 @@ class TGame {
   const TBoard& Solution() const { return FSolution; }
   const TBoard& Puzzle() const { return FPuzzle; }
   // While givens are entered, the board being entered.
-  const TBoard& Play() const { return Entering() ? *FEntry : FPlay; }
+  const TBoard& Play() const { return Entering() ? FEntry.Givens() : FPlay; }
   int32_t MinHoles() const { return FMinHoles; }
   int32_t MaxHoles() const { return FMaxHoles; }
   int32_t PuzzleNumber() const { return FPuzzleNumber; }
@@ -88,14 +92,14 @@ class TGame {
   bool HiliteErrors() const { return FHiliteErrors; }
   bool UserFont() const { return FUserFont; }
   bool ShowTimer() const { return FShowTimer; }
-  const TFilePlaces& Places() const { return FPlaces; }
+  const TFilePlaces& Places() const { return FFiles.Places(); }
   const TNoteGrid& Notes() const { return Entering() ? FNoNotes : FNotes; }
   const TCursor& Cursor() const { return FCursor; }
   bool Paused() const { return FMode.Activity == TActivity::Paused; }
-  const TBestTimes& BestTimes() const { return FBestTimes; }
+  const TBestTimes& BestTimes() const { return FFiles.BestTimes(); }
   // Begins the statistics file if there is none (counting starts then) and reads it into shown.
   TGameResult OpenStatistics(TStatistics& shown);
-  std::string StatisticsPath() const;
+  std::string StatisticsPath() const { return FFiles.StatisticsPath(); }
   const std::optional<TFinish>& LastFinish() const { return FLastFinish; }
   const TPlayerOptions& PlayerOptions() const { return FPlayerOptions; }
   TCommandState CommandState() const;
@@ -103,8 +107,8 @@ class TGame {
   TProgress Progress() const;
 
   // The notes file beside the saved game, the best-times file beside the settings.
-  std::string NotesPath() const;
-  std::string BestTimesPath() const;
+  std::string NotesPath() const { return FFiles.NotesPath(); }
+  std::string BestTimesPath() const { return FFiles.BestTimesPath(); }
 
   // Deals: a difficulty button (level 1..4, the button table's band), the new-game command at
   // the current band, and a puzzle asked for by the typed text (1 when it does not convert).
@@ -119,7 +123,7 @@ class TGame {
   // the game beneath is held; StartEntry judges them (play begins on one answer, else the squares
   // that tell why are marked), LeaveEntry goes back to the game as it was.
   bool Entering() const { return FMode.Activity == TActivity::Entering; }
-  const TSquareSet& EntryMarks() const { return FEntryMarks; }
+  const TSquareSet& EntryMarks() const { return FEntry.Marks(); }
   TGameResult BeginEntry();
   TGameResult StartEntry();
   TGameResult LeaveEntry();
@@ -149,8 +153,8 @@ class TGame {
   TGameResult Check();
   TGameResult Hint();
   // The on-screen solution, played one square at a time: BeginSolve holds the clock, each
-  // SolveStep fills the next single (false when none is left or the board is solved), EndSolve
-  // ends the game as one undo step. While it plays nothing else may write into the board.
+  // SolveStep fills the next single (false when none is left or the board is solved), EndSolve ends
+  // the game as one undo step. While it plays nothing else may write into the board.
   TGameResult BeginSolve();
   bool SolveStep();
   TGameResult EndSolve();
@@ -255,7 +259,7 @@ class TGame {
   void LoadSettings();
   TGameResult SaveSettings();
   // The date a best time is recorded on; the local calendar unless replaced.
-  void SetTodaySource(std::function<TDate()> today) { FToday = std::move(today); }
+  void SetTodaySource(std::function<TDate()> today) { FFiles.SetTodaySource(std::move(today)); }
 
   // Test seams: a position set up without playing to it. Play never calls these.
   void SetPlayForTest(const TBoard& play) { FPlay = play; }
@@ -275,7 +279,7 @@ class TGame {
   void SetPuzzleNumberForTest(int32_t number) { FPuzzleNumber = number; }
   void SetAnswerKnownForTest(bool known) { FAnswerKnown = known; }
   void SetMaxHolesForTest(int32_t maxHoles) { FMaxHoles = maxHoles; }
-  void SetBestTimesForTest(const TBestTimes& times) { FBestTimes = times; }
+  void SetBestTimesForTest(const TBestTimes& times) { FFiles.SetBestTimes(times); }
   void ClearHistoryForTest() {
     FHistory.Clear();
     FKept.reset();
@@ -289,9 +293,6 @@ class TGame {
   bool Begin(TCommand command, TGameResult& result);
   // Leaves the activity: its own state goes with it.
   void SetActivity(TActivity activity);
-  // The help line said something about the board as the explain ladder saw it; a change of the
-  // board takes it away.
-  void ForgetExplainHelp(TGameResult& result);
   void NewPuzzleNumber();
   TGameResult StartNewGame();
   TGameResult StartRatedGame(TRatedGame rated, int32_t number);
@@ -299,8 +300,6 @@ class TGame {
   int32_t BestTimesTable() const;
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
-  // Counts in the statistics file when the player keeps one; what went wrong, or nothing.
-  TText CountInStatistics(const std::function<void(TStatistics&)>& change);
   // Takes the move since start into the history, with the game's state before it (meta.Before,
   // which undo puts back) and now.
   void Record(const TMoveStart& start, TStepMeta meta);
@@ -329,7 +328,7 @@ class TGame {
   TRound TakeRound() const;
   // The continue slot beside the settings. With the option on, closing keeps the game in progress
   // there and the next start continues it whole.
-  std::string ContinuePath() const;
+  std::string ContinuePath() const { return FFiles.ContinuePath(); }
   void SetContinueAtStart(bool on) { FPlayerOptions.ContinueAtStart = on; }
   // At close: with the option on, keeps the game in progress in the slot (true: the close need not
   // ask); a game not in progress, or the option off, removes the slot. False when nothing was kept.
@@ -350,8 +349,6 @@ class TGame {
   TGameState State() const { return {GameInProgress(), FClockRuns, FLastFinish}; }
   // Puts back the game's state an undo or redo reaches; the result runs or stops the clock.
   TGameResult RestoreState(const TGameState& state);
-  // The notes rule for every square that holds a digit now but was empty in before.
-  void NoteNewDigits(const TBoard& before);
   // A solved board ends the game and stops the clock; a full wrong one only says so.
   TGameResult EndGameIfSolved();
   // Recounts after a change of the squares; a completion records its time.
@@ -390,8 +387,8 @@ class TGame {
   bool FUserFont = false;
   bool FShowTimer = false;
 
-  // Where the settings, the saved game and the sheet go.
-  const TFilePlaces FPlaces;
+  // Where the settings, the saved game and the sheet go, and every write to the player's files.
+  TPlayerFiles FFiles;
 
   // The player's pencil marks, beside FPlay; saved in a file of their own beside the saved game.
   TNoteGrid FNotes;
@@ -399,9 +396,6 @@ class TGame {
   THistory FHistory;
   // Where the keys write; not part of the history.
   TCursor FCursor;
-  // The best times as last read or recorded, and the date a record is made on.
-  TBestTimes FBestTimes;
-  std::function<TDate()> FToday;
   // Hints that filled a square since the clock last started from 0.
   int32_t FHintsUsed = 0;
   // Whether completing this game records a best time: a game dealt here and played from its start,
@@ -410,30 +404,19 @@ class TGame {
   bool FRecordable = false;
   // The last completion, shown until the next game or restart.
   std::optional<TFinish> FLastFinish;
-  // Options of the newer features, and what the settings file held at start.
-  TPlayerOptions FPlayerOptions, FPlayerOptionsAsLoaded;
+  // Options of the newer features.
+  TPlayerOptions FPlayerOptions;
   // Since the start a game was dealt (the solve is on from then; check and hint from a load too).
   bool FDealtOnce = false;
-  // The help line shows what the explain ladder said of the board as it was.
-  bool FExplainSaid = false;
 
   // The history's depth just after the last restart: undoing below it makes the game unrecordable.
   size_t FRestartDepth = 0;
   // The game on the board was dealt here (not loaded), so it has a level.
   bool FDealtHere = false;
-  // The on-screen solve while it plays: the board before it, the game's state, and the board
-  // after the last square it filled (the notes rule runs on what changed since).
-  struct TSolveRun {
-    TMoveStart Start;
-    TGameState Before;
-    TBoard LastStep;
-  };
+  // The on-screen solve while it plays.
   std::optional<TSolveRun> FSolve;
-  // Entry mode: the givens typed so far, and the squares the last judgement marked.
-  std::optional<TBoard> FEntry;
-  TSquareSet FEntryMarks;
-  // The help line tells what is wrong with the givens: a judgement or a clash as they were typed.
-  bool FEntryFaultTold = false;
+  // Entry mode's givens and marks; empty outside it.
+  TPuzzleEntry FEntry;
   const TNoteGrid FNoNotes{};
   bool FEntered = false;
   std::optional<TRating> FRating;
@@ -448,14 +431,6 @@ class TGame {
   TGameResult BeginEntryWith(const TBoard& givens);
   // Judges the givens: play begins on one answer, else entry mode shows them marked.
   TGameResult JudgeAndStart(const TBoard& givens);
-  // The explanation under way, and the position it was worked out on.
-  struct TExplainRun {
-    int Stage = 1;  // 1: marked, 2: named
-    TBoard Play;
-    TNoteGrid Notes;
-    size_t Done = 0;  // the history's depth then
-    TExplainedStep Step;
-  };
-  std::optional<TExplainRun> FExplain;
-  bool ExplainStillFits() const;
+  // The explanation under way, and whether the help line shows what it said.
+  TExplainLadder FExplain;
 };

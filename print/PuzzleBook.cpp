@@ -79,10 +79,9 @@ std::string DealRun(const TBookOptions& options, std::vector<TPuzzleOnPaper>& ru
   run.resize(static_cast<size_t>(options.Count));
   int32_t next = options.FirstNumber;
   for (TPuzzleOnPaper& puzzle : run) {
-    engine.SeedState = static_cast<uint32_t>(next);
-    engine.DealPuzzle();
+    engine.DealNumber(next);
     puzzle = {next, engine.FPuzzle, engine.FSolution};
-    next = engine.RandomBelow(2147483646);
+    next = engine.NextPuzzleNumber();
     if (options.Progress) options.Progress(static_cast<int32_t>(&puzzle - run.data()) + 1, options.Count);
   }
   return {};

@@ -242,17 +242,16 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   engine.SeedState = 1;  // as at the game's start
   engine.FMinHoles = band.Min;
   engine.FMaxHoles = band.Max;
-  int32_t next = number ? static_cast<int32_t>(*number) : engine.RandomBelow(2147483646);
+  int32_t next = number ? static_cast<int32_t>(*number) : engine.NextPuzzleNumber();
   if (book.Pdf) return RunBookCommand(book, next, static_cast<int32_t>(level), settingsTable, count, err);
   std::string line;
   for (int64_t k = 0; k < count; ++k) {
-    engine.SeedState = static_cast<uint32_t>(next);
-    engine.DealPuzzle();
+    engine.DealNumber(next);
     line = std::to_string(next) + ' ' + std::to_string(engine.FHoleCount) + ' ' + Squares(engine.FPuzzle);
     if (withSolution) line += ' ' + Squares(engine.FSolution);
     line += '\n';
     if (!out.Write(line)) return OutputFailed(err, out);  // no more dealing into a full disk
-    next = engine.RandomBelow(2147483646);
+    next = engine.NextPuzzleNumber();
   }
   return out.Flush() ? 0 : OutputFailed(err, out);
 }
