@@ -11,6 +11,7 @@
 
 #include "PdfEngine.h"
 #include "PuzzleBook.h"
+#include "RatedDeal.h"
 
 namespace {
 
@@ -96,8 +97,40 @@ void BM_WritePuzzleBook_120WithAnswers(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 
+// A rated book of each family: 120 puzzles and their answers, six a page.
+void BM_WriteRatedBook_120WithAnswers(benchmark::State& state) {
+  const auto family = static_cast<TRating>(state.range(0));
+  state.SetLabel(RatingName(family));
+  if (!HasRatedDeals(family)) {
+    state.SkipWithError("no base puzzles for this family");
+    return;
+  }
+  std::string folder = (std::filesystem::temp_directory_path() / "olvane-print-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  TBookOptions options;
+  options.FileName = folder + "/PuzzleBook.pdf";
+  options.FirstNumber = 1000;
+  options.Deal = TBookDeal::Rating;
+  options.Target = static_cast<int32_t>(family);
+  options.Count = 120;
+  options.PerPage = 6;
+  options.Answers = true;
+  for (auto _ : state) {
+    const TBookResult result = WritePuzzleBook(options);
+    if (!result.Ok) {
+      state.SkipWithError(result.Message.c_str());
+      break;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(BM_WriteRatedBook_120WithAnswers)->DenseRange(0, static_cast<int>(TRating::Search) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePuzzleBook_120WithAnswers)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSheet_Board)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSheet_Noise)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 // Rated and practice deals: how long one number takes, per family and per technique. Each run deals the
-// numbers 0..N-1 once (N: OLVANE_RATED_NUMBERS, default 50 for families, 20 for techniques) and reports
-// the median and the worst deal, and the grids the worst one tried.
+// numbers 0..N-1 once (N: OLVANE_RATED_NUMBERS, default 30) and reports the median and the worst deal,
+// and the most tries a number took. A target the table has no puzzles for is skipped.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -53,20 +53,22 @@ void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
   state.counters["worst_ms"] = ms.back();
-  state.counters["max_grids"] = maxAttempts;
+  state.counters["max_tries"] = maxAttempts;
   state.counters["failed"] = failed;
 }
 
 void BM_RatedDeal(benchmark::State& state) {
   const auto family = static_cast<TRating>(state.range(0));
   state.SetLabel(RatingName(family));
-  Distribution(state, Numbers(50), [family](int32_t n, TRatedPuzzle& p) { return DealRated(family, n, p); });
+  if (!HasRatedDeals(family)) return state.SkipWithError("no base puzzles");
+  Distribution(state, Numbers(30), [family](int32_t n, TRatedPuzzle& p) { return DealRated(family, n, p); });
 }
 
 void BM_PracticeDeal(benchmark::State& state) {
   const auto technique = static_cast<TTechnique>(state.range(0));
   state.SetLabel(TechniqueName(technique));
-  Distribution(state, Numbers(20), [technique](int32_t n, TRatedPuzzle& p) { return DealPractice(technique, n, p); });
+  if (!HasPracticeDeals(technique)) return state.SkipWithError("no base puzzles");
+  Distribution(state, Numbers(30), [technique](int32_t n, TRatedPuzzle& p) { return DealPractice(technique, n, p); });
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "RatedDeal.h"
 
 #include <cstring>
-#include <iterator>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ExactSolver.h"
-#include "Houses.h"
+#include "RatedTable.h"
 
 namespace {
 
@@ -29,208 +30,99 @@ class TRatedRandom {
   uint64_t FState;
 };
 
-enum class TDealKind : uint64_t { Family = 1, Technique = 2 };
-
-// One seed per kind, target, attempt and number: no two of them share a sequence.
-uint64_t AttemptSeed(TDealKind kind, int target, int32_t attempt, int32_t number) {
-  return static_cast<uint64_t>(kind) << 56 | static_cast<uint64_t>(target) << 48 |
-         static_cast<uint64_t>(attempt) << 32 | static_cast<uint32_t>(number);
+// FNV-1a over the target's kind and name: a target's numbers stay its own when the techniques are
+// put in another order.
+uint64_t TargetSeed(bool practice, const char* name) {
+  uint64_t h = 0xCBF29CE484222325u;
+  for (const char* c = practice ? "technique:" : "rating:"; *c; ++c) h = (h ^ static_cast<uint8_t>(*c)) * 0x100000001B3u;
+  for (const char* c = name; *c; ++c) h = (h ^ static_cast<uint8_t>(*c)) * 0x100000001B3u;
+  return h;
 }
 
-// The seeds' target: a family's or technique's place in the order it was first dealt in, so one that
-// comes later, wherever it stands among the others, moves no number of those before it.
-int SeedTarget(TRating family) {
-  static constexpr uint8_t kFirstDealt[] = {0, 1, 2, 3, 6, 4, 7, 5, 8, 9, 10};  // by TRating
-  static_assert(std::size(kFirstDealt) == static_cast<size_t>(TRating::Search) + 1);
-  return kFirstDealt[static_cast<int>(family)];
-}
-int SeedTarget(TTechnique technique) {
-  static constexpr uint8_t kFirstDealt[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 18, 19, 20, 21,
-                                            22, 13, 14, 15, 23, 24, 16, 17, 25, 26, 27, 28, 29, 30, 31, 32, 33};
-  static_assert(std::size(kFirstDealt) == kTechniqueCount);
-  return kFirstDealt[static_cast<int>(technique)];
-}
-
-constexpr uint16_t Bit(int digit) {
-  return static_cast<uint16_t>(1u << (digit - 1));
-}
-
-struct TFillState {
-  uint8_t FGrid[81];
-  uint16_t FUsed[27];  // digits each house holds
-};
-
-// Fills the empty square with the fewest choices (the first one on a tie), its digits tried in an order
-// drawn from the sequence, backtracking when a square has none left.
-bool FillGrid(TFillState& s, TRatedRandom& random) {
-  int best = -1, bestCount = 10;
-  uint16_t bestChoices = 0;
-  for (int q = 0; q < 81; ++q) {
-    if (s.FGrid[q]) continue;
-    const uint8_t* h = kHouses.FSquareHouses[q];
-    const uint16_t choices = static_cast<uint16_t>(~(s.FUsed[h[0]] | s.FUsed[h[1]] | s.FUsed[h[2]]) & kAllDigitBits);
-    const int count = __builtin_popcount(choices);
-    if (count < bestCount) {
-      best = q;
-      bestCount = count;
-      bestChoices = choices;
-      if (count <= 1) break;
-    }
-  }
-  if (best < 0) return true;
-  if (bestCount == 0) return false;
-  uint8_t digits[9];
-  int n = 0;
-  for (int d = 1; d <= 9; ++d)
-    if (bestChoices & Bit(d)) digits[n++] = static_cast<uint8_t>(d);
-  for (int k = n - 1; k > 0; --k) {
+template <class T, size_t N>
+void Shuffle(T (&items)[N], TRatedRandom& random) {
+  for (size_t k = N - 1; k > 0; --k) {
     const uint32_t j = random.Below(static_cast<uint32_t>(k + 1));
+    const T t = items[k];
+    items[k] = items[j];
+    items[j] = t;
+  }
+}
+
+// One of the board's symmetries, drawn: the bands and the rows within each band shuffled, the same for
+// stacks and columns, the board transposed or not, the digits relabelled.
+void Turn(const char* base, TRatedRandom& random, uint8_t out[81]) {
+  int bands[3] = {0, 1, 2}, stacks[3] = {0, 1, 2}, rows[3][3], cols[3][3];
+  Shuffle(bands, random);
+  for (auto& band : rows) {
+    for (int k = 0; k < 3; ++k) band[k] = k;
+    Shuffle(band, random);
+  }
+  Shuffle(stacks, random);
+  for (auto& stack : cols) {
+    for (int k = 0; k < 3; ++k) stack[k] = k;
+    Shuffle(stack, random);
+  }
+  const bool transpose = random.Below(2) != 0;
+  uint8_t digits[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int k = 9; k > 1; --k) {
+    const uint32_t j = 1 + random.Below(static_cast<uint32_t>(k));
     const uint8_t t = digits[k];
     digits[k] = digits[j];
     digits[j] = t;
   }
-  const uint8_t* h = kHouses.FSquareHouses[best];
-  for (int k = 0; k < n; ++k) {
-    const uint16_t bit = Bit(digits[k]);
-    s.FGrid[best] = digits[k];
-    for (int i = 0; i < 3; ++i) s.FUsed[h[i]] |= bit;
-    if (FillGrid(s, random)) return true;
-    for (int i = 0; i < 3; ++i) s.FUsed[h[i]] &= static_cast<uint16_t>(~bit);
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      int fromRow = bands[r / 3] * 3 + rows[r / 3][r % 3], fromCol = stacks[c / 3] * 3 + cols[c / 3][c % 3];
+      if (transpose) std::swap(fromRow, fromCol);
+      const char given = base[fromRow * 9 + fromCol];
+      out[r * 9 + c] = given >= '1' && given <= '9' ? digits[given - '0'] : 0;
+    }
+}
+
+constexpr int kFamilies = static_cast<int>(TRating::Search);
+
+// The table's puzzles per target: families first, then techniques, each by its value.
+struct TBaseIndex {
+  std::vector<const char*> FPuzzles[kFamilies + kTechniqueCount];
+};
+
+const TBaseIndex& BaseIndex() {
+  static const TBaseIndex index = [] {
+    TBaseIndex made;
+    for (const TRatedBase& base : RatedBases()) {
+      int slot = -1;
+      if (base.FPractice) {
+        TTechnique technique{};
+        if (TechniqueFromName(base.FTarget, technique)) slot = kFamilies + static_cast<int>(technique);
+      } else {
+        TRating family{};
+        if (RatingFromName(base.FTarget, family) && IsDealableRating(family)) slot = static_cast<int>(family);
+      }
+      if (slot >= 0 && std::strlen(base.FPuzzle) == 81) made.FPuzzles[slot].push_back(base.FPuzzle);
+    }
+    return made;
+  }();
+  return index;
+}
+
+// Try k of a number: base puzzle (number + k) mod the target's count, turned by the symmetry that
+// SplitMix64 draws from TargetSeed + (k << 32 | number). The first try whose puzzle has one answer
+// and holds the target's rule is the deal.
+template <class THolds>
+bool Deal(bool practice, int slot, const char* name, int32_t number, TRatedPuzzle& puzzle, THolds&& holds) {
+  const std::vector<const char*>& bases = BaseIndex().FPuzzles[slot];
+  if (bases.empty() || number < 0) return false;
+  for (int32_t k = 0; k < kRatedMaxAttempts; ++k) {
+    TRatedPuzzle dealt;
+    TurnRatedBase(bases[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k)) % bases.size()], practice, name,
+                  number, k, dealt.FPuzzle);
+    if (CountAnswers(dealt.FPuzzle, dealt.FAnswer) != 1 || !holds(dealt.FPuzzle)) continue;
+    dealt.FAttempts = k + 1;
+    puzzle = dealt;
+    return true;
   }
-  s.FGrid[best] = 0;
   return false;
-}
-
-// FindStep limited to the techniques 0..last. FindStep tries the techniques in that order, so when this
-// solves a puzzle RateByLogic takes exactly the same steps. used: one bit per technique applied.
-bool SolveUpTo(const uint8_t puzzle[81], int last, TTechniqueMask* used) {
-  TLogicGrid g = TLogicGrid::FromSquares(puzzle);
-  TStep step;
-  TTechniqueMask applied = 0;
-  while (!g.Solved()) {
-    for (int q = 0; q < 81; ++q)
-      if (!g.FValue[q] && !g.FCand[q]) return false;
-    bool found = false;
-    for (int t = 0; t <= last && !found; ++t)
-      if (FindStepOf(static_cast<TTechnique>(t), g, step)) {
-        found = true;
-        applied |= TTechniqueMask{1} << t;
-      }
-    if (!found) return false;
-    ApplyStep(g, step);
-  }
-  if (used) *used = applied;
-  return true;
-}
-
-// Places naked and hidden singles until none is left; false when a square or a house has no place
-// left for a digit. Which single comes first does not change where this ends.
-bool PlaceSingles(TLogicGrid& g) {
-  int open = 0;
-  for (int q = 0; q < 81; ++q) open += g.FValue[q] == 0;
-  auto place = [&](int q, int digit) {
-    g.FValue[q] = static_cast<uint8_t>(digit);
-    g.FCand[q] = 0;
-    --open;
-    for (const uint8_t p : kHouses.FPeers[q]) g.FCand[p] &= static_cast<uint16_t>(~Bit(digit));
-  };
-  for (bool progress = true; progress && open > 0;) {
-    progress = false;
-    for (int q = 0; q < 81; ++q) {
-      if (g.FValue[q]) continue;
-      if (!g.FCand[q]) return false;
-      if ((g.FCand[q] & (g.FCand[q] - 1)) == 0) {
-        place(q, __builtin_ctz(g.FCand[q]) + 1);
-        progress = true;
-      }
-    }
-    for (int h = 0; h < 27; ++h) {
-      uint16_t once = 0, twice = 0, placed = 0;
-      for (const uint8_t q : kHouses.FHouseSquares[h]) {
-        twice |= once & g.FCand[q];
-        once |= g.FCand[q];
-        if (g.FValue[q]) placed |= Bit(g.FValue[q]);
-      }
-      if ((once | placed) != kAllDigitBits) return false;
-      for (uint16_t only = static_cast<uint16_t>(once & ~twice); only; only &= static_cast<uint16_t>(only - 1)) {
-        const int digit = __builtin_ctz(only) + 1;
-        for (const uint8_t q : kHouses.FHouseSquares[h])
-          if (g.FCand[q] & Bit(digit)) {
-            place(q, digit);
-            progress = true;
-            break;
-          }
-      }
-    }
-  }
-  return true;
-}
-
-// Whether the techniques 0..last (last >= 1) finish the puzzle: singles as far as they go, then one step
-// of the harder techniques, and again. Quicker than SolveUpTo, and with the same answer for every
-// technique that only ever removes what the answer does not hold; SolveUpTo checks the result anyway.
-bool SolvesUpTo(const uint8_t puzzle[81], int last) {
-  TLogicGrid g = TLogicGrid::FromSquares(puzzle);
-  TStep step;
-  for (;;) {
-    if (!PlaceSingles(g)) return false;
-    if (g.Solved()) return true;
-    bool found = false;
-    for (int t = 2; t <= last && !found; ++t) found = FindStepOf(static_cast<TTechnique>(t), g, step);
-    if (!found) return false;
-    ApplyStep(g, step);
-  }
-}
-
-// Takes away the givens in order, each one only while the techniques 0..last still solve the rest.
-void RemoveWhileSolved(uint8_t puzzle[81], const uint8_t order[81], int last) {
-  for (int k = 0; k < 81; ++k) {
-    const int q = order[k];
-    const uint8_t digit = puzzle[q];
-    if (!digit) continue;
-    puzzle[q] = 0;
-    // A puzzle with a second answer has no solve at all; the exact search says so sooner.
-    const bool solved = last >= 2   ? CountAnswers(puzzle, nullptr) == 1 && SolvesUpTo(puzzle, last)
-                        : last == 1 ? SolvesUpTo(puzzle, last)
-                                    : SolveUpTo(puzzle, last, nullptr);
-    if (!solved) puzzle[q] = digit;
-  }
-}
-
-int LastTechniqueOf(TRating family) {
-  int last = -1;
-  for (int t = 0; t < kTechniqueCount; ++t)
-    if (FamilyOf(static_cast<TTechnique>(t)) <= family) last = t;
-  return last;
-}
-
-// One attempt: a full grid, then the givens taken away first while the techniques before the target
-// still solve it, then while the techniques up to the target do. A given the second pass takes away is
-// one the easier techniques could not do without, so the target is needed.
-bool Attempt(uint64_t seed, int easierLast, int last, TRatedPuzzle& out, TTechniqueMask& used) {
-  TRatedRandom random(seed);
-  TFillState fill{};
-  if (!FillGrid(fill, random)) return false;
-  uint8_t order[81];
-  for (int q = 0; q < 81; ++q) order[q] = static_cast<uint8_t>(q);
-  for (int k = 80; k > 0; --k) {
-    const uint32_t j = random.Below(static_cast<uint32_t>(k + 1));
-    const uint8_t t = order[k];
-    order[k] = order[j];
-    order[j] = t;
-  }
-  uint8_t puzzle[81];
-  std::memcpy(puzzle, fill.FGrid, sizeof puzzle);
-  // Singles first: cheap, and whatever they solve the easier techniques solve too.
-  RemoveWhileSolved(puzzle, order, easierLast < 1 ? easierLast : 1);
-  if (easierLast > 1) RemoveWhileSolved(puzzle, order, easierLast);
-  RemoveWhileSolved(puzzle, order, last);
-  if (!SolveUpTo(puzzle, last, &used)) return false;
-  uint8_t answer[81];
-  if (CountAnswers(puzzle, answer) != 1 || std::memcmp(answer, fill.FGrid, sizeof answer) != 0) return false;
-  std::memcpy(out.FPuzzle, puzzle, sizeof puzzle);
-  std::memcpy(out.FAnswer, answer, sizeof answer);
-  return true;
 }
 
 }  // namespace
@@ -240,33 +132,37 @@ bool IsDealableRating(TRating rating) {
 }
 
 bool DealRated(TRating family, int32_t number, TRatedPuzzle& puzzle) {
-  if (!IsDealableRating(family) || number < 0) return false;
-  const int last = LastTechniqueOf(family);
-  // The techniques before the family's first one, and the family's last.
-  const int easierLast = family == TRating::Single ? -1 : LastTechniqueOf(static_cast<TRating>(static_cast<int>(family) - 1));
-  for (int32_t attempt = 0; attempt < kRatedMaxAttempts; ++attempt) {
-    TTechniqueMask used = 0;
-    const uint64_t seed = AttemptSeed(TDealKind::Family, SeedTarget(family), attempt, number);
-    if (Attempt(seed, easierLast, last, puzzle, used) && (used >> (easierLast + 1)) != 0) {
-      puzzle.FAttempts = attempt + 1;
-      return true;
-    }
-  }
-  return false;
+  if (!IsDealableRating(family)) return false;
+  return Deal(false, static_cast<int>(family), RatingName(family), number, puzzle,
+              [family](const uint8_t p[81]) { return RateByLogic(p, nullptr) == family; });
 }
 
 bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle) {
   const int t = static_cast<int>(technique);
-  if (t < 0 || t >= kTechniqueCount || number < 0) return false;
-  for (int32_t attempt = 0; attempt < kRatedMaxAttempts; ++attempt) {
-    TTechniqueMask used = 0;
-    const uint64_t seed = AttemptSeed(TDealKind::Technique, SeedTarget(technique), attempt, number);
-    if (Attempt(seed, t - 1, t, puzzle, used) && (used & (TTechniqueMask{1} << t)) != 0) {
-      puzzle.FAttempts = attempt + 1;
-      return true;
-    }
-  }
-  return false;
+  if (t < 0 || t >= kTechniqueCount) return false;
+  return Deal(true, kFamilies + t, TechniqueName(technique), number, puzzle, [technique](const uint8_t p[81]) {
+    std::vector<TStep> steps;
+    if (RateByLogic(p, &steps) > FamilyOf(technique)) return false;
+    for (const TStep& step : steps)
+      if (step.FTechnique == technique) return true;
+    return false;
+  });
+}
+
+void TurnRatedBase(const char* base, bool practice, const char* target, int32_t number, int32_t attempt,
+                   uint8_t out[81]) {
+  TRatedRandom random(TargetSeed(practice, target) +
+                      (static_cast<uint64_t>(attempt) << 32 | static_cast<uint32_t>(number)));
+  Turn(base, random, out);
+}
+
+bool HasRatedDeals(TRating family) {
+  return IsDealableRating(family) && !BaseIndex().FPuzzles[static_cast<int>(family)].empty();
+}
+
+bool HasPracticeDeals(TTechnique technique) {
+  const int t = static_cast<int>(technique);
+  return t >= 0 && t < kTechniqueCount && !BaseIndex().FPuzzles[kFamilies + t].empty();
 }
 
 TBoard PuzzleBoard(const TRatedPuzzle& puzzle) {

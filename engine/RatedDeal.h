@@ -9,26 +9,34 @@
 #include "StepSolver.h"
 
 inline constexpr int32_t kRatedNumberMax = 2147483647;
-// Grids tried for one number before the deal gives up; the deal is then empty (the window and
-// olvane-deal say so). The fish, the rarest family, gives a puzzle about once in 600 grids, so a fish
-// number reaches the bound about once in e^33; the naked and hidden quads and the jellyfish nearly
-// always do (half a minute).
-inline constexpr int32_t kRatedMaxAttempts = 20000;
+// Tries of one number before the deal gives up; the deal is then empty (the window and olvane-deal
+// say so). A try turns a base puzzle of the table (RatedTable.h) by one of the board's symmetries and
+// rates the result; a symmetry keeps the answer count and nearly always the rating (which step the
+// solver meets first can change), so the first try almost always holds.
+inline constexpr int32_t kRatedMaxAttempts = 64;
 
 struct TRatedPuzzle {
   uint8_t FPuzzle[81] = {};  // row by row, 0 empty
   uint8_t FAnswer[81] = {};
-  int32_t FAttempts = 0;  // grids tried, this one included
+  int32_t FAttempts = 0;  // tries, this one included
 };
 
 // Single .. Chain: the families a puzzle can be dealt at (Search is not one).
 bool IsDealableRating(TRating rating);
 
-// A puzzle with one answer whose RateByLogic is exactly family. false when no grid up to the bound
-// gave one.
+// A puzzle with one answer whose RateByLogic is exactly family. false when the table has none for the
+// family or no try up to the bound held.
 bool DealRated(TRating family, int32_t number, TRatedPuzzle& puzzle);
 // A puzzle whose RateByLogic steps use technique at least once and nothing of a harder family.
 bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle);
+// Whether the table has base puzzles for it: the menus offer only those.
+bool HasRatedDeals(TRating family);
+bool HasPracticeDeals(TTechnique technique);
+
+// Try attempt of a number (see the README): base, 81 squares row by row ('.' empty), turned by the
+// symmetry the target's name, the number and the attempt draw.
+void TurnRatedBase(const char* base, bool practice, const char* target, int32_t number, int32_t attempt,
+                   uint8_t out[81]);
 
 // The puzzle as a board with its givens marked, and its answer.
 TBoard PuzzleBoard(const TRatedPuzzle& puzzle);

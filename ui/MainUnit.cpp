@@ -455,19 +455,20 @@ void TMainForm::CreateMenu() {
 
   N10 = Goto1->addSeparator();
   Harder1 = Goto1->addMenu(QString());
-  for (const TRating family : {TRating::Intersection, TRating::Subset, TRating::Fish, TRating::Wing, TRating::Chain}) {
-    HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
+  // Every family and technique the rated table has puzzles for, in the solver's order; singles are the
+  // level deal's.
+  for (int f = static_cast<int>(TRating::Intersection); f < static_cast<int>(TRating::Search); ++f) {
+    const auto family = static_cast<TRating>(f);
+    if (HasRatedDeals(family))
+      HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
   }
   Practice1 = Goto1->addMenu(QString());
-  // The techniques a practice deal finds within a few seconds. The quads and the jellyfish almost never
-  // give one within the bound, the swordfish and the hidden triple take seconds to near the bound (see
-  // the README's timings); they are left to olvane-deal.
-  for (const TTechnique technique :
-       {TTechnique::Pointing, TTechnique::Claiming, TTechnique::NakedPair, TTechnique::HiddenPair,
-        TTechnique::NakedTriple, TTechnique::XWing, TTechnique::XYWing, TTechnique::XYZWing, TTechnique::WWing,
-        TTechnique::SimpleColoring, TTechnique::XChain})
-    PracticeItems.emplace_back(
-        Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
+  for (int t = static_cast<int>(TTechnique::Pointing); t < kTechniqueCount; ++t) {
+    const auto technique = static_cast<TTechnique>(t);
+    if (HasPracticeDeals(technique))
+      PracticeItems.emplace_back(
+          Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
+  }
 
   N9 = Help1->addSeparator();
   HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);

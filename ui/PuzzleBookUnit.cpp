@@ -1,5 +1,7 @@
 #include "PuzzleBookUnit.h"
 
+#include "RatedDeal.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,8 +38,10 @@ TPuzzleBookForm::TPuzzleBookForm(QWidget* owner, const TBookOptions& defaults)
   // The item data is the family's TRating; the first item stands for the level's book.
   Rating = new QComboBox(this);
   Rating->addItem(tr("按难度"));
-  for (const TRating family : {TRating::Intersection, TRating::Subset, TRating::Fish, TRating::Wing, TRating::Chain})
-    Rating->addItem(ShownText(FamilyTitle(family)), static_cast<int>(family));
+  // The families 更难的谜题 offers: those the rated table has puzzles for.
+  for (int f = static_cast<int>(TRating::Intersection); f < static_cast<int>(TRating::Search); ++f)
+    if (HasRatedDeals(static_cast<TRating>(f)))
+      Rating->addItem(ShownText(FamilyTitle(static_cast<TRating>(f))), f);
   if (defaults.Deal == TBookDeal::Rating) Rating->setCurrentIndex(std::max(0, Rating->findData(defaults.Target)));
   form->addRow(tr("技巧"), Rating);
   connect(Rating, &QComboBox::currentIndexChanged, this, [this](int index) { Level->setEnabled(index == 0); });

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rated and practice puzzles from the menus in the real program under a window manager: F10, then Right to 选局, Up Up to 更难的谜题,
-# Right into it and Down to the fourth family (wings); Return deals. The saved game's givens, solved by
-# olvane-deal, must have one answer and rate wing. Then 练习技巧's first technique (pointing): the solve rates
+# Right into it and Down to the third family (fish); Return deals. The saved game's givens, solved by
+# olvane-deal, must have one answer and rate fish. Then 练习技巧's first technique (pointing): the solve rates
 # intersection and one of its steps is a pointing. A rated game saves with number 0, as an entered one.
 # Usage: RatedDeal.sh PATH_TO_olvane9x9 PATH_TO_olvane-deal
 set -euo pipefail
@@ -40,11 +40,11 @@ deal_from_menu() {
 }
 
 wm_start
-deal_from_menu Right Up Up Right Down Down Down Return
+deal_from_menu Right Up Up Right Down Down Return
 givens=$(saved_givens)
 [[ $givens == *.* ]] || fail "no puzzle was dealt: '$givens'"
 solved=$("$deal" --solve <<<"$givens")
-[[ $solved =~ ^1\ [1-9]{81}\ wing$ ]] || fail "the wings puzzle $givens solves as '$solved'"
+[[ $solved =~ ^1\ [1-9]{81}\ fish$ ]] || fail "the fish puzzle $givens solves as '$solved'"
 
 deal_from_menu Right Up Right Return
 givens=$(saved_givens)

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "DealTool.h"
+#include "RatedDeal.h"
 #include "SolveCommand.h"
 #include "TestBoards.h"
 
@@ -104,20 +105,28 @@ TEST(DealTool, BadArgumentsExitTwoWithNothingOnStdout) {
   EXPECT_NE(RunTool({"--number", "abc"}).Err.find("'abc'"), std::string::npos);  // names the problem
 }
 
-// A rated run takes the numbers in a row, each line as the level deal writes it, the puzzle the number names
-// (the same as the engine's pins), and reads back through --solve at its family.
+// A rated run takes the numbers in a row, each line as the level deal writes it with the puzzle the
+// engine deals for the number, and reads back through --solve at its family.
 TEST(DealTool, RatedAndPracticeRunsDealNumbersInARow) {
-  const std::string wing1 = "21...8...8...2.......59....3...1..7...59..1.3.8..5.4...2..6...1.9....35...4....9.";
-  const std::string wing0 = ".4..8...9..79.1.3..6.............5....6..7.24..536.7..3.9....85............7.92..";
+  auto line = [](bool practice, int target, int32_t number, bool withAnswer) {
+    TRatedPuzzle p;
+    EXPECT_TRUE(practice ? DealPractice(static_cast<TTechnique>(target), number, p)
+                         : DealRated(static_cast<TRating>(target), number, p));
+    std::string puzzle, answer;
+    for (int q = 0; q < 81; ++q) {
+      puzzle += p.FPuzzle[q] ? static_cast<char>('0' + p.FPuzzle[q]) : '.';
+      answer += static_cast<char>('0' + p.FAnswer[q]);
+    }
+    const auto holes = std::count(puzzle.begin(), puzzle.end(), '.');
+    return std::to_string(number) + " " + std::to_string(holes) + " " + puzzle + (withAnswer ? " " + answer : "") + "\n";
+  };
+  const int wing = static_cast<int>(TRating::Wing);
   const TRun run = RunTool({"--rating", "wing", "--number", "0", "--count", "2"});
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(run.Out, "0 57 " + wing0 + "\n1 56 " + wing1 + "\n");
-  EXPECT_EQ(RunTool({"--rating", "wing"}).Out, "1 56 " + wing1 + "\n") << "numbers start at 1";
-
-  const TRun practice = RunTool({"--technique", "pointing", "--number", "1", "--solution"});
-  EXPECT_EQ(practice.Out.substr(0, 86),
-            "1 57 .65....7.17.......9...6..4.........16..391..4..4..8......97.36.3...4..5......5...");
-  EXPECT_EQ(practice.Out.size(), 86u + 1 + 81 + 1);
+  EXPECT_EQ(run.Out, line(false, wing, 0, false) + line(false, wing, 1, false));
+  EXPECT_EQ(RunTool({"--rating", "wing"}).Out, line(false, wing, 1, false)) << "numbers start at 1";
+  EXPECT_EQ(RunTool({"--technique", "pointing", "--number", "1", "--solution"}).Out,
+            line(true, static_cast<int>(TTechnique::Pointing), 1, true));
 
   std::istringstream lines(RunTool({"--rating", "subset", "--count", "3", "--solution"}).Out);
   std::string number, holes, puzzle, answer;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ExactSolver.h"
 #include "RatedDeal.h"
+#include "RatedTable.h"
 #include "StepSolver.h"
 
 namespace {
@@ -16,123 +18,142 @@ std::string Text(const uint8_t squares[81]) {
   return s;
 }
 
-// The hardest family the steps use, and whether technique is one of them.
-struct TSolveFacts {
-  TRating Rating;
-  std::vector<TTechnique> Used;
-};
+constexpr int kFamilies = static_cast<int>(TRating::Search);
 
-TSolveFacts Facts(const TRatedPuzzle& p) {
+// Whether a puzzle keeps a target's rule: a family's puzzle rates exactly the family; a practice
+// puzzle's solve uses the technique and nothing of a harder family. "" when it does, else what is wrong.
+std::string Breaks(const uint8_t puzzle[81], bool practice, int target) {
+  uint8_t answer[81];
+  if (CountAnswers(puzzle, answer) != 1) return "not one answer";
   std::vector<TStep> steps;
-  TSolveFacts facts{RateByLogic(p.FPuzzle, &steps), {}};
-  for (const TStep& s : steps) facts.Used.push_back(s.FTechnique);
-  return facts;
+  const TRating rating = RateByLogic(puzzle, &steps);
+  if (!practice)
+    return static_cast<int>(rating) == target ? "" : std::string("rates ") + RatingName(rating);
+  const auto technique = static_cast<TTechnique>(target);
+  if (rating > FamilyOf(technique)) return std::string("rates ") + RatingName(rating);
+  for (const TStep& s : steps)
+    if (s.FTechnique == technique) return "";
+  return "no step uses it";
 }
 
-// One answer, and it is the answer the deal gives with the puzzle.
-void ExpectOneAnswer(const TRatedPuzzle& p) {
+// Every dealt puzzle has one answer, the answer it comes with, and its target's rule.
+void ExpectDealt(const TRatedPuzzle& p, bool practice, int target) {
   uint8_t answer[81];
   ASSERT_EQ(CountAnswers(p.FPuzzle, answer), 1) << Text(p.FPuzzle);
   EXPECT_EQ(Text(answer), Text(p.FAnswer));
   for (int q = 0; q < 81; ++q)
     if (p.FPuzzle[q]) EXPECT_EQ(p.FPuzzle[q], p.FAnswer[q]);
+  EXPECT_EQ(Breaks(p.FPuzzle, practice, target), "") << Text(p.FPuzzle);
 }
 
-// Dealt once and written down: a number must name these puzzles on every machine, for good. The numbers
-// are ones that take few grids, so the table stays quick.
-struct TPin {
-  TRating Family;
-  int32_t Number;
-  const char* Puzzle;
-};
-
-constexpr TPin kFamilyPins[] = {
-    {TRating::Single, 0, "19.7...8.4......7.5.......3....3..12.69.1.8....4..2....589.3..7..............4.59"},
-    {TRating::Intersection, 1, "29..8...3.643....1....6..4...9....6.34.2.6.........19....1.2..7...........58....."},
-    {TRating::Intersection, 0, "6.......57.58......8.9...2.8..5.16.9.5..7......1...7...6.43....1....2........94.6"},
-    {TRating::Subset, 1, ".9..5.8..14.8..9....57.......1...3.....62...7.8.4...6.......7.3.53....2.......6.1"},
-    {TRating::Fish, 4, ".6..9.7....8.2.......381.9.....4.9..62....1.4...2...8.4.967....1....5........94.."},
-    {TRating::Wing, 1, "21...8...8...2.......59....3...1..7...59..1.3.8..5.4...2..6...1.9....35...4....9."},
-    {TRating::Wing, 0, ".4..8...9..79.1.3..6.............5....6..7.24..536.7..3.9....85............7.92.."},
-    {TRating::Chain, 1, "...35..6.5.41..2......7...8.7..3...5.9.8...3...6..4.......1....1.....82..8.6..7.."},
-};
-
-TEST(RatedDeal, NumberNamesThePinnedPuzzleWithOneAnswerAtItsFamily) {
-  for (const TPin& pin : kFamilyPins) {
-    SCOPED_TRACE(std::string(RatingName(pin.Family)) + " " + std::to_string(pin.Number));
-    TRatedPuzzle p;
-    ASSERT_TRUE(DealRated(pin.Family, pin.Number, p));
-    EXPECT_EQ(Text(p.FPuzzle), pin.Puzzle);
-    ExpectOneAnswer(p);
-    EXPECT_STREQ(RatingName(Facts(p).Rating), RatingName(pin.Family));
-    TRatedPuzzle again;
-    ASSERT_TRUE(DealRated(pin.Family, pin.Number, again));
-    EXPECT_EQ(Text(again.FPuzzle), Text(p.FPuzzle));
+// A change to the solver can move a puzzle to another family; this says so for the whole table.
+TEST(RatedTable, EveryBasePuzzleHoldsItsRating) {
+  for (const TRatedBase& base : RatedBases()) {
+    SCOPED_TRACE(std::string(base.FTarget) + " " + base.FPuzzle);
+    TRating family{};
+    TTechnique technique{};
+    const bool known = base.FPractice ? TechniqueFromName(base.FTarget, technique)
+                                      : RatingFromName(base.FTarget, family) && IsDealableRating(family);
+    ASSERT_TRUE(known) << "the table names what the solver does not know: run tools/rated-table/regenerate.sh";
+    ASSERT_EQ(std::string(base.FPuzzle).size(), 81u);
+    uint8_t puzzle[81];
+    for (int q = 0; q < 81; ++q) puzzle[q] = base.FPuzzle[q] == '.' ? 0 : static_cast<uint8_t>(base.FPuzzle[q] - '0');
+    EXPECT_EQ(Breaks(puzzle, base.FPractice, base.FPractice ? static_cast<int>(technique) : static_cast<int>(family)), "")
+        << "the solver rates this base puzzle otherwise now: run tools/rated-table/regenerate.sh";
   }
 }
 
-// Numbers no pin names, and the largest there is: every deal rates exactly its family. Fish takes
-// hundreds of grids a number, so it is left to its pin here.
-TEST(RatedDeal, EveryDealHasOneAnswerAndRatesExactlyItsFamily) {
-  const TRating families[] = {TRating::Single, TRating::Intersection, TRating::Subset, TRating::Wing,
-                              TRating::Chain};
-  for (const TRating family : families)
-    for (const int32_t number : {5, 6, 7, kRatedNumberMax}) {
-      SCOPED_TRACE(std::string(RatingName(family)) + " " + std::to_string(number));
-      TRatedPuzzle p;
-      ASSERT_TRUE(DealRated(family, number, p));
-      ExpectOneAnswer(p);
-      EXPECT_STREQ(RatingName(Facts(p).Rating), RatingName(family));
-    }
+// The numbering rule on a fixed base, whatever the table holds: integer draws only, so a number turns
+// a base the same way on every machine, for good.
+TEST(RatedDeal, NumberTurnsABaseByThePinnedSymmetry) {
+  // Any 81 squares turn; this pattern shows where each row, column and digit goes.
+  const char* base = "1.......2.3.....4...5...6.....7.8.....9.1.....2.3...4.5.....6.7.....8.9.......1.";
+  struct TPin {
+    bool Practice;
+    const char* Target;
+    int32_t Number, Attempt;
+    const char* Turned;
+  };
+  const TPin pins[] = {
+      {false, "fish", 0, 0, "....63......1..........44..1.......7.7.8.......6.2....2.......3..5.5.8...9.....19"},
+      {false, "fish", 1, 0, "...1...3......2..5....6.4.....5.....9...7.......1.8..3..4.6.2..9.8.......5.....7."},
+      {false, "fish", 0, 1, "8.......1.7.8.......5....3.9..9.7....3.6.......2.1..2.......65.........7....4.4.."},
+      {true, "x-wing", 0, 0, "...5.8..5.3..6..3....4..1....8......2...2....49..........7..8...1.....9...6.....7"},
+      {false, "chain", kRatedNumberMax, 63, "4.....72......5..6......3...6.3.........25.....1.9...8.4....7..3......1...9.....8"},
+  };
+  std::set<std::string> seen;
+  for (const TPin& pin : pins) {
+    uint8_t out[81];
+    TurnRatedBase(base, pin.Practice, pin.Target, pin.Number, pin.Attempt, out);
+    EXPECT_EQ(Text(out), pin.Turned) << pin.Target << " " << pin.Number << " " << pin.Attempt;
+    seen.insert(Text(out));
+  }
+  EXPECT_EQ(seen.size(), std::size(pins)) << "targets, numbers and attempts draw their own symmetries";
 }
 
-TEST(RatedDeal, FamiliesAndNumbersDealDifferentPuzzles) {
-  TRatedPuzzle a, b, c;
-  ASSERT_TRUE(DealRated(TRating::Subset, 20, a));
-  ASSERT_TRUE(DealRated(TRating::Subset, 21, b));
-  ASSERT_TRUE(DealRated(TRating::Wing, 20, c));
-  EXPECT_NE(Text(a.FPuzzle), Text(b.FPuzzle));
-  EXPECT_NE(Text(a.FPuzzle), Text(c.FPuzzle));
+// A symmetry keeps a full grid a full grid: every row, column and box still holds each digit once.
+// Enough numbers that every kind of draw (transposed or not, each band first) comes up.
+TEST(RatedDeal, TurnedAnswerIsStillAGrid) {
+  const char* grid = "123456789456789123789123456231564897564897231897231564312645978645978312978312645";
+  for (int32_t number = 0; number < 64; ++number) {
+    uint8_t out[81];
+    TurnRatedBase(grid, true, "pointing", number, 0, out);
+    EXPECT_EQ(CountAnswers(out, nullptr), 1) << Text(out);
+    EXPECT_EQ(std::count(out, out + 81, 0), 0);
+  }
+}
+
+// Every family and technique the table has: numbers at both ends and between deal puzzles that keep
+// the rule, the same puzzle again for the same number, another for the next.
+TEST(RatedDeal, EveryTargetDealsPuzzlesThatKeepItsRule) {
+  int dealtTargets = 0;
+  for (int slot = 0; slot < kFamilies + kTechniqueCount; ++slot) {
+    const bool practice = slot >= kFamilies;
+    const int target = practice ? slot - kFamilies : slot;
+    const auto technique = static_cast<TTechnique>(target);
+    const auto family = static_cast<TRating>(target);
+    const bool has = practice ? HasPracticeDeals(technique) : HasRatedDeals(family);
+    auto deal = [&](int32_t number, TRatedPuzzle& p) {
+      return practice ? DealPractice(technique, number, p) : DealRated(family, number, p);
+    };
+    SCOPED_TRACE(practice ? TechniqueName(technique) : RatingName(family));
+    TRatedPuzzle p;
+    if (!has) {
+      EXPECT_FALSE(deal(0, p)) << "a target with no base puzzle deals nothing";
+      continue;
+    }
+    ++dealtTargets;
+    for (const int32_t number : {0, 1, 2, 1000, kRatedNumberMax}) {
+      SCOPED_TRACE(number);
+      ASSERT_TRUE(deal(number, p));
+      ExpectDealt(p, practice, target);
+      TRatedPuzzle again, next;
+      ASSERT_TRUE(deal(number, again));
+      EXPECT_EQ(Text(again.FPuzzle), Text(p.FPuzzle));
+      if (number < kRatedNumberMax) {
+        ASSERT_TRUE(deal(number + 1, next));
+        EXPECT_NE(Text(next.FPuzzle), Text(p.FPuzzle));
+      }
+    }
+  }
+  EXPECT_GT(dealtTargets, 0) << "the table is empty";
+}
+
+// The techniques random carving almost never reaches are in the table all the same.
+TEST(RatedTable, HasTheRareTechniques) {
+  for (const TTechnique technique : {TTechnique::HiddenTriple, TTechnique::NakedQuad, TTechnique::HiddenQuad,
+                                     TTechnique::Swordfish, TTechnique::Jellyfish})
+    EXPECT_TRUE(HasPracticeDeals(technique)) << TechniqueName(technique);
 }
 
 TEST(RatedDeal, RefusesWhatCannotBeDealt) {
   TRatedPuzzle p;
   EXPECT_FALSE(DealRated(TRating::Search, 1, p));
-  EXPECT_FALSE(DealRated(TRating::Wing, -1, p));
-  EXPECT_FALSE(DealPractice(TTechnique::XYWing, -1, p));
+  EXPECT_FALSE(HasRatedDeals(TRating::Search));
+  EXPECT_FALSE(DealRated(TRating::Single, -1, p));
+  EXPECT_FALSE(DealPractice(TTechnique::NakedSingle, -1, p));
   EXPECT_FALSE(DealPractice(static_cast<TTechnique>(kTechniqueCount), 1, p));
-}
-
-struct TPracticePin {
-  TTechnique Technique;
-  int32_t Number;
-  const char* Puzzle;  // "" when only the technique is checked
-};
-
-constexpr TPracticePin kPracticePins[] = {
-    {TTechnique::Pointing, 1, ".65....7.17.......9...6..4.........16..391..4..4..8......97.36.3...4..5......5..."},
-    {TTechnique::NakedPair, 1, "..65.......7..8..58..4719.......6.1..28......6...9.4......37.....9.......32.84.7."},
-    {TTechnique::WWing, 1, "...4.9.3.31.........87.52.627.6..5..4......7...63....8...896.........7...3...4..."},
-    {TTechnique::NakedSingle, 3, ""},
-    {TTechnique::HiddenSingle, 3, ""},
-    {TTechnique::Claiming, 0, ""},
-    {TTechnique::XYWing, 1, ""},
-    {TTechnique::SimpleColoring, 0, ""},
-    {TTechnique::XChain, 1, ""},
-};
-
-TEST(PracticeDeal, UsesItsTechniqueAndNothingOfAHarderFamily) {
-  for (const TPracticePin& pin : kPracticePins) {
-    SCOPED_TRACE(std::string(TechniqueName(pin.Technique)) + " " + std::to_string(pin.Number));
-    TRatedPuzzle p;
-    ASSERT_TRUE(DealPractice(pin.Technique, pin.Number, p));
-    if (*pin.Puzzle) EXPECT_EQ(Text(p.FPuzzle), pin.Puzzle);
-    ExpectOneAnswer(p);
-    const TSolveFacts facts = Facts(p);
-    EXPECT_LE(facts.Rating, FamilyOf(pin.Technique));
-    EXPECT_TRUE(std::find(facts.Used.begin(), facts.Used.end(), pin.Technique) != facts.Used.end())
-        << "no step uses " << TechniqueName(pin.Technique);
-  }
+  EXPECT_FALSE(HasPracticeDeals(static_cast<TTechnique>(kTechniqueCount)));
 }
 
 TEST(RatedDeal, NamesReadBack) {

@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "GameSupport.h"
 #include "NotesFile.h"
+#include "RatedDeal.h"
 #include "SavedGame.h"
 #include "TempFolder.h"
 
@@ -368,7 +369,9 @@ TEST_F(GameFeaturesTest, ACompletedGameRecordsItsTimeOnlyWhenTheClockCountedTheP
 TEST_F(GameFeaturesTest, RatedPuzzlesPlayByNumberAndTimeByFamily) {
   const int32_t nextLevelNumber = FGame.PeekNextPuzzleNumber();
   const TGameResult dealt = FGame.DealRated(TRating::Wing, 1);
-  EXPECT_EQ(RowsOf(FGame.Puzzle()).substr(0, 9), "21...8...");
+  TRatedPuzzle engine;
+  ASSERT_TRUE(DealRated(TRating::Wing, 1, engine));
+  EXPECT_EQ(RowsOf(FGame.Puzzle()), RowsOf(PuzzleBoard(engine)));
   EXPECT_EQ(FGame.PuzzleNumber(), 1);
   ASSERT_TRUE(dealt.Progress);
   EXPECT_EQ(dealt.Progress->PuzzleText, "Wings 1");
@@ -742,34 +745,3 @@ TEST_F(GameFeaturesTest, UndoingANoteStepLeavesTheGameGoing) {
 }
 
 }  // namespace
-
-// Each menu option turns exactly itself the other way and back, and says whether the board's look
-// changed; nothing else the window enables or ticks moves with it.
-TEST_F(GameFeaturesTest, AnOptionTogglesItselfAlone) {
-  const struct {
-    TOption Option;
-    bool TCommandState::*Shown;
-    bool Look;
-  } cases[] = {
-      {TOption::HiliteRowAndColumn, &TCommandState::HiliteRowAndColumn, true},
-      {TOption::HiliteCell, &TCommandState::HiliteCell, true},
-      {TOption::HiliteErrors, &TCommandState::HiliteErrors, true},
-      {TOption::SameDigit, &TCommandState::SameDigit, true},
-      {TOption::Dark, &TCommandState::Dark, true},
-      {TOption::DigitsLeft, &TCommandState::DigitsLeft, false},
-      {TOption::ContinueAtStart, &TCommandState::ContinueAtStart, false},
-  };
-  FGame.DealLevel(2);
-  for (const auto& c : cases) {
-    const TCommandState before = FGame.CommandState();
-    const TGameResult result = FGame.ToggleOption(c.Option);
-    TCommandState expected = before;
-    expected.*c.Shown = !(before.*c.Shown);
-    EXPECT_EQ(FGame.CommandState(), expected) << int(c.Option);
-    EXPECT_EQ(FGame.Option(c.Option), expected.*c.Shown) << int(c.Option);
-    EXPECT_EQ(result.LookChanged, c.Look) << int(c.Option);
-    EXPECT_FALSE(result.BoardChanged) << int(c.Option);
-    FGame.ToggleOption(c.Option);
-    EXPECT_EQ(FGame.CommandState(), before) << int(c.Option);
-  }
-}

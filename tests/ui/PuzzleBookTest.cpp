@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "PuzzleBookUnit.h"
+#include "RatedDeal.h"
 #include "TestSupport.h"
 
 namespace {
@@ -95,6 +96,17 @@ class PuzzleBookTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
+
+  // 技巧 offers the level's book, then every family 更难的谜题 offers: those the rated table has puzzles for.
+  void ratingChoicesAreTheFamiliesTheTableHas() {
+    TPuzzleBookForm form(nullptr, TBookOptions{});
+    QList<int> offered, expected;
+    for (int i = 1; i < form.Rating->count(); ++i) offered << form.Rating->itemData(i).toInt();
+    for (int r = static_cast<int>(TRating::Intersection); r < static_cast<int>(TRating::Search); ++r)
+      if (HasRatedDeals(static_cast<TRating>(r))) expected << r;
+    QCOMPARE(form.Rating->itemData(0), QVariant());
+    QCOMPARE(offered, expected);
+  }
 
   // The dialog opens on the number the next deal takes and the game's level; looking, and then
   // cancelling, draws nothing: the next deal is the one a window that never opened it makes.

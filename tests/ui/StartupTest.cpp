@@ -12,6 +12,7 @@
 #include "BlinkLabel.h"
 #include "LedDisplay.h"
 #include "PaintBox.h"
+#include "RatedDeal.h"
 #include "Shape.h"
 #include "StatusProgressBar.h"
 #include "TagLabel.h"
@@ -189,6 +190,22 @@ class StartupTest : public QObject {
       for (QAction* a : menus[i]->menu()->actions()) texts << a->text();
       QCOMPARE(texts, items[i]);
     }
+    // The harder puzzles and the practice: every family from intersections and every technique from
+    // pointing that the rated table has puzzles for, in the solver's order.
+    QList<QAction*> shown;
+    std::vector<int> offered, expected;
+    for (const auto& [action, family] : f.HarderItems) shown << action, offered.push_back(static_cast<int>(family));
+    for (int r = static_cast<int>(TRating::Intersection); r < static_cast<int>(TRating::Search); ++r)
+      if (HasRatedDeals(static_cast<TRating>(r))) expected.push_back(r);
+    QCOMPARE(shown, f.Harder1->actions());
+    QVERIFY(offered == expected);
+    shown.clear(), offered.clear(), expected.clear();
+    for (const auto& [action, technique] : f.PracticeItems) shown << action, offered.push_back(static_cast<int>(technique));
+    for (int t = static_cast<int>(TTechnique::Pointing); t < kTechniqueCount; ++t)
+      if (HasPracticeDeals(static_cast<TTechnique>(t))) expected.push_back(t);
+    QCOMPARE(shown, f.Practice1->actions());
+    QVERIFY(offered == expected);
+
     QVERIFY(f.N1->isSeparator());
     for (QAction* option : {f.HiliteRowandColumn1, f.HiliteCell1, f.TimedGame1}) QVERIFY(option->isChecked());
     for (QAction* option : {f.HiliteErrors1, f.SameDigit1, f.Dark1, f.DigitsLeft1, f.ContinueAtStart1})

@@ -22,17 +22,15 @@ constexpr const char* kUsage =
     "usage: olvane-deal [--number N] [--level 1..4] [--table button|settings] [--count K] [--solution]\n"
     "       olvane-deal --pdf FILE [--number N] [--level 1..4] [--table button|settings] [--count K]"
     " [--per-page 1|2|4|6] [--answers] [--paper a4|letter]\n"
-    "       olvane-deal (--rating FAMILY | --technique NAME) [--number N] [--count K] [--solution | --pdf "
-    "FILE ...]\n"
-    "       olvane-deal --solve [FILE] [--steps | --no-rating]\n"
+    "       olvane-deal (--rating FAMILY | --technique NAME) [--number N] [--count K] [--solution | --pdf FILE ...]\n"
+    "       olvane-deal --solve [FILE] [--steps]\n"
     "  --number N   first puzzle number, 0..2147483647 (default: the first number the game draws, 67387906)\n"
     "  --level L    difficulty level 1..4 (default 2)\n"
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
     "  --count K    puzzles in a row, each next number drawn as the game draws it (default 1)\n"
     "  --solution   append the answer grid to each line\n"
-    "  --rating F   rated puzzles that need the family F and nothing harder: single, intersection, subset, "
-    "fish,"
-    " wing or chain; numbers N, N+1, ... (default N 1)\n"
+    "  --rating F   rated puzzles that need the family F (as --solve prints it) and nothing harder;"
+    " numbers N, N+1, ... (default N 1)\n"
     "  --technique T practice puzzles whose solve uses the technique T (as --steps names it) and nothing of a"
     " harder family; numbers N, N+1, ... (default N 1)\n"
     "  --pdf FILE   write the puzzles as a PDF book to FILE instead of printing lines\n"
@@ -41,7 +39,6 @@ constexpr const char* kUsage =
     "  --paper S    the book's paper: a4 (default) or letter\n"
     "  --solve [FILE] answer the puzzles of FILE (default: standard input), one a line: COUNT ANSWER RATING\n"
     "  --steps      with --solve, list each solve's steps below its line\n"
-    "  --no-rating  with --solve, print only COUNT ANSWER: no step-by-step solve, as fast as the count\n"
     "  -h, --help   print this text and exit\n"
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
 
@@ -117,7 +114,7 @@ int DealRatedLines(std::optional<TRating> rating, std::optional<TTechnique> tech
     if (!ok) {
       out.Flush();
       err << "olvane-deal: no " << (rating ? RatingName(*rating) : TechniqueName(*technique))
-          << " puzzle was found for number " << number << " within " << kRatedMaxAttempts << " grids\n";
+          << " puzzle was found for number " << number << "\n";
       err.flush();
       return 1;
     }
@@ -170,7 +167,7 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
-    if (arg == "--solve" || arg == "--steps" || arg == "--no-rating") {
+    if (arg == "--solve" || arg == "--steps") {
       TStandardInput input;
       std::istream in(&input);
       return RunSolveCommand(args, fcntl(STDIN_FILENO, F_GETFD) != -1 ? &in : nullptr, out, err, kUsage);
@@ -191,8 +188,12 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
     if ((arg == "--level" || arg == "--table") && levelOption.empty()) levelOption = arg;
     if (arg == "--rating") {
       TRating parsed{};
-      if (!RatingFromName(value.c_str(), parsed) || !IsDealableRating(parsed))
-        return Fail(err, "--rating takes single, intersection, subset, fish, wing or chain, not '" + value + "'");
+      if (!RatingFromName(value.c_str(), parsed) || !IsDealableRating(parsed)) {
+        std::string names;
+        for (int r = 0; IsDealableRating(static_cast<TRating>(r)); ++r)
+          names += std::string(r ? ", " : "") + RatingName(static_cast<TRating>(r));
+        return Fail(err, "--rating takes one of " + names + ", not '" + value + "'");
+      }
       rating = parsed;
     } else if (arg == "--technique") {
       TTechnique parsed{};
