@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "       olvane-deal --pdf FILE [--number N] [--level 1..4] [--table button|settings] [--count K]"
     " [--per-page 1|2|4|6] [--answers] [--paper a4|letter]\n"
     "       olvane-deal (--rating FAMILY | --technique NAME) [--number N] [--count K] [--solution | --pdf FILE ...]\n"
-    "       olvane-deal --solve [FILE] [--steps]\n"
+    "       olvane-deal --solve [FILE] [--steps | --no-rating]\n"
     "  --number N   first puzzle number, 0..2147483647 (default: the first number the game draws, 67387906)\n"
     "  --level L    difficulty level 1..4 (default 2)\n"
     "  --table T    band table: button (the difficulty buttons, default) or settings (the stored level)\n"
@@ -39,6 +39,7 @@ constexpr const char* kUsage =
     "  --paper S    the book's paper: a4 (default) or letter\n"
     "  --solve [FILE] answer the puzzles of FILE (default: standard input), one a line: COUNT ANSWER RATING\n"
     "  --steps      with --solve, list each solve's steps below its line\n"
+    "  --no-rating  with --solve, print only COUNT ANSWER: no step-by-step solve, as fast as the count\n"
     "  -h, --help   print this text and exit\n"
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
 
@@ -167,7 +168,7 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
-    if (arg == "--solve" || arg == "--steps") {
+    if (arg == "--solve" || arg == "--steps" || arg == "--no-rating") {
       TStandardInput input;
       std::istream in(&input);
       return RunSolveCommand(args, fcntl(STDIN_FILENO, F_GETFD) != -1 ? &in : nullptr, out, err, kUsage);
