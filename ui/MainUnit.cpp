@@ -1530,19 +1530,13 @@ int32_t TMainForm::NextRatedNumber(int key) {
   return number;
 }
 
+// A deal turns a base puzzle of the rated table: well under a millisecond, so it runs right here.
 void TMainForm::DealRatedClick(TRating family) {
-  // A hard family can take a second or more to deal; the pointer says the window is busy.
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TGameResult result = FGame.DealRated(family, NextRatedNumber(static_cast<int>(family)));
-  QApplication::restoreOverrideCursor();
-  ShowResult(result);
+  ShowResult(FGame.DealRated(family, NextRatedNumber(static_cast<int>(family))));
 }
 
 void TMainForm::DealPracticeClick(TTechnique technique) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TGameResult result = FGame.DealPractice(technique, NextRatedNumber(100 + static_cast<int>(technique)));
-  QApplication::restoreOverrideCursor();
-  ShowResult(result);
+  ShowResult(FGame.DealPractice(technique, NextRatedNumber(100 + static_cast<int>(technique))));
 }
 
 void TMainForm::Explain1Click() {
