@@ -986,33 +986,48 @@ void TMainForm::KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifi
     Label1->show();
   }
   if (!binding) return;
+  switch (binding->Role) {
+    case TKeyRole::HideCursor:
+      EscapeKey();
+      return;
+    case TKeyRole::StartEntry:
+      if (FGame.Entering()) EnterPuzzle1Click();
+      return;
+    case TKeyRole::Digit:
+    case TKeyRole::Erase:
+      DigitKeyAtCursor(binding->Value, modifiers);
+      return;
+    default:
+      CursorKey(binding->Role);
+      return;
+  }
+}
+
+void TMainForm::CursorKey(TKeyRole role) {
   static const std::pair<TKeyRole, TCursorKey> moves[] = {
       {TKeyRole::MoveLeft, TCursorKey::Left},     {TKeyRole::MoveRight, TCursorKey::Right},
       {TKeyRole::MoveUp, TCursorKey::Up},         {TKeyRole::MoveDown, TCursorKey::Down},
       {TKeyRole::MoveHome, TCursorKey::Home},     {TKeyRole::MoveEnd, TCursorKey::End},
       {TKeyRole::MovePageUp, TCursorKey::PageUp}, {TKeyRole::MovePageDown, TCursorKey::PageDown},
   };
-  for (const auto& [role, move] : moves)
-    if (binding->Role == role) {
+  for (const auto& [key, move] : moves)
+    if (role == key) {
       if (FGame.MoveCursor(move, FPointerOnBoard ? FHoverCol : 0, FPointerOnBoard ? FHoverRow : 0))
         DrawBoard(FGame.Play());
       return;
     }
-  if (binding->Role == TKeyRole::HideCursor) {
-    // In entry mode, once nothing is left to close, Escape leaves it.
-    const bool closes = RzPanel1->isVisible() || FGame.Cursor().Visible();
-    RzPanel1->hide();  // the wheel closes without a change
-    if (FGame.HideCursor()) DrawBoard(FGame.Play());
-    if (!closes && FGame.Entering()) ShowResult(FGame.LeaveEntry());
-    return;
-  }
-  if (binding->Role == TKeyRole::StartEntry) {
-    if (FGame.Entering()) EnterPuzzle1Click();
-    return;
-  }
-  if (binding->Role != TKeyRole::Digit && binding->Role != TKeyRole::Erase) return;
+}
+
+void TMainForm::EscapeKey() {
+  // In entry mode, once nothing is left to close, Escape leaves it.
+  const bool closes = RzPanel1->isVisible() || FGame.Cursor().Visible();
+  RzPanel1->hide();  // the wheel closes without a change
+  if (FGame.HideCursor()) DrawBoard(FGame.Play());
+  if (!closes && FGame.Entering()) ShowResult(FGame.LeaveEntry());
+}
+
+void TMainForm::DigitKeyAtCursor(int32_t digit, Qt::KeyboardModifiers modifiers) {
   if (!FGame.Cursor().Visible()) return;
-  const int32_t digit = binding->Value;
   // An entry as by a click: the mark and its marker go.
   BlinkLbl->hide();
   FGame.ClearMark();

@@ -345,6 +345,10 @@ class TMainForm : public QMainWindow {
   // The one handler of a key press the window takes (a window shortcut never comes here): its row
   // of the key table, null for none, decides the held digit and what happens at the cursor.
   void KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifiers);
+  // The keys of the board: the cursor's moves, Escape, and a digit or erase where the cursor stands.
+  void CursorKey(TKeyRole role);
+  void EscapeKey();
+  void DigitKeyAtCursor(int32_t digit, Qt::KeyboardModifiers modifiers);
   // A menu bar left in keyboard mode after its menu closed gives the keys back to the board.
   void LeaveMenuBar();
   // The digit the same-digit tint follows: at the keyboard cursor, else under the pointer; 0 for none.
