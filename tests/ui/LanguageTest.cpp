@@ -53,9 +53,10 @@ QString QmFile(const QString& code) {
 }
 
 // Names no translation touches: the product, the file format, the languages' own names and the
-// letters of the techniques' names (XY翼, XYZ翼).
+// letters and names of the techniques (XY翼, XYZ翼, XY链, ALS-XZ, Sue de Coq).
 QString WithoutNames(QString text) {
-  for (const char* name : {"Olvane 9x9 Puzzle", "PDF", "English", "中文", "XYZ翼", "XY翼"})
+  for (const char* name :
+       {"Olvane 9x9 Puzzle", "PDF", "English", "中文", "ALS-XY翼", "ALS-XZ", "XYZ翼", "XY翼", "XY链", "Sue de Coq"})
     text.remove(QString::fromUtf8(name));
   return text;
 }
