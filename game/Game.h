@@ -365,6 +365,8 @@ class TGame {
     int32_t Col = 0, Row = 0, Digit = 0;
   };
   std::optional<TWrongEntry> WrongEntry() const;
+  // Check and hint: a wrong digit on the board is marked and named; false when none stands.
+  bool MarkWrongEntry(TGameResult& result);
 
   // The one engine of the process: random sequence, boards and band.
   TPuzzleEngine FEngine;

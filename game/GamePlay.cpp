@@ -70,15 +70,18 @@ TGameResult TGame::Check() {
     result.Help = TText::Of(kCannotCheck);
     return result;
   }
-  if (const std::optional<TWrongEntry> wrong = WrongEntry()) {
-    FMarkCol = wrong->Col;
-    FMarkRow = wrong->Row;
-    result.BoardChanged = true;
-    result.Help = DoesNotBelong(wrong->Digit);
-  } else {
-    result.Help = TText::Of(GAME_TEXT("GameText", "Ok so far..."));
-  }
+  if (!MarkWrongEntry(result)) result.Help = TText::Of(GAME_TEXT("GameText", "Ok so far..."));
   return result;
+}
+
+bool TGame::MarkWrongEntry(TGameResult& result) {
+  const std::optional<TWrongEntry> wrong = WrongEntry();
+  if (!wrong) return false;
+  FMarkCol = wrong->Col;
+  FMarkRow = wrong->Row;
+  result.BoardChanged = true;
+  result.Help = DoesNotBelong(wrong->Digit);
+  return true;
 }
 
 TGameResult TGame::Hint() {
@@ -89,14 +92,8 @@ TGameResult TGame::Hint() {
     result.Help = TText::Of(kCannotHint);
     return result;
   }
-  if (const std::optional<TWrongEntry> wrong = WrongEntry()) {
-    // No square is filled while a wrong digit stands.
-    FMarkCol = wrong->Col;
-    FMarkRow = wrong->Row;
-    result.BoardChanged = true;
-    result.Help = DoesNotBelong(wrong->Digit);
-    return result;
-  }
+  // No square is filled while a wrong digit stands.
+  if (MarkWrongEntry(result)) return result;
   int32_t col = 0, row = 0, digit = 0;
   if (!FEngine.FindSingle(col, row, digit)) {
     result.Help = TText::Of(kNoSingle);

@@ -21,25 +21,12 @@
 
 #include "ExactSolver.h"
 #include "Houses.h"
+#include "RatedRandom.h"
 #include "StepSolver.h"
 
 namespace {
 
-class TRandom {
- public:
-  explicit TRandom(uint64_t seed) : FState(seed) {}
-  uint64_t Next() {
-    FState += 0x9E3779B97F4A7C15u;
-    uint64_t z = FState;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  uint32_t Below(uint32_t n) { return static_cast<uint32_t>(((Next() >> 32) * n) >> 32); }
-
- private:
-  uint64_t FState;
-};
+using TRandom = TRatedRandom;
 
 constexpr uint16_t Bit(int digit) {
   return static_cast<uint16_t>(1u << (digit - 1));
