@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Entry mode in the real program: deal level 2, open entry mode with Ctrl+I, type the givens of puzzle
 # 67387906 at the keyboard cursor, start them with Return and save: the saved game holds that puzzle under
-# number 0. Then, with a digit of the player's on the board, Ctrl+I, a given typed and Escape twice (the
-# first hides the cursor) leave the game as it was.
+# number 0. Then, with a digit of the player's on the board, Ctrl+I, a given typed, a restart (Ctrl+R,
+# which does nothing while a puzzle is entered) and Escape twice (the first hides the cursor) leave the
+# game as it was.
 # Usage: EnterPuzzle.sh PATH_TO_olvane9x9
 set -euo pipefail
 
@@ -34,7 +35,7 @@ save "after entering the puzzle"
 check_number 0 "the entered puzzle"
 
 xdo key Escape Down Right 1 # the player's 1 on [2, 1]
-xdo key ctrl+i Down 5 Escape Escape
+xdo key ctrl+i Down 5 ctrl+r Escape Escape
 save "after leaving entry mode"
 check_number 0 "the game after entry mode was left" 2 1 1
 

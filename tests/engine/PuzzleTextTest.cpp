@@ -50,6 +50,21 @@ std::string RuledWithBlanks(const std::string& puzzle, const std::string& bar = 
   return text + "+-------+-------+-------+\n";
 }
 
+// The same with no outer border at all: bars and rules only between the boxes.
+std::string Borderless(const std::string& puzzle) {
+  std::string text;
+  for (int row = 0; row < 9; ++row) {
+    if (row && row % 3 == 0) text += "------+-------+------\n";
+    for (int col = 0; col < 9; ++col) {
+      if (col && col % 3 == 0) text += " |";
+      text += col ? " " : "";
+      text += puzzle[row * 9 + col] == '.' ? ' ' : puzzle[row * 9 + col];
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 // The puzzle with each '.' written as another mark, and a separator between all squares or rows.
 std::string Marked(const std::string& puzzle, const std::string& empty, const std::string& between = "",
                    const std::string& rowEnd = "") {
@@ -86,6 +101,10 @@ TEST(PuzzleText, CommonFormsReadAsThePuzzle) {
       "\xEF\xBB\xBF" + kPuzzle67387906 + "\r\n",          // a byte-order mark
       "\xEF\xBB\xBF" + kPuzzle67387906 + " " + kGrid67387906 + "\n",
       "\xEF\xBB\xBF" + std::string(kGrid),
+      // A ruled grid with blanks and no border line above: a mark left on would shift its first
+      // row's bars off the others' columns.
+      "\xEF\xBB\xBF" + RuledWithBlanks(kPuzzle67387906).substr(16 + 26),
+      "\xEF\xBB\xBF" + Borderless(kPuzzle67387906),
       RuledWithBlanks(kPuzzle67387906),  // a title and blanks for empty squares
       RuledWithBlanks(kPuzzle67387906, "\xE2\x94\x82") + "Good luck!\n",
       cellBars,

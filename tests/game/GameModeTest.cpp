@@ -3,6 +3,7 @@
 // line says of the board goes with the board it described.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -176,6 +177,91 @@ TEST_F(GameModeTest, EveryCommandInEveryModeDoesItsJobOrNothingAndIsThenDisabled
       if (game.Mode().Life == TLife::None)
         EXPECT_TRUE(game.Mode().Activity == TActivity::None || game.Mode().Activity == TActivity::Entering);
     }
+}
+
+// What a command that does nothing in a pause, a solve or an entry means to the player, written
+// out here rather than read from the table: once the activity ends, the game is exactly what it
+// would have been without the command, and its button is enabled only where it keeps its state.
+TEST_F(GameModeTest, ACommandThatCannotRunInAnActivityLeavesTheGameBeneathAsItWas) {
+  const struct {
+    TActivity Activity;
+    const char* Name;
+    std::function<void(TGame&)> Begin, End;
+  } activities[] = {
+      {TActivity::Paused, "paused", [](TGame& g) { g.Pause(); }, [](TGame& g) { g.Resume(); }},
+      {TActivity::Solving, "solving", [](TGame& g) { g.BeginSolve(); }, [](TGame& g) { g.EndSolve(); }},
+      {TActivity::Entering, "entering", [](TGame& g) { g.BeginEntry(); }, [](TGame& g) { g.LeaveEntry(); }},
+  };
+  // Per activity: the commands that must not reach the game, and those of them whose button stays
+  // enabled (check, hint and solve keep theirs through a pause and a solve).
+  const struct {
+    TActivity Activity;
+    std::vector<TCommand> Ignored, StayEnabled;
+  } expected[] = {
+      {TActivity::Paused,
+       {TCommand::Check, TCommand::Hint, TCommand::Solve, TCommand::Write, TCommand::Note, TCommand::Undo,
+        TCommand::Redo, TCommand::Candidates, TCommand::Explain, TCommand::Tick, TCommand::Cursor},
+       {TCommand::Check, TCommand::Hint, TCommand::Solve}},
+      {TActivity::Solving,
+       {TCommand::Check, TCommand::Hint, TCommand::Solve, TCommand::Write, TCommand::Note, TCommand::Undo,
+        TCommand::Redo, TCommand::Candidates, TCommand::Explain, TCommand::Pause},
+       {TCommand::Check, TCommand::Hint, TCommand::Solve}},
+      {TActivity::Entering,
+       {TCommand::Restart, TCommand::Check, TCommand::Hint, TCommand::Solve, TCommand::Note, TCommand::Undo,
+        TCommand::Redo, TCommand::Candidates, TCommand::Explain, TCommand::Pause, TCommand::Tick},
+       {}},
+  };
+  const auto reach = [](TGame& game) {
+    PlayTwoAndUndoOne(game);
+    game.SetElapsedForTest(30);
+  };
+  for (const auto& activity : activities)
+    for (const auto& cell : expected) {
+      if (cell.Activity != activity.Activity) continue;
+      for (const TCommand command : cell.Ignored) {
+        const TCommandCase& run = kCommands[size_t(command)];
+        ASSERT_EQ(run.Command, command);
+        SCOPED_TRACE(std::string(run.Name) + " while " + activity.Name);
+        // Two games played alike; only one of them is given the command.
+        TTempFolder folder;
+        TGame game(Places(folder.Path("a.ini"), folder.Path("a.sav")));
+        TGame twin(Places(folder.Path("b.ini"), folder.Path("b.sav")));
+        for (TGame* g : {&game, &twin}) {
+          g->LoadSettings();
+          reach(*g);
+          activity.Begin(*g);
+        }
+        run.Run(game);
+        if (run.Enabled) {
+          const bool stays = std::find(cell.StayEnabled.begin(), cell.StayEnabled.end(), command) !=
+                             cell.StayEnabled.end();
+          EXPECT_EQ(game.CommandState().*run.Enabled, stays);
+        }
+        EXPECT_EQ(game.Mode().Activity, activity.Activity);
+        for (TGame* g : {&game, &twin}) activity.End(*g);
+        EXPECT_TRUE(Snap(game) == Snap(twin));
+        EXPECT_EQ(game.Elapsed(), twin.Elapsed());
+      }
+    }
+}
+
+// The way a player meets the entry row: a restart typed while entering a puzzle does not touch the
+// game waiting beneath.
+TEST_F(GameModeTest, ARestartWhileEnteringAPuzzleKeepsTheGameBeneath) {
+  FGame.DealLevel(1);
+  const auto square = FirstEmpty(FGame);
+  const int digit = AnswerAt(FGame, square);
+  FGame.Enter(square.first, square.second, digit);
+  FGame.SetElapsedForTest(30);
+  FGame.BeginEntry();
+  FGame.Enter(5, 5, 7);  // a given typed so far
+  FGame.Restart();
+  EXPECT_TRUE(FGame.Entering());
+  EXPECT_EQ(FGame.Play().At(5, 5).Value, 7);
+  FGame.LeaveEntry();
+  EXPECT_EQ(FGame.Play().At(square.first, square.second).Value, digit);
+  EXPECT_EQ(FGame.Elapsed(), 30);
+  EXPECT_TRUE(FGame.CanUndo());
 }
 
 TEST_F(GameModeTest, TheRowsThatWereWrong) {

@@ -2,6 +2,8 @@
 // saved and loaded as any game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -107,6 +109,34 @@ TEST_F(PuzzleEntryTest, APastedPuzzlePlaysAsAnyGameWithoutABestTime) {
   }());
   EXPECT_FALSE(FGame.GameInProgress());
   EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
+}
+
+// The bound is the last size read, not the first refused.
+TEST_F(PuzzleEntryTest, AClipboardTextOfExactlyTheLimitIsRead) {
+  const std::string text = kPuzzle67387906 + std::string(TGame::kPasteLimit - 81, ' ');
+  ASSERT_EQ(text.size(), TGame::kPasteLimit);
+  FGame.PastePuzzle(text);
+  EXPECT_FALSE(FGame.Entering());
+  EXPECT_TRUE(FGame.EnteredPuzzle() && FGame.GameInProgress());
+  EXPECT_EQ(FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+}
+
+// The number wheel's counts follow the board the player types on: the givens of an entry, not the
+// game held beneath it.
+TEST_F(PuzzleEntryTest, DigitsLeftCountTheGivensTypedSoFar) {
+  FGame.GoToPuzzle("67387906");
+  FGame.BeginEntry();
+  std::array<int, 10> left{};
+  left.fill(9);
+  left[0] = 0;
+  EXPECT_EQ(FGame.DigitsLeft(), left);
+  FGame.Enter(4, 4, 5);
+  left[5] = 8;
+  EXPECT_EQ(FGame.DigitsLeft(), left);
+  FGame.LeaveEntry();
+  for (int d = 1; d <= 9; ++d)
+    EXPECT_EQ(FGame.DigitsLeft()[size_t(d)], 9 - int(std::count(kPuzzle67387906.begin(), kPuzzle67387906.end(), char('0' + d))))
+        << d;
 }
 
 TEST_F(PuzzleEntryTest, SavedWithNumberZeroAndLoadedAsAnEnteredGame) {

@@ -856,6 +856,23 @@ class FeaturesTest : public QObject {
     QVERIFY(!f.RzPanel1->isHidden() && f.DigitsLeftRing->isHidden());
     f.Shape2MouseDown();
 
+    // While a puzzle is entered, the counts are of the givens typed so far, not of the game beneath.
+    f.EnterPuzzle1->trigger();
+    Click(f, 4, 4);
+    for (int d = 1; d <= 9; ++d) QCOMPARE(f.DigitsLeftRing->CountShown(d), 9);
+    TTagLabel* five = nullptr;
+    for (TTagLabel* label : {f.RzLabel1, f.RzLabel2, f.RzLabel3, f.RzLabel4, f.RzLabel5, f.RzLabel6, f.RzLabel7,
+                             f.RzLabel8, f.RzLabel9})
+      if (label->Tag == 5) five = label;
+    QVERIFY(five);
+    f.Shape1MouseDown(five);
+    QCOMPARE(f.FGame.Play().At(4, 4).Value, 5);
+    Click(f, 5, 5);
+    for (int d = 1; d <= 9; ++d) QCOMPARE(f.DigitsLeftRing->CountShown(d), d == 5 ? 8 : 9);
+    f.Shape2MouseDown();
+    QTest::keyClick(&f, Qt::Key_Escape);  // back to the game
+    QVERIFY(!f.FGame.Entering());
+
     // Every square but [2, 1] filled with its answer: eight digits are spent and greyed.
     TBoard full;
     for (int col = 1; col <= 9; ++col)
