@@ -12,7 +12,11 @@
 
 namespace {
 
-constexpr const char* kVersionLine = "olvane9x9-continue 1";
+// Version 2 names the kind of game; version 1 (a number, and whether it was dealt or entered) is
+// still read.
+constexpr const char* kVersionLine = "olvane9x9-continue 2";
+
+constexpr const char* kSourceNames[] = {"none", "level", "today", "rated", "practice", "entered", "loaded"};
 // A help text nests a few patterns at most; a deeper tree is damage, not a sentence.
 constexpr int kMaxTextDepth = 16;
 
@@ -62,6 +66,20 @@ void PutState(std::string& out, const char* key, const TGameState& state) {
              state.Finish->Rank});
   else
     PutLine(out, key, {state.InProgress, state.ClockRuns, 0});
+}
+
+// "kind rated 12 wing": where the game came from, its number, and its family or technique.
+void PutKind(std::string& out, const TGameKind& kind) {
+  out += "kind ";
+  out += kSourceNames[size_t(kind.Source)];
+  out += ' ' + std::to_string(kind.Number) + ' ';
+  if (kind.Source == TGameSource::Rated)
+    out += RatingName(static_cast<TRating>(kind.Target));
+  else if (kind.Source == TGameSource::Practice)
+    out += TechniqueName(static_cast<TTechnique>(kind.Target));
+  else
+    out += '-';
+  out += '\n';
 }
 
 std::string FormatStep(const THistoryStep& step) {
@@ -232,40 +250,75 @@ bool ReadStep(TSlotReader& reader, THistoryStep& step) {
   return true;
 }
 
-bool ParseText(std::string_view text, TGame::TRound& round) {
+bool ReadKind(const TFields& f, TGameKind& kind) {
+  const auto name = std::find(std::begin(kSourceNames), std::end(kSourceNames), f[0]);
+  // The slot holds only a game in progress, so never "none".
+  if (name == std::end(kSourceNames) || name == std::begin(kSourceNames)) return false;
+  kind.Source = static_cast<TGameSource>(name - std::begin(kSourceNames));
+  if (!NumberAs(f[1], INT32_MIN, INT32_MAX, kind.Number)) return false;
+  const std::string target(f[2]);
+  if (kind.Source == TGameSource::Rated) {
+    TRating rating;
+    if (!RatingFromName(target.c_str(), rating)) return false;
+    kind.Target = static_cast<int32_t>(rating);
+  } else if (kind.Source == TGameSource::Practice) {
+    TTechnique technique;
+    if (!TechniqueFromName(target.c_str(), technique)) return false;
+    kind.Target = static_cast<int32_t>(technique);
+  } else if (target != "-") {
+    return false;
+  }
+  return true;
+}
+
+bool ParseText(std::string_view text, TRound& round) {
   TSlotReader reader(text);
-  TGame::TRound r;
+  TRound r;
+  TRoundState& g = r.State;
   TFields f;
-  if (!reader.Line("olvane9x9-continue", 1, f) || f[0] != "1") return false;
+  if (!reader.Line("olvane9x9-continue", 1, f) || (f[0] != "1" && f[0] != "2")) return false;
+  const bool first = f[0] == "1";
   if (!ReadBoard(reader, "solution", r.Solution) || !ReadBoard(reader, "puzzle", r.Puzzle) ||
       !ReadBoard(reader, "play", r.Play))
     return false;
   if (!reader.Line("band", 2, f) || !NumberAs(f[0], 0, 81, r.MinHoles) ||
       !NumberAs(f[1], r.MinHoles, 81, r.MaxHoles))
     return false;
-  if (!reader.Line("number", 1, f) || !NumberAs(f[0], INT32_MIN, INT32_MAX, r.PuzzleNumber)) return false;
-  if (!reader.Line("level", 2, f) || !NumberAs(f[0], INT32_MIN, INT32_MAX, r.Difficulty) ||
-      !NumberAs(f[1], 0, 4, r.LevelButton))
+  if (first) {
+    if (!reader.Line("number", 1, f) || !NumberAs(f[0], INT32_MIN, INT32_MAX, g.Kind.Number)) return false;
+  } else if (!reader.Line("kind", 3, f) || !ReadKind(f, g.Kind)) {
+    return false;
+  }
+  if (!reader.Line("level", 2, f) || !NumberAs(f[0], INT32_MIN, INT32_MAX, g.Difficulty) ||
+      !NumberAs(f[1], 0, 4, g.LevelButton))
     return false;
   // The slot holds only a game in progress.
   r.Life = TLife::Playing;
-  if (!reader.Line("elapsed", 1, f) || !NumberAs(f[0], 0, INT32_MAX, r.Elapsed)) return false;
-  if (!ReadFlag(reader, "clock", r.ClockRuns) || !ReadFlag(reader, "answer", r.AnswerKnown)) return false;
-  if (!reader.Line("mark", 2, f) || !NumberAs(f[0], -1, 9, r.MarkCol) || !NumberAs(f[1], -1, 9, r.MarkRow))
+  int32_t elapsed;
+  bool runs;
+  if (!reader.Line("elapsed", 1, f) || !NumberAs(f[0], 0, INT32_MAX, elapsed)) return false;
+  if (!ReadFlag(reader, "clock", runs) || !ReadFlag(reader, "answer", g.AnswerKnown)) return false;
+  g.Clock.SetElapsed(elapsed);
+  g.Clock.SetRuns(runs);
+  if (!reader.Line("mark", 2, f) || !NumberAs(f[0], -1, 9, g.MarkCol) || !NumberAs(f[1], -1, 9, g.MarkRow))
     return false;
   if (!reader.Line("notes", 81, f)) return false;
   for (int q = 0; q < 81; ++q) {
     TNoteMask mask;
     if (!NumberAs(f[q], 0, kAllNotes, mask)) return false;
-    r.Notes.SetMask(q % 9 + 1, q / 9 + 1, mask);
+    g.Notes.SetMask(q % 9 + 1, q / 9 + 1, mask);
   }
-  if (!reader.Line("hints", 1, f) || !NumberAs(f[0], 0, INT32_MAX, r.HintsUsed)) return false;
-  if (!ReadFlag(reader, "recordable", r.Recordable) || !ReadFlag(reader, "dealt", r.DealtHere) ||
-      !ReadFlag(reader, "entered", r.Entered))
-    return false;
+  if (!reader.Line("hints", 1, f) || !NumberAs(f[0], 0, INT32_MAX, g.HintsUsed)) return false;
+  if (!ReadFlag(reader, "recordable", g.Recordable)) return false;
+  if (first) {
+    // Version 1 knew a game dealt here (by level: it kept no rated kind) and an entered one.
+    bool dealt, entered;
+    if (!ReadFlag(reader, "dealt", dealt) || !ReadFlag(reader, "entered", entered)) return false;
+    g.Kind.Source = dealt ? TGameSource::Level : entered ? TGameSource::Entered : TGameSource::Loaded;
+  }
   TGameState finish;  // the last finish, read the way a step's state is
   if (!ReadState(reader, "finish", finish)) return false;
-  r.LastFinish = finish.Finish;
+  g.LastFinish = finish.Finish;
   if (!reader.Line("rating", 1, f)) return false;
   if (f[0] != "-") {
     // By name; a slot kept before the families grew has the family's number in the first seven.
@@ -274,9 +327,9 @@ bool ParseText(std::string_view text, TGame::TRound& round) {
     TRating rating;
     int old = 0;
     if (RatingFromName(std::string(f[0]).c_str(), rating))
-      r.Rating = rating;
+      g.Kind.Rating = rating;
     else if (NumberAs(f[0], 0, 6, old) && RatingFromName(kFirstFamilies[old], rating))
-      r.Rating = rating;
+      g.Kind.Rating = rating;
     else
       return false;
   }
@@ -288,37 +341,36 @@ bool ParseText(std::string_view text, TGame::TRound& round) {
   for (THistoryStep& step : steps)
     if (!ReadStep(reader, step)) return false;
   if (!reader.Line("end", 0, f) || !reader.AtEnd()) return false;
-  r.History = THistory(std::move(steps), done);
-  r.RestartDepth = restart;
+  g.History = THistory(std::move(steps), done);
+  g.RestartDepth = restart;
   round = std::move(r);
   return true;
 }
 
 }  // namespace
 
-std::string FormatContinueSlot(const TGame::TRound& round) {
+std::string FormatContinueSlot(const TRound& round) {
   std::string head = std::string(kVersionLine) + '\n';
   PutBoard(head, "solution", round.Solution);
   PutBoard(head, "puzzle", round.Puzzle);
   PutBoard(head, "play", round.Play);
   PutLine(head, "band", {round.MinHoles, round.MaxHoles});
-  PutLine(head, "number", {round.PuzzleNumber});
-  PutLine(head, "level", {round.Difficulty, round.LevelButton});
-  PutLine(head, "elapsed", {round.Elapsed});
-  PutLine(head, "clock", {round.ClockRuns});
-  PutLine(head, "answer", {round.AnswerKnown});
-  PutLine(head, "mark", {round.MarkCol, round.MarkRow});
+  const TRoundState& game = round.State;
+  PutKind(head, game.Kind);
+  PutLine(head, "level", {game.Difficulty, game.LevelButton});
+  PutLine(head, "elapsed", {game.Clock.Elapsed()});
+  PutLine(head, "clock", {game.Clock.Runs()});
+  PutLine(head, "answer", {game.AnswerKnown});
+  PutLine(head, "mark", {game.MarkCol, game.MarkRow});
   head += "notes";
-  for (int q = 0; q < 81; ++q) head += ' ' + std::to_string(round.Notes.Mask(q % 9 + 1, q / 9 + 1));
+  for (int q = 0; q < 81; ++q) head += ' ' + std::to_string(game.Notes.Mask(q % 9 + 1, q / 9 + 1));
   head += '\n';
-  PutLine(head, "hints", {round.HintsUsed});
-  PutLine(head, "recordable", {round.Recordable});
-  PutLine(head, "dealt", {round.DealtHere});
-  PutLine(head, "entered", {round.Entered});
-  PutState(head, "finish", {false, false, round.LastFinish});
-  head += round.Rating ? "rating " + std::string(RatingName(*round.Rating)) + '\n' : std::string("rating -\n");
+  PutLine(head, "hints", {game.HintsUsed});
+  PutLine(head, "recordable", {game.Recordable});
+  PutState(head, "finish", {false, false, game.LastFinish});
+  head += game.Kind.Rating ? "rating " + std::string(RatingName(*game.Kind.Rating)) + '\n' : std::string("rating -\n");
 
-  const std::vector<THistoryStep>& all = round.History.Steps();
+  const std::vector<THistoryStep>& all = game.History.Steps();
   std::vector<std::string> steps;
   size_t total = head.size() + 64;  // the history line and the end
   for (const THistoryStep& step : all) {
@@ -327,13 +379,13 @@ std::string FormatContinueSlot(const TGame::TRound& round) {
   }
   // Too long a history gives up its oldest done steps first, then its redo tail, so the game
   // on the board and the undo nearest to it survive.
-  size_t first = 0, last = steps.size(), done = round.History.Done();
+  size_t first = 0, last = steps.size(), done = game.History.Done();
   while (total > kMaxContinueSlotSize && first < last) {
     const size_t drop = first < done ? first++ : --last;
     total -= steps[drop].size();
   }
   std::string out = std::move(head);
-  const size_t restart = round.RestartDepth > first ? round.RestartDepth - first : 0;
+  const size_t restart = game.RestartDepth > first ? game.RestartDepth - first : 0;
   PutLine(out, "history",
           {static_cast<long long>(last - first),
            static_cast<long long>(std::min(done, last) - std::min(first, done)),
@@ -343,7 +395,7 @@ std::string FormatContinueSlot(const TGame::TRound& round) {
   return out;
 }
 
-bool ParseContinueSlot(TByteSource& source, TGame::TRound& round) {
+bool ParseContinueSlot(TByteSource& source, TRound& round) {
   TBoundedSource bounded(source, kMaxContinueSlotSize);
   std::string text;
   uint8_t buffer[16384];
@@ -355,7 +407,7 @@ bool ParseContinueSlot(TByteSource& source, TGame::TRound& round) {
   return !bounded.Exceeded() && ParseText(text, round);
 }
 
-bool WriteContinueSlot(const std::string& path, const TGame::TRound& round) {
+bool WriteContinueSlot(const std::string& path, const TRound& round) {
   const std::string text = FormatContinueSlot(round);
   return ReplaceFile(path, [&text](TByteSink& sink) {
     sink.Write(text);
@@ -363,7 +415,7 @@ bool WriteContinueSlot(const std::string& path, const TGame::TRound& round) {
   });
 }
 
-TSlotRead ReadContinueSlot(const std::string& path, TGame::TRound& round) {
+TSlotRead ReadContinueSlot(const std::string& path, TRound& round) {
   TFileSource file;
   if (file.Open(path) != TOpenStatus::Opened) return TSlotRead::Missing;
   return ParseContinueSlot(file, round) ? TSlotRead::Read : TSlotRead::Damaged;

@@ -105,10 +105,7 @@ void TGame::Record(const TMoveStart& start, TStepMeta meta) {
 }
 
 TGame::TRound TGame::TakeRound() const {
-  return {FSolution,   FPuzzle,    FPlay,         FMinHoles,   FMaxHoles,  FPuzzleNumber, FDifficulty,
-          FLevelButton, FMode.Life, FClock.Elapsed(),      FClock.Runs(),  FAnswerKnown, FMarkCol,    FMarkRow,
-          FNotes,      FHistory,   FRestartDepth, FHintsUsed,  FRecordable, FDealtHere,  FEntered,
-          FLastFinish, FRating};
+  return {FSolution, FPuzzle, FPlay, FMinHoles, FMaxHoles, FMode.Life, FState};
 }
 
 void TGame::PutRound(const TRound& round) {
@@ -117,24 +114,8 @@ void TGame::PutRound(const TRound& round) {
   FPlay = round.Play;
   FMinHoles = round.MinHoles;
   FMaxHoles = round.MaxHoles;
-  FPuzzleNumber = round.PuzzleNumber;
-  FDifficulty = round.Difficulty;
-  FLevelButton = round.LevelButton;
   FMode.Life = round.Life;
-  FClock.SetElapsed(round.Elapsed);
-  FClock.SetRuns(round.ClockRuns);
-  FAnswerKnown = round.AnswerKnown;
-  FMarkCol = round.MarkCol;
-  FMarkRow = round.MarkRow;
-  FNotes = round.Notes;
-  FHistory = round.History;
-  FRestartDepth = round.RestartDepth;
-  FHintsUsed = round.HintsUsed;
-  FRecordable = round.Recordable;
-  FDealtHere = round.DealtHere;
-  FEntered = round.Entered;
-  FLastFinish = round.LastFinish;
-  FRating = round.Rating;
+  FState = round.State;
 }
 
 void TGame::KeepReplacedGame() {
@@ -144,7 +125,7 @@ void TGame::KeepReplacedGame() {
     return;
   }
   FKept = TKeptRound{TakeRound(), true};
-  FKept->Round.History.CutRedo();
+  FKept->Round.State.History.CutRedo();
 }
 
 TGameResult TGame::SwapKeptGame() {
@@ -157,7 +138,7 @@ TGameResult TGame::SwapKeptGame() {
   result.HideHelp = true;
   result.BoardChanged = true;
   result.Progress = Progress();
-  result.ClockText = FClock.Text();
+  result.ClockText = FClock.Text(FTimerShown);
   result.Clock = FClock.Command();
   result.Finish = FLastFinish;
   result.LevelButton = FLevelButton;
@@ -170,7 +151,7 @@ void TGame::RateEnteredPuzzle() {
     const int32_t value = FPuzzle.At(q % 9 + 1, q / 9 + 1).Value;  // the puzzle holds only givens
     givens[q] = static_cast<uint8_t>(value >= 1 && value <= 9 ? value : 0);
   }
-  FRating = RateByLogic(givens, nullptr);
+  FState.Kind.Rating = RateByLogic(givens, nullptr);
 }
 
 TGameResult TGame::RestoreState(const TGameState& state) {
@@ -186,15 +167,15 @@ TGameResult TGame::Tick() {
   if (!Runs(TCommand::Tick)) return {};
   FClock.Tick();
   TGameResult result;
-  result.ClockText = FClock.Text();
+  result.ClockText = FClock.Text(FTimerShown);
   return result;
 }
 
 TGameResult TGame::SetShowTimer(bool show) {
   // The clock neither starts nor stops.
-  FClock.SetShown(show);
+  FTimerShown = show;
   TGameResult result;
-  if (!FClock.Shown()) result.ClockText = ClockText(FClock.Elapsed(), false);
+  if (!FTimerShown) result.ClockText = ClockText(FClock.Elapsed(), false);
   return result;
 }
 
@@ -207,10 +188,10 @@ TGameResult TGame::StopClockForSheet() {
 }
 
 TGameResult TGame::ResumeClockAfterSheet() {
-  FClock.SetRuns(FClock.Shown());
+  FClock.SetRuns(FTimerShown);
   TGameResult result;
   // A paused game stays held; going on starts the clock when it should run.
-  result.Clock = FClock.Shown() && !Paused() ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FTimerShown && !Paused() ? TClockCommand::Start : TClockCommand::Stop;
   return result;
 }
 
@@ -258,14 +239,16 @@ TProgress TGame::Progress() const {
 
 TText TGame::PuzzlePaneText() const {
   if (Entering()) return TText::Of(GAME_TEXT("GameText", "Puzzle: entering"));
-  if (FEntered && FRating) return TText::Of(GAME_TEXT("GameText", "Puzzle: entered (%1)"), {RatingText(*FRating)});
-  if (FEntered) return TText::Of(GAME_TEXT("GameText", "Puzzle: entered"));
-  if (!FRated) return TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(FPuzzleNumber)});
+  const TGameKind& kind = FState.Kind;
+  if (kind.Entered() && kind.Rating)
+    return TText::Of(GAME_TEXT("GameText", "Puzzle: entered (%1)"), {RatingText(*kind.Rating)});
+  if (kind.Entered()) return TText::Of(GAME_TEXT("GameText", "Puzzle: entered"));
+  if (!kind.FromRatedSequence()) return TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(kind.Number)});
   // The family or technique, then the number: short enough for the pane.
   return TText::Of(GAME_TEXT("GameText", "%2 %1"),
-                   {TText::Number(FPuzzleNumber), FRated->Practice
-                                                      ? TechniqueTitle(static_cast<TTechnique>(FRated->Target))
-                                                      : FamilyTitle(static_cast<TRating>(FRated->Target))});
+                   {TText::Number(kind.Number), kind.Source == TGameSource::Practice
+                                                    ? TechniqueTitle(static_cast<TTechnique>(kind.Target))
+                                                    : FamilyTitle(static_cast<TRating>(kind.Target))});
 }
 
 TCommandState TGame::CommandState() const {
@@ -287,7 +270,7 @@ TCommandState TGame::CommandState() const {
   features.DigitsLeft = FPlayerOptions.DigitsLeft;
   features.ContinueAtStart = FPlayerOptions.ContinueAtStart;
   features.Language = FPlayerOptions.Language;
-  features.ShowTimer = FClock.Shown();
+  features.ShowTimer = FTimerShown;
   return features;
 }
 

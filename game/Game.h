@@ -28,6 +28,7 @@
 #include "NoteGrid.h"
 #include "PlayerOptions.h"
 #include "PuzzleEntry.h"
+#include "Round.h"
 #include "PuzzleEngine.h"
 #include "SolveRun.h"
 #include "SquareSet.h"
@@ -93,7 +94,7 @@ class TGame {
   bool HiliteCell() const { return FHiliteCell; }
   bool HiliteErrors() const { return FHiliteErrors; }
   bool UserFont() const { return FUserFont; }
-  bool ShowTimer() const { return FClock.Shown(); }
+  bool ShowTimer() const { return FTimerShown; }
   const TFilePlaces& Places() const { return FFiles.Places(); }
   const TNoteGrid& Notes() const { return Entering() ? FNoNotes : FNotes; }
   const TCursor& Cursor() const { return FCursor; }
@@ -136,10 +137,12 @@ class TGame {
   TGameResult PastePuzzle(const std::string& text);
   // The givens on the board as one 81-character line, '.' for an empty square.
   std::string PuzzleText() const;
+  // What kind of game is on the board, and its number.
+  const TGameKind& Kind() const { return FState.Kind; }
   // The game on the board came from elsewhere; its number is 0.
-  bool EnteredPuzzle() const { return FEntered; }
+  bool EnteredPuzzle() const { return FState.Kind.Entered(); }
   // Such a game's rating by the hardest family of techniques its solve needs.
-  const std::optional<TRating>& EnteredRating() const { return FRating; }
+  const std::optional<TRating>& EnteredRating() const { return FState.Kind.Rating; }
   // The givens for the clipboard, or what the help line says when the board holds none.
   TGameResult CopyPuzzle() const;
 
@@ -170,7 +173,7 @@ class TGame {
   TGameResult Tick();
   // Hidden, the clock shows its stars at once; shown again, the time appears at the next tick.
   TGameResult SetShowTimer(bool show);
-  TGameResult ToggleShowTimer() { return SetShowTimer(!FClock.Shown()); }
+  TGameResult ToggleShowTimer() { return SetShowTimer(!FTimerShown); }
   // Around the puzzle sheet: the clock stops, then runs exactly when the time is shown.
   TGameResult StopClockForSheet();
   TGameResult ResumeClockAfterSheet();
@@ -223,7 +226,10 @@ class TGame {
     int32_t Target = 0;  // the TRating, or the TTechnique of a practice puzzle
     friend bool operator==(const TRatedGame&, const TRatedGame&) = default;
   };
-  const std::optional<TRatedGame>& RatedGame() const { return FRated; }
+  std::optional<TRatedGame> RatedGame() const;
+  // The best-times table a completion of the game on the board goes in, and the page the best
+  // times open at: the level's, or the rated family's.
+  int32_t BestTimesTable() const;
   // The next step of reasoning, one call at a time: the first marks where it lies, the second names
   // it, the third makes it as one undo step. Any change of the board in between starts again.
   TGameResult Explain();
@@ -298,11 +304,14 @@ class TGame {
   bool Begin(TCommand command, TGameResult& result);
   // Leaves the activity: its own state goes with it.
   void SetActivity(TActivity activity);
-  void NewPuzzleNumber();
-  TGameResult StartNewGame();
+  // Every way to start a game ends here: the game it replaces is kept for the way back, the last
+  // game's play is forgotten, and the new one is of kind, its clock at 0 and running. The caller
+  // then puts the new game's boards in place.
+  void BeginGame(const TGameKind& kind);
+  // What the player is told of a game just begun.
+  TGameResult StartedResult();
+  TGameResult StartLevelGame();
   TGameResult StartRatedGame(TRatedGame rated, int32_t number);
-  // The table a completion's time goes in: the level's, or the rated family's.
-  int32_t BestTimesTable() const;
   // What a new game, restart or load forgets of the last one's features.
   void ForgetPlay();
   // Takes the move since start into the history, with the game's state before it (meta.Before,
@@ -312,24 +321,7 @@ class TGame {
  public:
   // Everything of one game, from its deal, load or start to now: what undo brings back whole, and
   // what the continue slot keeps.
-  struct TRound {
-    TBoard Solution, Puzzle, Play;
-    int32_t MinHoles = 0, MaxHoles = 0;
-    int32_t PuzzleNumber = 0, Difficulty = 0, LevelButton = 0;
-    TLife Life = TLife::None;
-    int32_t Elapsed = 0;
-    bool ClockRuns = false, AnswerKnown = true;
-    int32_t MarkCol = -1, MarkRow = -1;
-    TNoteGrid Notes;
-    THistory History;
-    size_t RestartDepth = 0;
-    int32_t HintsUsed = 0;
-    bool Recordable = false, DealtHere = false, Entered = false;
-    std::optional<TFinish> LastFinish;
-    std::optional<TRating> Rating;
-
-    friend bool operator==(const TRound&, const TRound&) = default;
-  };
+  using TRound = ::TRound;
   TRound TakeRound() const;
   // The continue slot beside the settings. With the option on, closing keeps the game in progress
   // there and the next start continues it whole.
@@ -376,17 +368,25 @@ class TGame {
   int32_t& FMinHoles = FEngine.FMinHoles;
   int32_t& FMaxHoles = FEngine.FMaxHoles;
 
-  int32_t FPuzzleNumber = 0;
-  int32_t FDifficulty = 0;
-  // Set while the game on the board is a rated or practice puzzle; its number is FPuzzleNumber.
-  std::optional<TRatedGame> FRated;
+  // The game on the board, but for its boards and life: one value, which the way back and the
+  // continue slot take and put whole. The names below are its parts, for the commands' sake.
+  TRoundState FState;
+  int32_t& FPuzzleNumber = FState.Kind.Number;
+  int32_t& FDifficulty = FState.Difficulty;
+  int32_t& FLevelButton = FState.LevelButton;
+  TGameClock& FClock = FState.Clock;
+  bool& FAnswerKnown = FState.AnswerKnown;
+  int32_t& FMarkCol = FState.MarkCol;
+  int32_t& FMarkRow = FState.MarkRow;
+  TNoteGrid& FNotes = FState.Notes;
+  THistory& FHistory = FState.History;
+  size_t& FRestartDepth = FState.RestartDepth;
+  int32_t& FHintsUsed = FState.HintsUsed;
+  bool& FRecordable = FState.Recordable;
+  std::optional<TFinish>& FLastFinish = FState.LastFinish;
   TMode FMode;
-  // The seconds played, whether the window's timer runs, and whether the time is shown.
-  TGameClock FClock;
-  // False after a load whose givens do not lead to one answer: check and hint then cannot judge.
-  bool FAnswerKnown = true;
-  // The square of the last check or hint; FMarkCol = -1 switches the mark off.
-  int32_t FMarkCol = -1, FMarkRow = -1;
+  // Whether the player sees the time: an option, not a part of any game.
+  bool FTimerShown = false;
 
   // The options of the settings file.
   bool FHiliteRowAndColumn = false;
@@ -397,37 +397,18 @@ class TGame {
   // Where the settings, the saved game and the sheet go, and every write to the player's files.
   TPlayerFiles FFiles;
 
-  // The player's pencil marks, beside FPlay; saved in a file of their own beside the saved game.
-  TNoteGrid FNotes;
-  // One step per player action on the squares and their notes. A deal, a find or a load clears it.
-  THistory FHistory;
   // Where the keys write; not part of the history.
   TCursor FCursor;
-  // Hints that filled a square since the clock last started from 0.
-  int32_t FHintsUsed = 0;
-  // Whether completing this game records a best time: a game dealt here and played from its start,
-  // not a loaded one (the saved game has no level) nor one the on-screen solve ended, and not one
-  // taken back past its last restart (the clock would count only part of the play).
-  bool FRecordable = false;
-  // The last completion, shown until the next game or restart.
-  std::optional<TFinish> FLastFinish;
   // Options of the newer features.
   TPlayerOptions FPlayerOptions;
   // Since the start a game was dealt (the solve is on from then; check and hint from a load too).
   bool FDealtOnce = false;
 
-  // The history's depth just after the last restart: undoing below it makes the game unrecordable.
-  size_t FRestartDepth = 0;
-  // The game on the board was dealt here (not loaded), so it has a level.
-  bool FDealtHere = false;
   // The on-screen solve while it plays.
   std::optional<TSolveRun> FSolve;
   // Entry mode's givens and marks; empty outside it.
   TPuzzleEntry FEntry;
   const TNoteGrid FNoNotes{};
-  bool FEntered = false;
-  std::optional<TRating> FRating;
-  int32_t FLevelButton = 0;
   // The one game kept beside this one: the one it replaced (Older: undo reaches it), or the one that
   // replaced it after undo brought this one back (redo reaches it).
   struct TKeptRound {

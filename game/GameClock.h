@@ -1,5 +1,6 @@
-// The game's clock: the seconds played, whether it runs (the window's timer follows it), and whether
-// the player sees the time. It counts only through Tick, once a second, and never wraps.
+// A game's clock: the seconds played and whether it runs (the window's timer follows it). Whether
+// the player sees the time is the player's option, not the game's. It counts only through Tick,
+// once a second, and never wraps.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,7 @@ class TGameClock {
  public:
   int32_t Elapsed() const { return FElapsed; }
   bool Runs() const { return FRuns; }
-  bool Shown() const { return FShown; }
-  std::string Text() const { return ClockText(FElapsed, FShown); }
+  std::string Text(bool shown) const { return ClockText(FElapsed, shown); }
   // What the window's timer does to follow the clock.
   TClockCommand Command() const { return FRuns ? TClockCommand::Start : TClockCommand::Stop; }
 
@@ -26,12 +26,12 @@ class TGameClock {
   }
   void SetRuns(bool runs) { FRuns = runs; }
   void SetElapsed(int32_t elapsed) { FElapsed = elapsed; }
-  void SetShown(bool shown) { FShown = shown; }
   // One second more; a loaded file may already hold the largest count.
   void Tick();
+
+  friend bool operator==(const TGameClock&, const TGameClock&) = default;
 
  private:
   int32_t FElapsed = 0;
   bool FRuns = false;
-  bool FShown = false;
 };

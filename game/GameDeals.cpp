@@ -16,35 +16,39 @@ std::string TwoDigits(int32_t n) {
 
 }  // namespace
 
-void TGame::NewPuzzleNumber() {
-  // Nothing may draw from the sequence between this and the deal.
-  FPuzzleNumber = FEngine.NextPuzzleNumber();
-}
-
 int32_t TGame::PeekNextPuzzleNumber() const {
   TPuzzleEngine scratch;
   scratch.SeedState = FEngine.SeedState;
   return scratch.NextPuzzleNumber();
 }
 
-TGameResult TGame::StartNewGame() {
+void TGame::BeginGame(const TGameKind& kind) {
+  KeepReplacedGame();
   ForgetPlay();
-  FRating.reset();
-  FEntered = false;
-  FRated.reset();
-  FDealtHere = FRecordable = true;
+  FState.Kind = kind;
+  FRecordable = kind.KeepsBestTimes();
   FMode.Life = TLife::Playing;
   FAnswerKnown = true;
   FMarkCol = -1;
-  FDealtOnce = true;
-  FEngine.DealNumber(FPuzzleNumber);
-  // A deal always leaves open squares, so there is no end to judge.
+  // A loaded game turns on check and hint only.
+  if (kind.Source != TGameSource::Loaded) FDealtOnce = true;
+  FClock.StartFromZero();
+}
+
+TGameResult TGame::StartedResult() {
   TGameResult result;
   result.Progress = Progress();
   result.HideHelp = true;
   result.BoardChanged = true;
-  FClock.StartFromZero();
-  result.Clock = TClockCommand::Start;
+  result.Clock = FClock.Command();
+  return result;
+}
+
+// A level game whose number and band are set: the deal itself, then its count in the statistics.
+TGameResult TGame::StartLevelGame() {
+  FEngine.DealNumber(FPuzzleNumber);
+  // A deal always leaves open squares, so there is no end to judge.
+  TGameResult result = StartedResult();
   const int32_t level = FDifficulty;
   result.Error = FFiles.CountInStatistics([level](TStatistics& s) { s.Start(level); });
   return result;
@@ -53,48 +57,47 @@ TGameResult TGame::StartNewGame() {
 TGameResult TGame::DealLevel(int32_t level) {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
-  KeepReplacedGame();
-  NewPuzzleNumber();
+  // Nothing may draw from the sequence between the number and the deal.
+  const int32_t number = FEngine.NextPuzzleNumber();
+  BeginGame({.Source = TGameSource::Level, .Number = number});
   TBand band{};
   ButtonTableBand(level, band);  // the button table: levels 2 and 3 differ from the settings table
   FDifficulty = level;
   FMinHoles = band.Min;
   FMaxHoles = band.Max;
-  return StartNewGame();
+  return StartLevelGame();
 }
 
 TGameResult TGame::NewGame() {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
-  KeepReplacedGame();
-  NewPuzzleNumber();
-  return StartNewGame();
+  const int32_t number = FEngine.NextPuzzleNumber();
+  BeginGame({.Source = TGameSource::Level, .Number = number});
+  return StartLevelGame();
 }
 
 TGameResult TGame::GoToPuzzle(const std::string& typed) {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
-  KeepReplacedGame();
   int32_t n = 1;
   if (!ParseInteger(typed, n)) n = 1;
   if (n < 1) n = 1;
-  FPuzzleNumber = n;
-  return StartNewGame();
+  BeginGame({.Source = TGameSource::Level, .Number = n});
+  return StartLevelGame();
 }
 
 TGameResult TGame::DealToday() {
   TGameResult ended;
   Begin(TCommand::Deal, ended);
-  KeepReplacedGame();
   const TDate today = FFiles.Today();
   const TDailyPuzzle daily = DailyPuzzleFor(today);
+  BeginGame({.Source = TGameSource::Today, .Number = daily.Number});
   TBand band{};
   ButtonTableBand(daily.Level, band);
   FDifficulty = daily.Level;
   FMinHoles = band.Min;
   FMaxHoles = band.Max;
-  FPuzzleNumber = daily.Number;
-  TGameResult result = StartNewGame();
+  TGameResult result = StartLevelGame();
   if (result.Error.Empty()) result.Error = FFiles.CountInStatistics([today](TStatistics& s) { s.PlayDay(today); });
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle of the day for %1-%2-%3, level %4"),
                           {TText::Number(today.Year), TText::Plain(TwoDigits(today.Month)),
@@ -123,24 +126,12 @@ TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
     return result;
   }
   // As a deal, from its own sequence: the level deal's draws stay untouched.
-  ForgetPlay();
+  BeginGame({.Source = rated.Practice ? TGameSource::Practice : TGameSource::Rated, .Number = number, .Target = rated.Target});
   FPuzzle = PuzzleBoard(dealt);
   FPlay = FPuzzle;
   FSolution = AnswerBoard(dealt);
-  FPuzzleNumber = number;
-  FRated = rated;
-  FEntered = false;
-  FDealtHere = true;
-  FRecordable = !rated.Practice;
-  FMode.Life = TLife::Playing;
-  FAnswerKnown = true;
-  FMarkCol = -1;
-  FDealtOnce = true;
-  FClock.StartFromZero();
-  TGameResult result;
-  result.Progress = Progress();
-  result.BoardChanged = true;
-  result.Clock = TClockCommand::Start;
+  TGameResult result = StartedResult();
+  result.HideHelp = false;
   const TText what = rated.Practice ? TechniqueTitle(static_cast<TTechnique>(rated.Target))
                                     : FamilyTitle(static_cast<TRating>(rated.Target));
   // Families are counted from intersections (1) on, as the statistics list them.
@@ -157,5 +148,12 @@ TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {
 }
 
 int32_t TGame::BestTimesTable() const {
-  return FRated && !FRated->Practice ? RatedTable(static_cast<TRating>(FRated->Target)) : FDifficulty;
+  const TGameKind& kind = FState.Kind;
+  return kind.Source == TGameSource::Rated ? RatedTable(static_cast<TRating>(kind.Target)) : FDifficulty;
+}
+
+std::optional<TGame::TRatedGame> TGame::RatedGame() const {
+  const TGameKind& kind = FState.Kind;
+  if (!kind.FromRatedSequence()) return std::nullopt;
+  return TRatedGame{kind.Source == TGameSource::Practice, kind.Target};
 }

@@ -57,31 +57,17 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
     return result;
   }
   // As a deal, without one: no number, no level, so no best time.
-  KeepReplacedGame();
-  ForgetPlay();
-  FRated.reset();
+  BeginGame({.Source = TGameSource::Entered, .Number = 0});
   FPuzzle = TBoard{};
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row) FPuzzle.At(col, row).Value = givens.At(col, row).Value;
   MarkGivens(FPuzzle);
   FPlay = FPuzzle;
   FSolution = judgement.Answer;
-  FPuzzleNumber = 0;
-  FEntered = true;
   RateEnteredPuzzle();
-  FDealtHere = FRecordable = false;
-  FMode.Life = TLife::Playing;
-  FAnswerKnown = true;
-  FMarkCol = -1;
-  FDealtOnce = true;
-  FClock.StartFromZero();
   FLevelButton = 0;
-  TGameResult result;
+  TGameResult result = StartedResult();
   result.LevelButton = 0;
-  result.Progress = Progress();
-  result.HideHelp = true;
-  result.BoardChanged = true;
-  result.Clock = TClockCommand::Start;
   return result;
 }
 

@@ -22,7 +22,7 @@ TGameResult TGame::SaveGame() {
   TSavedGame game;
   // A rated number names another puzzle in the level deal; the file knows only those, so a rated
   // game is saved as an entered one.
-  game.PuzzleNumber = FRated ? 0 : FPuzzleNumber;
+  game.PuzzleNumber = FState.Kind.SavedNumber();
   game.Elapsed = FClock.Elapsed();
   game.Play = FPlay;
   return FFiles.SaveGame(game, FNotes);
@@ -43,26 +43,22 @@ TGameResult TGame::LoadGame() {
   }
   // The help line, the mark and the clock display stay as they were; the panes count the loaded
   // board.
-  KeepReplacedGame();
-  FPuzzleNumber = game.PuzzleNumber;
-  FRated.reset();
+  // The saved game holds no level, so its time has no table to go in. The mark stays where it was.
+  const int32_t markCol = FMarkCol, markRow = FMarkRow;
+  BeginGame({.Source = TGameSource::Loaded, .Number = game.PuzzleNumber});
+  FMarkCol = markCol;
+  FMarkRow = markRow;
   FClock.SetElapsed(std::max(game.Elapsed, 0));  // a negative time from a damaged file counts from 0
+  FClock.SetRuns(FTimerShown);
   FPlay = game.Play;
   // The file has no answer: work it out from the givens, so check, hint and restart stay sound.
   FAnswerKnown = RebuildFromGivens(FPlay, FPuzzle, FSolution) == TAnswerStatus::Unique;
-  ForgetPlay();
   FFiles.ReadNotes(game, FNotes);  // notes of another save stay away
-  FEntered = game.PuzzleNumber == 0;
-  FRating.reset();
-  if (FEntered && FAnswerKnown) RateEnteredPuzzle();
-  if (FEntered) result.LevelButton = FLevelButton = 0;
-  // The saved game holds no level, so its time has no table to go in.
-  FDealtHere = FRecordable = false;
-  FMode.Life = TLife::Playing;
-  FClock.SetRuns(FClock.Shown());
+  if (EnteredPuzzle() && FAnswerKnown) RateEnteredPuzzle();
+  if (EnteredPuzzle()) result.LevelButton = FLevelButton = 0;
   result.BoardChanged = true;
   result.Progress = Progress();
-  result.Clock = FClock.Shown() ? TClockCommand::Start : TClockCommand::Stop;
+  result.Clock = FClock.Command();
   return result;
 }
 
@@ -92,11 +88,11 @@ TGameResult TGame::ContinueLastGame() {
       break;
   }
   PutRound(round);
-  FDealtOnce = FDealtHere || FEntered;
+  FDealtOnce = FState.Kind.DealtHere() || FState.Kind.Entered();
   result.HideHelp = true;
   result.BoardChanged = true;
   result.Progress = Progress();
-  result.ClockText = FClock.Text();
+  result.ClockText = FClock.Text(FTimerShown);
   result.Clock = FClock.Command();
   result.LevelButton = FLevelButton;
   return result;
@@ -127,7 +123,7 @@ void TGame::LoadSettings() {
   FHiliteCell = settings.HiliteCell;
   FHiliteErrors = settings.HiliteErrors;
   FUserFont = settings.UserFont;
-  FClock.SetShown(settings.ShowTimer);
+  FTimerShown = settings.ShowTimer;
   FDifficulty = settings.Difficulty;
   FPuzzleNumber = settings.PuzzleNumber;
   // A stored level outside 1..4 gets the level-2 band, which the deal is known to reach.
@@ -142,7 +138,7 @@ TGameResult TGame::SaveSettings() {
   settings.HiliteCell = FHiliteCell;
   settings.HiliteErrors = FHiliteErrors;
   settings.UserFont = FUserFont;
-  settings.ShowTimer = FClock.Shown();
+  settings.ShowTimer = FTimerShown;
   settings.Difficulty = FDifficulty;
   settings.PuzzleNumber = FPuzzleNumber;
   TGameResult result;

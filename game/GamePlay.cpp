@@ -46,7 +46,7 @@ TGameResult TGame::Restart() {
   FNotes.ClearAll();
   // The clock starts again from 0, so the time counts the play from here: a game dealt here may
   // record it again. A loaded game still has no level to record under.
-  FRecordable = FDealtHere;
+  FRecordable = FState.Kind.KeepsBestTimes();
   FHintsUsed = 0;
   FLastFinish.reset();
   FMarkCol = -1;
@@ -213,8 +213,8 @@ TGameResult TGame::Recount() {
     result.Error = failed;
     // A level's game counts at its level, a rated one in its family (practice keeps no best time).
     const int32_t level = FDifficulty, seconds = FClock.Elapsed(), hints = FHintsUsed;
-    const bool rated = FRated.has_value();
-    const int family = rated ? FRated->Target - 1 : -1;
+    const bool rated = FState.Kind.Source == TGameSource::Rated;
+    const int family = rated ? FState.Kind.Target - 1 : -1;
     const TText counted = FFiles.CountInStatistics([=](TStatistics& s) {
       if (rated)
         s.CompleteFamily(family, seconds, hints);

@@ -53,8 +53,14 @@ void TPlayerFiles::PrepareFolderOf(const std::string& path) const {
 }
 
 TText TPlayerFiles::CountInStatistics(const std::function<void(TStatistics&)>& change) const {
+  // Counting begins with the first game, so a player who looks after a dozen sees them all.
   const std::string path = StatisticsPath();
-  return StatisticsTrouble(UpdateStatistics(path, FToday(), change), path);
+  PrepareFolderOf(path);
+  const TStatisticsUpdate begun = BeginStatistics(path, FToday());
+  if (!begun.Counting) return StatisticsTrouble(begun, path);
+  // A damaged file set aside when counting began is told as well as any trouble of the count.
+  const TText counted = StatisticsTrouble(UpdateStatistics(path, FToday(), change), path);
+  return counted.Empty() ? StatisticsTrouble(begun, path) : counted;
 }
 
 TText TPlayerFiles::OpenStatistics(TStatistics& shown) const {

@@ -1469,9 +1469,7 @@ void TMainForm::changeEvent(QEvent* event) {
 }
 
 void TMainForm::BestTimes1Click() {
-  const auto& rated = FGame.RatedGame();
-  const int page = rated && !rated->Practice ? RatedTable(static_cast<TRating>(rated->Target)) : FGame.Difficulty();
-  TBestTimesForm box(this, FGame.BestTimes(), page);
+  TBestTimesForm box(this, FGame.BestTimes(), FGame.BestTimesTable());
   FDialogs->ExecModal(&box);
 }
 

@@ -63,8 +63,6 @@ TStatisticsForm::TStatisticsForm(QWidget* owner, const TStatistics& statistics) 
                          .arg(run.Longest),
                      this);
   layout->addWidget(Daily);
-  Since = new QLabel(tr("Counted since %1").arg(BestDateText(statistics.Since)), this);
-  layout->addWidget(Since);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setText(tr("关闭"));

@@ -16,5 +16,4 @@ class TStatisticsForm : public QDialog {
 
   QTableWidget* Table;
   QLabel* Daily;
-  QLabel* Since;
 };

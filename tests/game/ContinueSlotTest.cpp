@@ -82,7 +82,7 @@ TEST_F(ContinueSlotTest, AGameComesBackWholeAndItsHistoryWorks) {
 
   auto next = NextStart();
   EXPECT_TRUE(next->TakeRound() == before);
-  EXPECT_EQ(next->Elapsed(), before.Elapsed);
+  EXPECT_EQ(next->Elapsed(), before.State.Clock.Elapsed());
   // The same commands lead both games to the same place.
   for (const bool undo : {true, true, true, false, false, false, false, false}) {
     const TGameResult a = undo ? FGame.Undo() : FGame.Redo(), b = undo ? next->Undo() : next->Redo();
@@ -194,7 +194,10 @@ TEST_F(ContinueSlotTest, ADamagedSlotIsSetAsideAndTheStartIsEmpty) {
   };
   const std::string cases[] = {
       "",
-      replaced("olvane9x9-continue 1", "olvane9x9-continue 2"),
+      replaced("olvane9x9-continue 2", "olvane9x9-continue 3"),
+      replaced("\nkind level ", "\nkind none "),
+      replaced("\nkind level ", "\nkind rated "),
+      replaced("\nkind level ", "\nkind lvl "),
       replaced("\nplay ", "\nplay x"),
       replaced("\nsolution ", "\nsolution 0"),
       replaced("\nsolution ", "\nsolution  "),
@@ -226,11 +229,40 @@ TEST_F(ContinueSlotTest, ADamagedSlotIsSetAsideAndTheStartIsEmpty) {
   EXPECT_TRUE(NextStart()->GameInProgress());
 }
 
+// A slot of the first version (a number and two flags where the kind stands now) still reads as the
+// game it kept.
+TEST_F(ContinueSlotTest, AFirstVersionSlotReadsAsTheGameItKept) {
+  for (const bool entered : {false, true}) {
+    SCOPED_TRACE(entered ? "entered" : "dealt");
+    if (entered)
+      FGame.PastePuzzle(kPuzzle67387906);
+    else
+      FGame.DealLevel(2);
+    FGame.Hint();
+    const TGame::TRound round = FGame.TakeRound();
+    std::string text = FormatContinueSlot(round);
+    const auto swap = [&text](const std::string& from, const std::string& to) {
+      const size_t at = text.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      text.replace(at, from.size(), to);
+    };
+    swap("olvane9x9-continue 2\n", "olvane9x9-continue 1\n");
+    const std::string kind = entered ? "kind entered 0 -\n" : "kind level " + std::to_string(FGame.PuzzleNumber()) + " -\n";
+    swap(kind, "number " + std::to_string(FGame.PuzzleNumber()) + "\n");
+    const std::string recordable = "recordable " + std::to_string(int(round.State.Recordable)) + "\n";
+    swap(recordable, recordable + (entered ? "dealt 0\nentered 1\n" : "dealt 1\nentered 0\n"));
+    TMemorySource source(text);
+    TGame::TRound read;
+    ASSERT_TRUE(ParseContinueSlot(source, read)) << text.substr(0, 600);
+    EXPECT_TRUE(read == round);
+  }
+}
+
 // A rating is kept by its family's name; a slot kept when families had numbers still reads.
 TEST_F(ContinueSlotTest, ARatingReadsByNameAndByItsFirstNumber) {
   FGame.DealLevel(2);
   TGame::TRound round = FGame.TakeRound();
-  round.Rating = TRating::Wing;
+  round.State.Kind.Rating = TRating::Wing;
   const std::string text = FormatContinueSlot(round);
   const size_t at = text.find("\nrating wing\n");
   ASSERT_NE(at, std::string::npos) << text;
@@ -241,7 +273,7 @@ TEST_F(ContinueSlotTest, ARatingReadsByNameAndByItsFirstNumber) {
     TMemorySource source(changed);
     TGame::TRound back;
     ASSERT_TRUE(ParseContinueSlot(source, back)) << line;
-    EXPECT_EQ(back.Rating, read) << line;
+    EXPECT_EQ(back.State.Kind.Rating, read) << line;
   }
 }
 
@@ -255,20 +287,20 @@ TEST_F(ContinueSlotTest, ATooLongHistoryLosesItsOldestSteps) {
       steps[i].Squares.push_back({q % 9 + 1, q / 9 + 1, {}, {int(i % 9) + 1}, 0, 0x1FF});
     steps[i].Meta.MarkCol = int(i % 9) + 1;
   }
-  round.History = THistory(steps, 1990);
-  round.RestartDepth = 5;
+  round.State.History = THistory(steps, 1990);
+  round.State.RestartDepth = 5;
   const std::string text = FormatContinueSlot(round);
   EXPECT_LE(text.size(), kMaxContinueSlotSize);
   TMemorySource source(text);
   TGame::TRound read;
   ASSERT_TRUE(ParseContinueSlot(source, read));
-  const std::vector<THistoryStep>& kept = read.History.Steps();
+  const std::vector<THistoryStep>& kept = read.State.History.Steps();
   ASSERT_GT(kept.size(), 100u);
   ASSERT_LT(kept.size(), steps.size());
   // The newest steps, the redo tail whole, and the done count moved with the cut.
   EXPECT_TRUE(std::equal(kept.begin(), kept.end(), steps.end() - kept.size()));
-  EXPECT_EQ(read.History.Done(), kept.size() - 10);
-  EXPECT_EQ(read.RestartDepth, 0u);
+  EXPECT_EQ(read.State.History.Done(), kept.size() - 10);
+  EXPECT_EQ(read.State.RestartDepth, 0u);
   EXPECT_TRUE(read.Play == round.Play);
 }
 

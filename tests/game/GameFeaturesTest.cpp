@@ -644,18 +644,18 @@ TEST_F(GameFeaturesTest, TheNewerOptionsReachTheSettingsFileOnlyWhenChanged) {
 
 }  // namespace
 
-// Counting starts when the player first opens the statistics; a deal counts as started, a completion
-// counts when it would count among the best times.
+// Counting starts with the first deal, whether or not the player ever opens the statistics; a deal
+// counts as started, a completion counts when it would count among the best times.
 TEST_F(GameFeaturesTest, StatisticsCountDealsAndTheCompletionsTheClockCounted) {
   Deal();
   FillAllBut(2, 1);
   FillLast(2, 1);
-  EXPECT_FALSE(std::filesystem::exists(FGame.StatisticsPath()));  // never opened: no file
+  ASSERT_TRUE(std::filesystem::exists(FGame.StatisticsPath()));  // never opened, counted all the same
 
   TStatistics shown;
   EXPECT_TRUE(FGame.OpenStatistics(shown).Error.Empty());
-  EXPECT_EQ(shown.Since, (TDate{2024, 5, 1}));
-  EXPECT_EQ(shown.Levels[1], TPlayCounts{});
+  EXPECT_EQ(shown.Levels[1].Started, 2);  // Deal() deals twice at level 2
+  EXPECT_EQ(shown.Levels[1].Completed, 1);
 
   const struct {
     const char* Name;
