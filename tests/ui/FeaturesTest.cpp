@@ -895,12 +895,12 @@ class FeaturesTest : public QObject {
     f.FGame.SetInProgressForTest(false);
   }
 
-  void statisticsBeginAtTheFirstLook() {
+  void statisticsCountFromTheFirstDeal() {
     TFormHarness h;
     TMainForm& f = h.Open();
-    f.Btn1MouseDown();  // before the first look: not counted
     const QString path = h.Dir.filePath(QStringLiteral("olvane9x9.stats"));
-    QVERIFY(!QFile::exists(path));
+    f.Btn1MouseDown();  // counted before the first look
+    QVERIFY(QFile::exists(path));
     QStringList started, daily;
     h.Dialogs.OnModal = [&](QDialog* dialog) {
       auto* box = qobject_cast<TStatisticsForm*>(dialog);
@@ -915,7 +915,7 @@ class FeaturesTest : public QObject {
     f.DailyPuzzle1->trigger();
     f.Statistics1->trigger();
     QCOMPARE(h.Dialogs.Modals, (std::vector<QString>{QStringLiteral("统计"), QStringLiteral("统计")}));
-    QCOMPARE(started, (QStringList{"0", "2"}));
+    QCOMPARE(started, (QStringList{"1", "3"}));
     QVERIFY2(daily[1].startsWith(QStringLiteral("Today's puzzle: played on 1 days")), qPrintable(daily[1]));
     f.FGame.SetInProgressForTest(false);
   }
@@ -960,9 +960,9 @@ class FeaturesTest : public QObject {
         h.ReadFile(h.IniPath()),
         QByteArray("[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=1\r\nHiliteErrors=0\r\nUserFont=1\r\n"
                    "Timer=1\r\nDifficulty=2\r\nCurrent=67387906\r\n"));
-    // Nothing else beside them: no notes file, no best times.
+    // Nothing else beside them but the statistics, which count every game: no notes file, no best times.
     QCOMPARE(QDir(h.Dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-             (QStringList{"olvane9x9.ini", "olvane9x9.sav"}));
+             (QStringList{"olvane9x9.ini", "olvane9x9.sav", "olvane9x9.stats"}));
   }
 };
 

@@ -191,9 +191,10 @@ class FilesTest : public QObject {
     {
       TMainForm f(places, &dialogs);
       f.show();
-      f.Btn1MouseDown();
+      f.Btn1MouseDown();  // its first write: the statistics beside the settings
       QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-               QStringList());
+               QStringList{".config"});
+      QVERIFY(QFile::exists(home.filePath(QStringLiteral(".config/olvane9x9/olvane9x9.stats"))));
       dialogs.CloseAnswers = {TCloseAnswer::Yes};
       QVERIFY(f.close());
     }
