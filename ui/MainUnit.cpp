@@ -619,6 +619,11 @@ void TMainForm::ZoomBy(int steps) {
   const QSize inside = WindowSizeFor(square);
   // Never past the screen: the last step stops at the largest board that fits.
   FitOnScreen(QSize(inside.width(), inside.height() + menuBar()->height()), false);
+  // The opening size goes back to the opening place too, centred on the screen the window is on, not
+  // left in the corner where the larger window stood.
+  if (steps == 0)
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TMainForm::FitOnScreen(QSize wanted, bool wished) {
