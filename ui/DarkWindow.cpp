@@ -91,8 +91,12 @@ void ShowDarkWindow(QWidget* window, bool dark) {
   }();
   for (QMenu* menu : window->findChildren<QMenu*>()) {
     menu->setPalette(own);
-    // Back in the light look the menus draw in the application's style again, to the pixel.
-    menu->setStyle(dark ? menuStyle : nullptr);
+    // Back in the light look the menus draw in the application's style again, to the pixel; a menu
+    // that never went dark is left alone.
+    if (dark)
+      menu->setStyle(menuStyle);
+    else if (menu->style() == menuStyle)
+      menu->setStyle(nullptr);
   }
   // A style sheet fixes the palette its widget had when it was set: set again, it takes the new one.
   for (QWidget* styled : window->findChildren<QWidget*>())
