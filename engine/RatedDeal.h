@@ -33,7 +33,7 @@ bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle);
 bool HasRatedDeals(TRating family);
 bool HasPracticeDeals(TTechnique technique);
 
-// Try attempt of a number (see the README): base, 81 squares row by row ('.' empty), turned by the
+// Try attempt of a number (docs/RATED.md): base, 81 squares row by row ('.' empty), turned by the
 // symmetry the target's name, the number and the attempt draw.
 void TurnRatedBase(const char* base, bool practice, const char* target, int32_t number, int32_t attempt,
                    uint8_t out[81]);

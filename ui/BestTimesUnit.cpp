@@ -13,6 +13,7 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "GameTextView.h"
+#include "Language.h"
 
 QString BestTimeText(int32_t seconds) {
   return QString::fromStdString(ClockText(seconds, true)).trimmed();
@@ -26,6 +27,10 @@ QString BestDateText(const TDate& date) {
         .arg(date.Year, 4, 10, QLatin1Char('0'))
         .arg(date.Month, 2, 10, QLatin1Char('0'))
         .arg(date.Day, 2, 10, QLatin1Char('0'));
+  // In Chinese the date reads as Chinese does, whatever the desktop's locale; otherwise the
+  // locale's own short form, as the window has always shown it.
+  if (InstalledLanguage() == "zh")
+    return QStringLiteral("%1年%2月%3日").arg(date.Year).arg(date.Month).arg(date.Day);
   return QLocale().toString(day, QLocale::ShortFormat);
 }
 

@@ -20,6 +20,7 @@ class TBestTimesForm : public QDialog {
   QTableWidget* Tables[TBestTimes::kLevels];
 };
 
-// " mm:ss" without its leading blank, the clock's way; a date in the locale's short format.
+// " mm:ss" without its leading blank, the clock's way; a date in the locale's short format, or in
+// Chinese (2026年12月13日) while the game speaks Chinese.
 QString BestTimeText(int32_t seconds);
 QString BestDateText(const TDate& date);

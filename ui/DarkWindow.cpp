@@ -2,8 +2,38 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 #include <optional>
+
+namespace {
+
+// The outline of a menu's check box in the dark look. The style draws it a shade darker than the
+// menu, which on a dark menu leaves an unticked box all but invisible; this grey stands at 3:1 or
+// more against the menu and the box's own fill.
+constexpr QRgb kDarkCheckOutline = qRgb(0x9A, 0x9A, 0x9A);
+
+// The application's style with the check boxes of the menus outlined; everything else as it draws.
+class TDarkMenuStyle : public QProxyStyle {
+ public:
+  TDarkMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_IndicatorCheckBox) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QColor(kDarkCheckOutline));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
+}  // namespace
 
 const QPalette& DarkWindowPalette() {
   static const QPalette palette = [] {
@@ -53,7 +83,21 @@ void ShowDarkWindow(QWidget* window, bool dark) {
   // take it at once. An empty palette gives them back to the application's.
   const QPalette own = dark ? DarkWindowPalette() : QPalette();
   window->setPalette(own);
-  for (QMenu* menu : window->findChildren<QMenu*>()) menu->setPalette(own);
+  // Made once and kept: a menu may hold on to it until the next call.
+  static TDarkMenuStyle* const menuStyle = [] {
+    auto* style = new TDarkMenuStyle;
+    style->setParent(qApp);
+    return style;
+  }();
+  for (QMenu* menu : window->findChildren<QMenu*>()) {
+    menu->setPalette(own);
+    // Back in the light look the menus draw in the application's style again, to the pixel; a menu
+    // that never went dark is left alone.
+    if (dark)
+      menu->setStyle(menuStyle);
+    else if (menu->style() == menuStyle)
+      menu->setStyle(nullptr);
+  }
   // A style sheet fixes the palette its widget had when it was set: set again, it takes the new one.
   for (QWidget* styled : window->findChildren<QWidget*>())
     if (!styled->styleSheet().isEmpty()) styled->setStyleSheet(styled->styleSheet());

@@ -619,6 +619,11 @@ void TMainForm::ZoomBy(int steps) {
   const QSize inside = WindowSizeFor(square);
   // Never past the screen: the last step stops at the largest board that fits.
   FitOnScreen(QSize(inside.width(), inside.height() + menuBar()->height()), false);
+  // The opening size goes back to the opening place too, centred on the screen the window is on, not
+  // left in the corner where the larger window stood.
+  if (steps == 0)
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TMainForm::FitOnScreen(QSize wanted, bool wished) {
@@ -1410,8 +1415,8 @@ void TMainForm::PrintBook1Click() {
   TBookOptions options = box.Options();
   options.FileName = BookPathFor(SheetPath(IsWritableFolder("."), FGame.Places().SheetFolder));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // A rated book can take a while (a fish takes a second or so a puzzle): a bar counts the puzzles
-  // once it has taken a second.
+  // A rated book can take a while (120 puzzles of forcing chains take about two seconds): a bar counts
+  // the puzzles once it has taken a second.
   std::unique_ptr<QProgressDialog> progress;
   if (options.Deal != TBookDeal::Level) {
     progress = std::make_unique<QProgressDialog>(tr("正在出题……"), QString(), 0, options.Count, this);
@@ -1543,7 +1548,8 @@ int32_t TMainForm::NextRatedNumber(int key) {
   return number;
 }
 
-// A deal turns a base puzzle of the rated table: well under a millisecond, so it runs right here.
+// A deal turns a base puzzle of the rated table and rates it: tens of milliseconds at worst (forcing
+// chains), so it runs right here, with no wait cursor.
 void TMainForm::DealRatedClick(TRating family) {
   ShowResult(FGame.DealRated(family, NextRatedNumber(static_cast<int>(family))));
 }

@@ -3,7 +3,8 @@
 # lands in that square. Scenarios:
 #   drag   the window is resized from outside, as a window manager does for a drag
 #   zoom   Ctrl+Plus grows it one step; Ctrl+0 gives back the opening size
-#   bound  Ctrl+Plus four times on the 1024 x 768 screen: the window stops at the screen, wholly on it
+#   bound  Ctrl+Plus four times on the 1024 x 768 screen: the window stops at the screen, wholly on it;
+#          then Ctrl+0 puts it back where and as large as it opened
 # Usage: Grow.sh PATH_TO_olvane9x9 SCENARIO
 set -euo pipefail
 
@@ -22,10 +23,17 @@ window_size() {
   echo "${WIDTH}x${HEIGHT}"
 }
 
+window_place() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdo getwindowgeometry --shell "$win")"
+  echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+
 sav=$work/olvane9x9.sav
 e2e_start
 click_at "$(tool_x 145)" "$button_y" # level 2: puzzle 67387906
 if [[ $scenario == bound ]]; then
+  opened=$(window_place)
   xdo mousemove --window "$win" 300 5
   for press in 1 2 3 4; do
     xdo key ctrl+plus
@@ -35,6 +43,9 @@ if [[ $scenario == bound ]]; then
       fail "press $press: the window ${WIDTH}x${HEIGHT} at ($X, $Y) goes past the 1024 x 768 screen"
   done
   ((HEIGHT == 768)) || fail "the window stopped at ${WIDTH}x${HEIGHT}, short of the screen's height"
+  [[ $(window_place) != "$opened" ]] || fail "the window grew without moving from $opened"
+  xdo key ctrl+0
+  poll 50 test "$(window_place)" = "$opened" || fail "Ctrl+0 left the window at $(window_place), not $opened"
   echo "PASS: $scenario"
   exit 0
 fi

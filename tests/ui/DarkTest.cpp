@@ -221,6 +221,49 @@ class DarkTest : public QObject {
     QCOMPARE(f.grab().toImage(), lightWindow);
   }
 
+  // WCAG's 3:1 for a control's outline: an unticked box in a dark menu shows as a whole square.
+  void anUntickedMenuCheckBoxStandsOutInTheDarkLook() {
+    TFormHarness h;
+    TMainForm& f = h.Open();
+    f.Options1->adjustSize();
+    const QImage light = f.Options1->grab().toImage();
+    f.Dark1->trigger();
+    QVERIFY(!f.HiliteErrors1->isChecked());
+    f.Options1->adjustSize();
+    const QImage menu = f.Options1->grab().toImage();
+    const QRect item = f.Options1->actionGeometry(f.HiliteErrors1);
+    const QRgb ground = GroundOf(menu.copy(item));
+    QVERIFY(Luminance(ground) < 0.05);
+    const auto stands = [&](int x, int y) { return Contrast(menu.pixel(x, y), ground) >= 3; };
+    // Across the middle of the row: the box's left side, its dark inside, its right side.
+    const int middle = item.center().y();
+    int left = item.left();
+    while (left < item.center().x() && !stands(left, middle)) ++left;
+    QVERIFY2(left < item.left() + item.height(), "no outline in the check column");
+    int right = left + 1;
+    while (right < item.center().x() && stands(right, middle)) ++right;
+    while (right < item.center().x() && !stands(right, middle)) ++right;
+    int top = middle, bottom = middle;
+    while (top > item.top() && stands(left, top - 1)) --top;
+    while (bottom < item.bottom() && stands(left, bottom + 1)) ++bottom;
+    const int side = right - left + 1;
+    QVERIFY2(side >= 8 && side <= item.height(), qPrintable(QStringLiteral("box %1 wide").arg(side)));
+    QVERIFY2(std::abs((bottom - top + 1) - side) <= 1,
+             qPrintable(QStringLiteral("box %1 x %2").arg(side).arg(bottom - top + 1)));
+    for (int i = 0; i < side; ++i) {
+      QVERIFY2(stands(left + i, top) && stands(left + i, bottom),
+               qPrintable(QStringLiteral("top or bottom, %1").arg(i)));
+      QVERIFY2(stands(left, top + i) && stands(right, top + i),
+               qPrintable(QStringLiteral("a side, %1").arg(i)));
+    }
+    // Its inside stays the dark fill: no tick.
+    QVERIFY(!stands((left + right) / 2, middle));
+
+    f.Dark1->trigger();
+    f.Options1->adjustSize();
+    QCOMPARE(f.Options1->grab().toImage(), light);
+  }
+
   // The painted pixels, not only the table: a given and a wrong digit on each ground.
   void darkBoardDigitsAreReadableOnEveryGround() {
     TBoardView view;

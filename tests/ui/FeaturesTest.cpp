@@ -18,10 +18,11 @@
 #include "BestTimesUnit.h"
 #include "BlinkLabel.h"
 #include "DigitsLeftRing.h"
-#include "StatisticsUnit.h"
+#include "Language.h"
 #include "PaintBox.h"
 #include "PausePanel.h"
 #include "Shape.h"
+#include "StatisticsUnit.h"
 #include "TagLabel.h"
 #include "TestSupport.h"
 
@@ -507,6 +508,37 @@ class FeaturesTest : public QObject {
     QCOMPARE(BestDateText({2025, 12, 31}), QStringLiteral("31.12.25"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(BestDateText({2025, 2, 30}), QStringLiteral("2025-02-30"));
+  }
+
+  // The chosen language writes the date its own way; English and the window's own captions keep the
+  // locale's, as the pages always had them.
+  void datesReadInTheChosenLanguage() {
+    const struct {
+      const char* Language;
+      QLocale Locale;
+      TDate Date;
+      const char* Shown;
+    } cases[] = {
+        {"", QLocale(QLocale::English, QLocale::UnitedStates), {2026, 12, 13}, "12/13/26"},
+        {"en", QLocale(QLocale::English, QLocale::UnitedStates), {2026, 12, 13}, "12/13/26"},
+        {"en", QLocale(QLocale::German, QLocale::Germany), {2026, 12, 13}, "13.12.26"},
+        {"zh", QLocale(QLocale::English, QLocale::UnitedStates), {2026, 12, 13}, "2026年12月13日"},
+        {"zh", QLocale(QLocale::German, QLocale::Germany), {2024, 1, 9}, "2024年1月9日"},
+        {"zh", QLocale(QLocale::English, QLocale::UnitedStates), {2025, 2, 30}, "2025-02-30"},  // damaged
+    };
+    for (const auto& c : cases) {
+      QVERIFY(InstallLanguage(c.Language) || std::string(c.Language).empty());
+      QLocale::setDefault(c.Locale);
+      QCOMPARE(BestDateText(c.Date), QString::fromUtf8(c.Shown));
+    }
+    // On the page itself.
+    QVERIFY(InstallLanguage("zh"));
+    TBestTimes table;
+    table.Insert(3, {95, {2026, 12, 13}, 39, 0});
+    TBestTimesForm box(nullptr, table, 3);
+    QCOMPARE(box.Tables[2]->item(0, 1)->text(), QStringLiteral("2026年12月13日"));
+    InstallLanguage("");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
 
   void undoTakesBackTheEndAndWhatItSaid() {

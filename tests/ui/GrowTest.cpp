@@ -211,6 +211,28 @@ class GrowTest : public QObject {
       square = f.SquareSide();
     }
     QCOMPARE(f.frameGeometry().height(), area.height());  // it stopped at the screen, not short of it
+
+    // Ctrl+0 gives back the opening size at the opening place, not the corner the large one stood in.
+    QRect opening;
+    {
+      TFormHarness fresh;
+      TMainForm& opened = fresh.Open();
+      opened.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&opened));
+      QTest::qWait(50);
+      opening = opened.frameGeometry();
+    }
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(f.pos() != opening.topLeft());
+    QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_0));
+    QTRY_COMPARE(f.centralWidget()->size(), QSize(555, 554));
+    QTRY_COMPARE(f.frameGeometry(), opening);
+    // Moved away at the opening size, it comes back there too.
+    f.move(opening.topLeft() + QPoint(-200, 300));
+    QTRY_VERIFY(f.pos() != opening.topLeft());
+    QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_0));
+    QTRY_COMPARE(f.frameGeometry(), opening);
   }
 };
 

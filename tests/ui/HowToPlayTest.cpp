@@ -3,6 +3,7 @@
 // menus have mnemonics in English and 中文 while the window's own captions stay as they were.
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -60,6 +62,26 @@ TPage ReadPage(TFormHarness& h, TMainForm& f, const std::function<void()>& open)
   return page;
 }
 
+// The key names of each tagged paragraph in the KEYS section of a man page, as the reader sees them:
+// ".TP" then ".B Ctrl+Y, Ctrl+Shift+Z" gives {"Ctrl+Y", "Ctrl+Shift+Z"}.
+std::vector<QStringList> ManPageKeyTags(const QString& page) {
+  std::vector<QStringList> tags;
+  const QStringList lines = page.split(QLatin1Char('\n'));
+  bool inKeys = false;
+  for (int i = 0; i < lines.size(); ++i) {
+    if (lines[i].startsWith(QStringLiteral(".SH"))) inKeys = lines[i] == QStringLiteral(".SH KEYS");
+    if (!inKeys || lines[i] != QStringLiteral(".TP") || i + 1 == lines.size()) continue;
+    QString tag = lines[i + 1];
+    tag.remove(QRegularExpression(QStringLiteral("^\\.[BI]R? ")));
+    tag.remove(QLatin1Char('"'));
+    tag.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+        .replace(QStringLiteral("\\(en"), QStringLiteral("–"));
+    tag.remove(QRegularExpression(QStringLiteral("\\\\(f[BIRP]|&)")));
+    tags.push_back(tag.split(QStringLiteral(", ")));
+  }
+  return tags;
+}
+
 }  // namespace
 
 class HowToPlayTest : public QObject {
@@ -101,6 +123,38 @@ class HowToPlayTest : public QObject {
     QVERIFY(help[0] == f.About1 && help[1]->isSeparator() && help[2] == f.HowToPlay1);
     QVERIFY(f.About1->shortcut().isEmpty());
     QCOMPARE(f.HowToPlay1->shortcut(), QKeySequence(Qt::Key_F1));
+  }
+
+  // The manual's KEYS section and the key table name the same keys, and the keys of one role share a
+  // paragraph: a key added to the table, dropped or moved to another command fails here until the
+  // manual says so.
+  void theManualListsEveryKeyOfTheTable() {
+    QFile file(QStringLiteral(OLVANE_MAN_PAGE));
+    QVERIFY2(file.open(QIODevice::ReadOnly), OLVANE_MAN_PAGE);
+    const std::vector<QStringList> tags = ManPageKeyTags(QString::fromUtf8(file.readAll()));
+    QVERIFY(tags.size() > 20);
+    QSet<QString> documented, known;
+    for (const QStringList& tag : tags)
+      for (const QString& name : tag) documented.insert(name);
+
+    std::vector<TKeyRole> roles;
+    for (const TKeyBinding& binding : KeyTable())
+      if (std::find(roles.begin(), roles.end(), binding.Role) == roles.end()) roles.push_back(binding.Role);
+    for (const TKeyRole role : roles) {
+      const QStringList names =
+          THowToPlayForm::KeysText(role).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+      QVERIFY(!names.isEmpty());
+      for (const QString& name : names) known.insert(name);
+      const bool together = std::any_of(tags.begin(), tags.end(), [&](const QStringList& tag) {
+        return std::all_of(names.begin(), names.end(),
+                           [&](const QString& name) { return tag.contains(name); });
+      });
+      QVERIFY2(together,
+               qPrintable(QStringLiteral("the manual has no paragraph for %1").arg(names.join(", "))));
+    }
+    for (const QString& name : documented)
+      QVERIFY2(known.contains(name),
+               qPrintable(QStringLiteral("the manual lists %1, a key the game does not have").arg(name)));
   }
 
   // In either language the page reads in it, and still fits the window at its opening size.

@@ -1,6 +1,6 @@
 // The slow search behind the rated deals' table: carves puzzles from random grids with our own step
 // solver until every family and every technique has its share of base puzzles, and prints the table
-// as a C++ source (engine/RatedTable.cpp). regenerate.sh runs it; see the README for when.
+// as a C++ source (engine/RatedTable.cpp). regenerate.sh runs it; see docs/RATED.md for when.
 //
 // Each carve aims at one target: it takes givens away while the techniques easier than the target
 // still solve the puzzle, then while those up to the target do. Every carved puzzle is rated once and
