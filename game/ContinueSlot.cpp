@@ -271,7 +271,7 @@ bool ReadKind(const TFields& f, TGameKind& kind) {
   return true;
 }
 
-bool ParseText(std::string_view text, TRound& round) {
+bool ParseText(std::string_view text, TRound& round, TRatedRuns& runs) {
   TSlotReader reader(text);
   TRound r;
   TRoundState& g = r.State;
@@ -295,11 +295,11 @@ bool ParseText(std::string_view text, TRound& round) {
   // The slot holds only a game in progress.
   r.Life = TLife::Playing;
   int32_t elapsed;
-  bool runs;
+  bool ticking;
   if (!reader.Line("elapsed", 1, f) || !NumberAs(f[0], 0, INT32_MAX, elapsed)) return false;
-  if (!ReadFlag(reader, "clock", runs) || !ReadFlag(reader, "answer", g.AnswerKnown)) return false;
+  if (!ReadFlag(reader, "clock", ticking) || !ReadFlag(reader, "answer", g.AnswerKnown)) return false;
   g.Clock.SetElapsed(elapsed);
-  g.Clock.SetRuns(runs);
+  g.Clock.SetRuns(ticking);
   if (!reader.Line("mark", 2, f) || !NumberAs(f[0], -1, 9, g.MarkCol) || !NumberAs(f[1], -1, 9, g.MarkRow))
     return false;
   if (!reader.Line("notes", 81, f)) return false;
@@ -333,6 +333,16 @@ bool ParseText(std::string_view text, TRound& round) {
     else
       return false;
   }
+  TRatedRuns readRuns;
+  if (!first) {
+    size_t count;
+    if (!reader.Line("runs", 1, f) || !NumberAs(f[0], 0, 256, count)) return false;
+    for (size_t i = 0; i < count; ++i) {
+      int32_t next;
+      if (!reader.Line("run", 2, f) || f[0].empty() || !NumberAs(f[1], 0, INT32_MAX, next)) return false;
+      readRuns[std::string(f[0])] = next;
+    }
+  }
   size_t count, done, restart;
   if (!reader.Line("history", 3, f) || !NumberAs(f[0], 0, 1 << 20, count) ||
       !NumberAs(f[1], 0, count, done) || !NumberAs(f[2], 0, count, restart))
@@ -344,12 +354,13 @@ bool ParseText(std::string_view text, TRound& round) {
   g.History = THistory(std::move(steps), done);
   g.RestartDepth = restart;
   round = std::move(r);
+  runs = std::move(readRuns);
   return true;
 }
 
 }  // namespace
 
-std::string FormatContinueSlot(const TRound& round) {
+std::string FormatContinueSlot(const TRound& round, const TRatedRuns& runs) {
   std::string head = std::string(kVersionLine) + '\n';
   PutBoard(head, "solution", round.Solution);
   PutBoard(head, "puzzle", round.Puzzle);
@@ -369,6 +380,8 @@ std::string FormatContinueSlot(const TRound& round) {
   PutLine(head, "recordable", {game.Recordable});
   PutState(head, "finish", {false, false, game.LastFinish});
   head += game.Kind.Rating ? "rating " + std::string(RatingName(*game.Kind.Rating)) + '\n' : std::string("rating -\n");
+  PutLine(head, "runs", {static_cast<long long>(runs.size())});
+  for (const auto& [key, next] : runs) head += "run " + key + ' ' + std::to_string(next) + '\n';
 
   const std::vector<THistoryStep>& all = game.History.Steps();
   std::vector<std::string> steps;
@@ -395,7 +408,7 @@ std::string FormatContinueSlot(const TRound& round) {
   return out;
 }
 
-bool ParseContinueSlot(TByteSource& source, TRound& round) {
+bool ParseContinueSlot(TByteSource& source, TRound& round, TRatedRuns* runs) {
   TBoundedSource bounded(source, kMaxContinueSlotSize);
   std::string text;
   uint8_t buffer[16384];
@@ -404,19 +417,20 @@ bool ParseContinueSlot(TByteSource& source, TRound& round) {
     if (!bounded.Read(buffer, sizeof buffer, got)) return false;
     text.append(reinterpret_cast<const char*>(buffer), got);
   } while (got > 0);
-  return !bounded.Exceeded() && ParseText(text, round);
+  TRatedRuns ignored;
+  return !bounded.Exceeded() && ParseText(text, round, runs ? *runs : ignored);
 }
 
-bool WriteContinueSlot(const std::string& path, const TRound& round) {
-  const std::string text = FormatContinueSlot(round);
+bool WriteContinueSlot(const std::string& path, const TRound& round, const TRatedRuns& runs) {
+  const std::string text = FormatContinueSlot(round, runs);
   return ReplaceFile(path, [&text](TByteSink& sink) {
     sink.Write(text);
     return true;
   });
 }
 
-TSlotRead ReadContinueSlot(const std::string& path, TRound& round) {
+TSlotRead ReadContinueSlot(const std::string& path, TRound& round, TRatedRuns* runs) {
   TFileSource file;
   if (file.Open(path) != TOpenStatus::Opened) return TSlotRead::Missing;
-  return ParseContinueSlot(file, round) ? TSlotRead::Read : TSlotRead::Damaged;
+  return ParseContinueSlot(file, round, runs) ? TSlotRead::Read : TSlotRead::Damaged;
 }

@@ -16,16 +16,17 @@ inline constexpr uint64_t kMaxContinueSlotSize = 1u << 20;
 
 // The slot's bytes for a round, never more than kMaxContinueSlotSize: a history too long for that
 // loses its oldest steps (then, if still too long, its redo tail); the board itself always fits.
-std::string FormatContinueSlot(const TRound& round);
+// The rated and practice runs come along, so the next deal of a run goes on where it stood.
+std::string FormatContinueSlot(const TRound& round, const TRatedRuns& runs = {});
 
 // True and round written when the bytes make a game in progress: the right version line, every
 // line read, boards and notes in range, a history whose counts agree.
-bool ParseContinueSlot(TByteSource& source, TRound& round);
+bool ParseContinueSlot(TByteSource& source, TRound& round, TRatedRuns* runs = nullptr);
 
 // Replaces the slot whole (temporary, flush, rename): a write that fails leaves the old slot.
-bool WriteContinueSlot(const std::string& path, const TRound& round);
+bool WriteContinueSlot(const std::string& path, const TRound& round, const TRatedRuns& runs = {});
 
 enum class TSlotRead { Read, Missing, Damaged };
 // Damaged: a file that opened but does not read as a slot. Anything that cannot be opened as a
 // regular file (a folder of that name, no permission) counts as Missing and is left where it is.
-TSlotRead ReadContinueSlot(const std::string& path, TRound& round);
+TSlotRead ReadContinueSlot(const std::string& path, TRound& round, TRatedRuns* runs = nullptr);

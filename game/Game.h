@@ -220,6 +220,13 @@ class TGame {
   // rarest techniques, past the bound) leaves the game as it was and says so.
   TGameResult DealRated(TRating family, int32_t number);
   TGameResult DealPractice(TTechnique technique, int32_t number);
+  // The menus' deals: the next number of the family's or technique's run.
+  TGameResult DealNextRated(TRating family);
+  TGameResult DealNextPractice(TTechnique technique);
+  const TRatedRuns& RatedRuns() const { return FRatedRuns; }
+  // Where a run's first number comes from: a number below 100000 (short enough for the status bar
+  // and easy to pass on), at random unless replaced.
+  void SetRunStartSource(std::function<int32_t()> draw) { FRunStart = std::move(draw); }
   // What the game on the board was dealt by, when it is a rated or practice puzzle.
   struct TRatedGame {
     bool Practice = false;
@@ -421,4 +428,7 @@ class TGame {
   TGameResult JudgeAndStart(const TBoard& givens);
   // The explanation under way, and whether the help line shows what it said.
   TExplainLadder FExplain;
+  TRatedRuns FRatedRuns;
+  std::function<int32_t()> FRunStart;
+  int32_t NextInRun(const std::string& key);
 };

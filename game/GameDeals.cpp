@@ -2,6 +2,9 @@
 // and practice puzzles from their own sequence.
 #include "Game.h"
 
+#include <climits>
+#include <random>
+
 #include "DailyPuzzle.h"
 #include "ExplainStep.h"
 #include "DifficultyTables.h"
@@ -111,6 +114,32 @@ TGameResult TGame::DealRated(TRating family, int32_t number) {
 
 TGameResult TGame::DealPractice(TTechnique technique, int32_t number) {
   return StartRatedGame({true, static_cast<int32_t>(technique)}, number);
+}
+
+int32_t TGame::NextInRun(const std::string& key) {
+  auto [place, fresh] = FRatedRuns.try_emplace(key, 0);
+  if (fresh) {
+    if (!FRunStart) {
+      // Not the level deal's sequence: its draws stay exactly as they were.
+      FRunStart = [] {
+        std::random_device device;
+        return static_cast<int32_t>(device() % 100000);
+      };
+    }
+    place->second = FRunStart();
+  }
+  const int32_t number = place->second;
+  // Any number deals; past the last one the run starts again at 0.
+  place->second = number == INT32_MAX ? 0 : number + 1;
+  return number;
+}
+
+TGameResult TGame::DealNextRated(TRating family) {
+  return DealRated(family, NextInRun(std::string("rated:") + RatingName(family)));
+}
+
+TGameResult TGame::DealNextPractice(TTechnique technique) {
+  return DealPractice(technique, NextInRun(std::string("practice:") + TechniqueName(technique)));
 }
 
 TGameResult TGame::StartRatedGame(TRatedGame rated, int32_t number) {

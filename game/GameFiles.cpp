@@ -70,7 +70,7 @@ bool TGame::KeepForNextStart() {
     return false;
   }
   FFiles.PrepareFolderOf(path);
-  return WriteContinueSlot(path, TakeRound());
+  return WriteContinueSlot(path, TakeRound(), FRatedRuns);
 }
 
 TGameResult TGame::ContinueLastGame() {
@@ -78,7 +78,8 @@ TGameResult TGame::ContinueLastGame() {
   if (!FPlayerOptions.ContinueAtStart) return result;
   const std::string path = ContinuePath();
   TRound round;
-  switch (ReadContinueSlot(path, round)) {
+  TRatedRuns runs;
+  switch (ReadContinueSlot(path, round, &runs)) {
     case TSlotRead::Missing:
       return result;
     case TSlotRead::Damaged:
@@ -88,6 +89,7 @@ TGameResult TGame::ContinueLastGame() {
       break;
   }
   PutRound(round);
+  FRatedRuns = std::move(runs);
   FDealtOnce = FState.Kind.DealtHere() || FState.Kind.Entered();
   result.HideHelp = true;
   result.BoardChanged = true;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "Board.h"
 #include "GameClock.h"
@@ -82,6 +84,11 @@ struct TRoundState {
 
   friend bool operator==(const TRoundState&, const TRoundState&) = default;
 };
+
+// The rated and practice runs: per family or technique ("rated:wing", "practice:x-wing"), the
+// number its next deal takes. A run's first number is drawn at random, the next ones count up, so
+// each choice deals a new puzzle.
+using TRatedRuns = std::map<std::string, int32_t>;
 
 struct TRound {
   TBoard Solution, Puzzle, Play;

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -1539,23 +1538,14 @@ void TMainForm::DailyPuzzle1Click() {
   if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
 }
 
-int32_t TMainForm::NextRatedNumber(int key) {
-  auto [place, fresh] = FNextRatedNumber.try_emplace(key, 0);
-  // Any number deals; a short one fits the status bar and is easy to pass on.
-  if (fresh) place->second = static_cast<int32_t>(QRandomGenerator::system()->bounded(100000));
-  const int32_t number = place->second;
-  place->second = number + 1;
-  return number;
-}
-
 // A deal turns a base puzzle of the rated table and rates it: tens of milliseconds at worst (forcing
 // chains), so it runs right here, with no wait cursor.
 void TMainForm::DealRatedClick(TRating family) {
-  ShowResult(FGame.DealRated(family, NextRatedNumber(static_cast<int>(family))));
+  ShowResult(FGame.DealNextRated(family));
 }
 
 void TMainForm::DealPracticeClick(TTechnique technique) {
-  ShowResult(FGame.DealPractice(technique, NextRatedNumber(100 + static_cast<int>(technique))));
+  ShowResult(FGame.DealNextPractice(technique));
 }
 
 void TMainForm::Explain1Click() {

@@ -175,11 +175,6 @@ class TMainForm : public QMainWindow {
   QMenu *Harder1 = nullptr, *Practice1 = nullptr;
   std::vector<std::pair<QAction*, TRating>> HarderItems;
   std::vector<std::pair<QAction*, TTechnique>> PracticeItems;
-  // The number the next rated or practice deal takes, per family or technique: drawn below 100000
-  // once a run (not from the level deal's sequence), then counting up, so each choice deals a new
-  // puzzle.
-  std::map<int, int32_t> FNextRatedNumber;
-  int32_t NextRatedNumber(int key);
   void DealRatedClick(TRating family);
   void DealPracticeClick(TTechnique technique);
   // Keys of the window in no menu: one opens the first menu; the zoom grows, shrinks and resets the window.

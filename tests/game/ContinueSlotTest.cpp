@@ -210,6 +210,7 @@ TEST_F(ContinueSlotTest, ADamagedSlotIsSetAsideAndTheStartIsEmpty) {
       replaced("\nhelp p =", "\nhelp q ="),
       replaced("\nhelp p =", "\nhelp l ="),
       replaced("\nrating -", "\nrating 7"),
+      replaced("\nruns 0", "\nruns 1"),
       replaced("end\n", "end\nmore\n"),
       replaced("end\n", "end"),
       good.substr(0, good.size() / 2),
@@ -247,6 +248,7 @@ TEST_F(ContinueSlotTest, AFirstVersionSlotReadsAsTheGameItKept) {
       text.replace(at, from.size(), to);
     };
     swap("olvane9x9-continue 2\n", "olvane9x9-continue 1\n");
+    swap("runs 0\n", "");
     const std::string kind = entered ? "kind entered 0 -\n" : "kind level " + std::to_string(FGame.PuzzleNumber()) + " -\n";
     swap(kind, "number " + std::to_string(FGame.PuzzleNumber()) + "\n");
     const std::string recordable = "recordable " + std::to_string(int(round.State.Recordable)) + "\n";
@@ -256,6 +258,28 @@ TEST_F(ContinueSlotTest, AFirstVersionSlotReadsAsTheGameItKept) {
     ASSERT_TRUE(ParseContinueSlot(source, read)) << text.substr(0, 600);
     EXPECT_TRUE(read == round);
   }
+}
+
+// The rated and practice runs go on where they stood: a continued start draws no new first number.
+TEST_F(ContinueSlotTest, TheRatedRunsGoOnAfterTheNextStart) {
+  FGame.SetContinueAtStart(true);
+  FGame.SetRunStartSource([] { return 41; });
+  FGame.DealNextRated(TRating::Wing);
+  EXPECT_EQ(FGame.PuzzleNumber(), 41);
+  FGame.DealNextRated(TRating::Wing);
+  EXPECT_EQ(FGame.PuzzleNumber(), 42);
+  FGame.DealNextPractice(TTechnique::XWing);  // a run of its own
+  EXPECT_EQ(FGame.PuzzleNumber(), 41);
+  ASSERT_TRUE(FGame.KeepForNextStart());
+
+  auto next = NextStart();
+  ASSERT_TRUE(next->GameInProgress());
+  EXPECT_EQ(next->RatedRuns(), FGame.RatedRuns());
+  next->SetRunStartSource([] { return 7; });
+  next->DealNextRated(TRating::Wing);
+  EXPECT_EQ(next->PuzzleNumber(), 43);
+  next->DealNextRated(TRating::Fish);  // a run not begun before
+  EXPECT_EQ(next->PuzzleNumber(), 7);
 }
 
 // A rating is kept by its family's name; a slot kept when families had numbers still reads.
