@@ -19,6 +19,7 @@ TGameResult TGame::OpenStatistics(TStatistics& shown) {
 }
 
 TGameResult TGame::SaveGame() {
+  if (!Runs(TCommand::Save)) return {};
   TSavedGame game;
   // A rated number names another puzzle in the level deal; the file knows only those, so a rated
   // game is saved as an entered one.

@@ -4,34 +4,42 @@ namespace {
 
 using enum TCommandRun;
 
-// One row a command; the columns are the activities: none, paused, solving, entering. A game that
+// One row a command, named by it; the columns are the activities: none, paused, solving, entering. A game that
 // replaces the one on the board (a deal, a load, a judged puzzle) takes the pause or the entry with
 // it; a solve is played to its end first, so it stays one undo step.
 // Check, hint and solve keep their buttons enabled once on, whatever else goes on; what turns them
 // on is not the mode but the first deal (or, for check and hint, a load).
 constexpr TCommandRule kRules[kCommandCount] = {
-    /* Deal       */ {TNeeds::Any, {Run, Run, EndFirst, Run}},
-    /* Load       */ {TNeeds::Any, {Run, Run, EndFirst, Run}},
-    /* Save       */ {TNeeds::Any, {Run, Run, Run, Run}},
-    /* Paste      */ {TNeeds::Any, {Run, EndFirst, EndFirst, Run}},
-    /* Entry      */ {TNeeds::Any, {Run, EndFirst, EndFirst, Run}},
-    /* LeaveEntry */ {TNeeds::Any, {Off, Off, Off, Run}},
-    /* Restart    */ {TNeeds::Any, {Run, EndFirst, EndFirst, Inert}},
-    /* Check      */ {TNeeds::Any, {Run, Inert, Inert, Off}},
-    /* Hint       */ {TNeeds::Any, {Run, Inert, Inert, Off}},
-    /* Solve      */ {TNeeds::Game, {Run, Inert, Inert, Off}},
-    /* Write      */ {TNeeds::Any, {Run, Off, Off, Run}},
-    /* Note       */ {TNeeds::Any, {Run, Off, Off, Off}},
-    /* Undo       */ {TNeeds::Any, {Run, Off, Off, Off}},
-    /* Redo       */ {TNeeds::Any, {Run, Off, Off, Off}},
-    /* Candidates */ {TNeeds::Game, {Run, Off, Off, Off}},
-    /* Explain    */ {TNeeds::Game, {Run, Off, Off, Off}},
-    /* Pause      */ {TNeeds::Playing, {Run, Run, Off, Off}},
-    /* Tick       */ {TNeeds::Any, {Run, Off, Run, Off}},
-    /* Cursor     */ {TNeeds::Any, {Run, Off, Run, Run}},
-    /* Print      */ {TNeeds::Any, {Run, Run, EndFirst, Run}},
-    /* DealRated  */ {TNeeds::Any, {Run, Run, EndFirst, Run}},
+    {TCommand::Deal, TNeeds::Any, {Run, Run, EndFirst, Run}},
+    {TCommand::Load, TNeeds::Any, {Run, Run, EndFirst, Run}},
+    {TCommand::Save, TNeeds::Any, {Run, Run, Run, Run}},
+    {TCommand::Paste, TNeeds::Any, {Run, EndFirst, EndFirst, Run}},
+    {TCommand::Entry, TNeeds::Any, {Run, EndFirst, EndFirst, Run}},
+    {TCommand::LeaveEntry, TNeeds::Any, {Off, Off, Off, Run}},
+    {TCommand::Restart, TNeeds::Any, {Run, EndFirst, EndFirst, Inert}},
+    {TCommand::Check, TNeeds::Any, {Run, Inert, Inert, Off}},
+    {TCommand::Hint, TNeeds::Any, {Run, Inert, Inert, Off}},
+    {TCommand::Solve, TNeeds::Game, {Run, Inert, Inert, Off}},
+    {TCommand::Write, TNeeds::Any, {Run, Off, Off, Run}},
+    {TCommand::Note, TNeeds::Any, {Run, Off, Off, Off}},
+    {TCommand::Undo, TNeeds::Any, {Run, Off, Off, Off}},
+    {TCommand::Redo, TNeeds::Any, {Run, Off, Off, Off}},
+    {TCommand::Candidates, TNeeds::Game, {Run, Off, Off, Off}},
+    {TCommand::Explain, TNeeds::Game, {Run, Off, Off, Off}},
+    {TCommand::Pause, TNeeds::Playing, {Run, Run, Off, Off}},
+    {TCommand::Tick, TNeeds::Any, {Run, Off, Run, Off}},
+    {TCommand::Cursor, TNeeds::Any, {Run, Off, Run, Run}},
+    {TCommand::Print, TNeeds::Any, {Run, Run, EndFirst, Run}},
+    {TCommand::DealRated, TNeeds::Any, {Run, Run, EndFirst, Run}},
 };
+
+// A row out of place would give a command another's rule.
+constexpr bool RowsInCommandOrder() {
+  for (int i = 0; i < kCommandCount; ++i)
+    if (static_cast<int>(kRules[i].Command) != i) return false;
+  return true;
+}
+static_assert(RowsInCommandOrder(), "the mode table lists every command once, in TCommand's order");
 
 bool LifeAllows(TNeeds needs, TLife life) {
   switch (needs) {

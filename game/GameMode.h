@@ -52,6 +52,7 @@ enum class TCommandRun : uint8_t {
 enum class TNeeds : uint8_t { Any, Game, Playing };
 
 struct TCommandRule {
+  TCommand Command = TCommand::Deal;
   TNeeds Needs = TNeeds::Any;
   TCommandRun In[kActivityCount] = {};  // by TActivity
 };
