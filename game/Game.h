@@ -314,7 +314,8 @@ class TGame {
   // Every way to start a game ends here: the game it replaces is kept for the way back, the last
   // game's play is forgotten, and the new one is of kind, its clock at 0 and running. The caller
   // then puts the new game's boards in place.
-  void BeginGame(const TGameKind& kind);
+  // True when the game replaced was in progress.
+  bool BeginGame(const TGameKind& kind);
   // What the player is told of a game just begun.
   TGameResult StartedResult();
   TGameResult StartLevelGame();

@@ -25,7 +25,8 @@ int32_t TGame::PeekNextPuzzleNumber() const {
   return scratch.NextPuzzleNumber();
 }
 
-void TGame::BeginGame(const TGameKind& kind) {
+bool TGame::BeginGame(const TGameKind& kind) {
+  const bool replacing = FMode.Life == TLife::Playing;
   KeepReplacedGame();
   ForgetPlay();
   FState.Kind = kind;
@@ -36,6 +37,7 @@ void TGame::BeginGame(const TGameKind& kind) {
   // A loaded game turns on check and hint only.
   if (kind.Source != TGameSource::Loaded) FDealtOnce = true;
   FClock.StartFromZero();
+  return replacing;
 }
 
 TGameResult TGame::StartedResult() {

@@ -57,7 +57,7 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
     return result;
   }
   // As a deal, without one: no number, no level, so no best time.
-  BeginGame({.Source = TGameSource::Entered, .Number = 0});
+  const bool replacing = BeginGame({.Source = TGameSource::Entered, .Number = 0});
   FPuzzle = TBoard{};
   for (int col = 1; col <= 9; ++col)
     for (int row = 1; row <= 9; ++row) FPuzzle.At(col, row).Value = givens.At(col, row).Value;
@@ -68,6 +68,12 @@ TGameResult TGame::JudgeAndStart(const TBoard& givens) {
   FLevelButton = 0;
   TGameResult result = StartedResult();
   result.LevelButton = 0;
+  // The game in progress is not lost, and the player is told so; the item as the menu names it.
+  if (replacing) {
+    result.HideHelp = false;
+    result.Help = TText::Of(GAME_TEXT("GameText", "%1 (Ctrl+Z) brings back the game you were playing"),
+                            {TText::Of(GAME_TEXT("GameText", "撤销"))});
+  }
   return result;
 }
 

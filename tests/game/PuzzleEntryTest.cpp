@@ -111,6 +111,21 @@ TEST_F(PuzzleEntryTest, APastedPuzzlePlaysAsAnyGameWithoutABestTime) {
   EXPECT_FALSE(std::filesystem::exists(FGame.BestTimesPath()));
 }
 
+// A puzzle from elsewhere over a game in progress says how to get that game back; over none, or over
+// a finished one, it says nothing.
+TEST_F(PuzzleEntryTest, APuzzleOverAGameInProgressSaysUndoBringsItBack) {
+  EXPECT_FALSE(FGame.PastePuzzle(kPuzzle67387906).Help);
+  const TGameResult over = FGame.PastePuzzle(kPuzzle67387906);
+  ASSERT_TRUE(over.Help);
+  EXPECT_EQ(*over.Help, "撤销 (Ctrl+Z) brings back the game you were playing");
+  EXPECT_FALSE(over.HideHelp);
+  FGame.Solve({});
+  EXPECT_FALSE(FGame.PastePuzzle(kPuzzle67387906).Help);
+  FGame.Undo();  // and it does
+  EXPECT_FALSE(FGame.GameInProgress());
+  EXPECT_EQ(FGame.Kind().Source, TGameSource::Entered);
+}
+
 // The bound is the last size read, not the first refused.
 TEST_F(PuzzleEntryTest, AClipboardTextOfExactlyTheLimitIsRead) {
   const std::string text = kPuzzle67387906 + std::string(TGame::kPasteLimit - 81, ' ');

@@ -292,6 +292,14 @@ Would you like to save it?</translation>
         <translation>No givens clash now: press Enter or choose %1</translation>
     </message>
     <message>
+        <source>%1 (Ctrl+Z) brings back the game you were playing</source>
+        <translation>%1 (Ctrl+Z) brings back the game you were playing</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
         <source>开始此谜题</source>
         <translation>Start this puzzle</translation>
     </message>

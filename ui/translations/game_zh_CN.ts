@@ -292,6 +292,14 @@ Would you like to save it?</source>
         <translation>已知数不再冲突：按回车键或选择“%1”开始</translation>
     </message>
     <message>
+        <source>%1 (Ctrl+Z) brings back the game you were playing</source>
+        <translation>%1（Ctrl+Z）可回到刚才的对局</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
         <source>开始此谜题</source>
         <translation>开始此谜题</translation>
     </message>
