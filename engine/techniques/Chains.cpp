@@ -44,6 +44,58 @@ void SeeingBothColours(const TLogicGrid& g, const TColourSearch& chain, int d, T
   }
 }
 
+// The chain of strong links through start, coloured.
+void ColourFrom(const TLinks& links, int start, TColourSearch& chain) {
+  chain.Start(start, 81);
+  for (int q; chain.Next(q);)
+    for (int k = 0; k < links.FCount[q]; ++k) chain.Reach(q, links.FTo[q][k]);
+}
+
+bool ColouringStep(const TLogicGrid& g, const TColourSearch& chain, int d, TStep& step) {
+  Begin(step, TTechnique::SimpleColoring, Bit(d), -1);
+  for (int i = 0; i < chain.Count(); ++i) step.FLooked.Add(chain.At(i));
+  for (int i = 1; i < chain.Count(); ++i) AddLink(step, chain.Parent(chain.At(i)), d, chain.At(i), d, true);
+  if (ColourSeesItself(chain, d, step)) return true;
+  SeeingBothColours(g, chain, d, step);
+  return Removes(step);
+}
+
+// The X-chain from start to the square of state, reached with the digit, when it is three links
+// long or more and something sees both ends.
+bool XChainStep(const TLogicGrid& g, const TSquareChainSearch& search, int start, int state, int d,
+                TStep& step) {
+  const int square = state / 2;
+  if (search.Length(state) < 3 || square == start) return false;
+  const TSquareSet seen = SeenByAll(g, Bit(d), {start, square});
+  if (seen.IsEmpty()) return false;
+  Begin(step, TTechnique::XChain, Bit(d), -1);
+  step.FLooked.Add(start);
+  // A square reached with the digit came over a strong link.
+  search.WalkBack(state, [&](int s, int from) {
+    step.FLooked.Add(s / 2);
+    AddLink(step, s / 2, d, from / 2, d, (s & 1) != 0);
+  });
+  RemoveFrom(step, seen, Bit(d));
+  return true;
+}
+
+// State 2 * square + 1: reached by a strong link (has the digit); + 0: by a weak one.
+bool XChainFrom(const TLogicGrid& g, const TLinks& links, int start, int d, TStep& step) {
+  TSquareChainSearch search;
+  search.Start(2 * start, 162);
+  for (int state; search.Next(state);) {
+    const int square = state / 2;
+    if (!(state & 1)) {
+      for (int k = 0; k < links.FCount[square]; ++k) search.Reach(state, 2 * links.FTo[square][k] + 1);
+      continue;
+    }
+    if (XChainStep(g, search, start, state, d, step)) return true;
+    for (const uint8_t q : kHouses.FPeers[square])
+      if (g.FCand[q] & Bit(d)) search.Reach(state, 2 * q);
+  }
+  return false;
+}
+
 // The squares of the chain ending at state, from the end back to the start; false when a square
 // comes twice, which a player could not follow.
 bool ChainSquares(const TSquareChainSearch& search, int state, TSquareSet& squares) {
@@ -133,18 +185,10 @@ bool SimpleColoring(const TLogicGrid& g, TStep& step) {
     TSquareSet coloured;
     for (int start = 0; start < 81; ++start) {
       if (coloured.Has(start) || links.FCount[start] == 0) continue;
-      chain.Start(start, 81);
-      for (int q; chain.Next(q);)
-        for (int k = 0; k < links.FCount[q]; ++k) chain.Reach(q, links.FTo[q][k]);
+      ColourFrom(links, start, chain);
       for (int i = 0; i < chain.Count(); ++i) coloured.Add(chain.At(i));
-      if (chain.Count() < 3) continue;  // one link alone is a locked pair, found earlier
-      Begin(step, TTechnique::SimpleColoring, Bit(d), -1);
-      for (int i = 0; i < chain.Count(); ++i) step.FLooked.Add(chain.At(i));
-      for (int i = 1; i < chain.Count(); ++i)
-        AddLink(step, chain.Parent(chain.At(i)), d, chain.At(i), d, true);
-      if (ColourSeesItself(chain, d, step)) return true;
-      SeeingBothColours(g, chain, d, step);
-      if (Removes(step)) return true;
+      if (chain.Count() >= 3 && ColouringStep(g, chain, d, step))
+        return true;  // one link alone is a locked pair
     }
   }
   return false;
@@ -153,38 +197,11 @@ bool SimpleColoring(const TLogicGrid& g, TStep& step) {
 // Strong links joined by weak ones (two squares of the digit that see each other): if the first
 // square lacks the digit, the last has it, so whatever sees both ends loses it.
 bool XChain(const TLogicGrid& g, TStep& step) {
-  TSquareChainSearch search;
   for (int d = 1; d <= 9; ++d) {
-    const uint16_t bit = Bit(d);
     TLinks links;
-    StrongLinks(g, bit, links);
-    for (int start = 0; start < 81; ++start) {
-      if (links.FCount[start] == 0) continue;
-      // State 2 * square + 1: reached by a strong link (has the digit); + 0: by a weak one.
-      search.Start(2 * start, 162);
-      for (int state; search.Next(state);) {
-        const int square = state / 2;
-        if (!(state & 1)) {
-          for (int k = 0; k < links.FCount[square]; ++k) search.Reach(state, 2 * links.FTo[square][k] + 1);
-          continue;
-        }
-        const TSquareSet seen =
-            search.Length(state) >= 3 && square != start ? SeenByAll(g, bit, {start, square}) : TSquareSet{};
-        if (!seen.IsEmpty()) {
-          Begin(step, TTechnique::XChain, bit, -1);
-          step.FLooked.Add(start);
-          // A square reached with the digit came over a strong link.
-          search.WalkBack(state, [&](int s, int from) {
-            step.FLooked.Add(s / 2);
-            AddLink(step, s / 2, d, from / 2, d, (s & 1) != 0);
-          });
-          RemoveFrom(step, seen, bit);
-          return true;
-        }
-        for (const uint8_t q : kHouses.FPeers[square])
-          if (g.FCand[q] & bit) search.Reach(state, 2 * q);
-      }
-    }
+    StrongLinks(g, Bit(d), links);
+    for (int start = 0; start < 81; ++start)
+      if (links.FCount[start] > 0 && XChainFrom(g, links, start, d, step)) return true;
   }
   return false;
 }
