@@ -10,7 +10,8 @@
 #include "Houses.h"
 #include "SquareSet.h"
 
-// In order of difficulty; FindStep tries them in this order.
+// In order of difficulty; FindStep tries them in this order. Each has its row in the table of
+// techniques (StepSolver.cpp): its family, its name and its finder.
 enum class TTechnique : uint8_t {
   NakedSingle,
   HiddenSingle,

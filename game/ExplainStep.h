@@ -11,10 +11,13 @@
 #include "NoteGrid.h"
 #include "StepSolver.h"
 
-// "X-wing", "Simple colouring": a technique as the player reads it.
+// "X-wing", "Simple colouring": a technique as the player reads it. Each technique's title and
+// sentence have their row in one table (ExplainStepTexts.cpp), beside the engine's.
 TText TechniqueTitle(TTechnique technique);
-// "Wing", "Chain": a family of techniques as the player reads it.
+// "Wings", "Chains": a family of techniques as the player reads it; "wings", "chains" inside a
+// sentence.
 TText FamilyTitle(TRating family);
+TText FamilyWord(TRating family);
 
 struct TStep;
 

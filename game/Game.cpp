@@ -4,39 +4,6 @@
 
 #include "ExplainStep.h"
 
-namespace {
-
-// The families of techniques by their names for the player.
-TText RatingText(TRating rating) {
-  switch (rating) {
-    case TRating::Single:
-      return TText::Of(GAME_TEXT("GameText", "singles"));
-    case TRating::Intersection:
-      return TText::Of(GAME_TEXT("GameText", "intersections"));
-    case TRating::Subset:
-      return TText::Of(GAME_TEXT("GameText", "subsets"));
-    case TRating::Fish:
-      return TText::Of(GAME_TEXT("GameText", "fish"));
-    case TRating::Pattern:
-      return TText::Of(GAME_TEXT("GameText", "patterns"));
-    case TRating::Wing:
-      return TText::Of(GAME_TEXT("GameText", "wings"));
-    case TRating::Uniqueness:
-      return TText::Of(GAME_TEXT("GameText", "uniqueness"));
-    case TRating::Chain:
-      return TText::Of(GAME_TEXT("GameText", "chains"));
-    case TRating::Als:
-      return TText::Of(GAME_TEXT("GameText", "almost locked sets"));
-    case TRating::Forcing:
-      return TText::Of(GAME_TEXT("GameText", "forcing chains"));
-    case TRating::Search:
-      return TText::Of(GAME_TEXT("GameText", "search"));
-  }
-  return {};
-}
-
-}  // namespace
-
 int32_t ProgressPercent(int32_t player, int32_t open) {
   if (open <= 0) return 0;
   const int64_t numerator = static_cast<int64_t>(player) * 100;
@@ -241,7 +208,7 @@ TText TGame::PuzzlePaneText() const {
   if (Entering()) return TText::Of(GAME_TEXT("GameText", "Puzzle: entering"));
   const TGameKind& kind = FState.Kind;
   if (kind.Entered() && kind.Rating)
-    return TText::Of(GAME_TEXT("GameText", "Puzzle: entered (%1)"), {RatingText(*kind.Rating)});
+    return TText::Of(GAME_TEXT("GameText", "Puzzle: entered (%1)"), {FamilyWord(*kind.Rating)});
   if (kind.Entered()) return TText::Of(GAME_TEXT("GameText", "Puzzle: entered"));
   if (!kind.FromRatedSequence()) return TText::Of(GAME_TEXT("GameText", "Puzzle: %1"), {TText::Number(kind.Number)});
   // The family or technique, then the number: short enough for the pane.

@@ -256,3 +256,24 @@ TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's row of each technique and family: a title of its own for every technique, and each
+// family named both as a title and inside a sentence, in the same words.
+TEST(GameText, EveryTechniqueAndFamilyHasItsOwnNames) {
+  std::set<std::string> titles;
+  for (int t = 0; t < kTechniqueCount; ++t) {
+    const std::string title = TechniqueTitle(static_cast<TTechnique>(t)).English();
+    EXPECT_FALSE(title.empty()) << TechniqueName(static_cast<TTechnique>(t));
+    EXPECT_TRUE(titles.insert(title).second) << title;
+  }
+  for (int f = 0; f <= static_cast<int>(TRating::Search); ++f) {
+    const std::string title = FamilyTitle(static_cast<TRating>(f)).English();
+    std::string lower = title;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    EXPECT_EQ(FamilyWord(static_cast<TRating>(f)).English(), lower) << RatingName(static_cast<TRating>(f));
+  }
+}
+
+}  // namespace

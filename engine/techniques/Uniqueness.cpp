@@ -1,6 +1,7 @@
-// These steps lean on the puzzle having one answer, which every puzzle the game plays has. They
-// reason only over squares still empty: those are never givens, so two digits that could swap in
-// them would give a second answer. A placed digit, given or found, is held fixed like a given.
+// Uniqueness: unique rectangles and BUG+1. These steps lean on the puzzle having one answer, which
+// every puzzle the game plays has. They reason only over squares still empty: those are never
+// givens, so two digits that could swap in them would give a second answer. A placed digit, given
+// or found, is held fixed like a given.
 #include <bit>
 
 #include "StepParts.h"
@@ -36,7 +37,8 @@ bool ForEachPair(const TLogicGrid& g, const TRectangle& rect, TVisit&& visit) {
   for (const int q : rect.FSquares) common &= g.FCand[q];
   for (int a = 1; a <= 9; ++a)
     for (int b = a + 1; b <= 9; ++b)
-      if ((common & Bit(a)) && (common & Bit(b)) && visit(static_cast<uint16_t>(Bit(a) | Bit(b)))) return true;
+      if ((common & Bit(a)) && (common & Bit(b)) && visit(static_cast<uint16_t>(Bit(a) | Bit(b))))
+        return true;
   return false;
 }
 
@@ -101,7 +103,7 @@ bool UniqueRectangle4(const TLogicGrid& g, TStep& step) {
       for (int kind = 0; kind < 3; ++kind) {
         const int h = kHouses.FSquareHouses[roofs[0]][kind];
         if (h != kHouses.FSquareHouses[roofs[1]][kind]) continue;
-        for (const uint16_t strong : {static_cast<uint16_t>(pair & -pair), static_cast<uint16_t>(pair & (pair - 1))}) {
+        for (const uint16_t strong : {LowBit(pair), WithoutLowBit(pair)}) {
           if (std::popcount(PlacesOf(g, h, strong)) != 2) continue;
           Begin(step, TTechnique::UniqueRectangle, pair, h);
           Corners(step, rect);
