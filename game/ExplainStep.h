@@ -33,7 +33,12 @@ struct TStepDrawing {
   TNoteGrid Pattern;  // the ones the reasoning stands on
   TNoteGrid Removed;  // the ones it takes away
   int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;
+  // Each link points the way the reasoning runs; a chain's links run from one end to the other,
+  // with the strong link inside each two-candidate square it passes through.
   std::vector<TExplainLink> Links;
+  // A chain's candidates by what the reasoning makes of them, alternating along it: those that
+  // then hold and those that then do not; and the chain's two ends.
+  TNoteGrid ChainOn, ChainOff, Ends;
   // A fish's lines, bit k - 1 for line k: the base lines it stands on, the cover lines it clears,
   // and a finned fish's fin squares.
   uint16_t BaseRows = 0, BaseCols = 0, CoverRows = 0, CoverCols = 0;

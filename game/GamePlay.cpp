@@ -13,8 +13,8 @@ const char* const kCannotCheck =
     GAME_TEXT("GameText", "The given squares of this game have no single answer, so it cannot be checked");
 const char* const kCannotHint =
     GAME_TEXT("GameText", "The given squares of this game have no single answer, so no hint can be given");
-const char* const kNoSingle =
-    GAME_TEXT("GameText", "No empty square can be worked out for certain from this board");
+// Kept short: the window adds where the explained step is found.
+const char* const kNoSingle = GAME_TEXT("GameText", "No square can be decided by singles");
 const char* const kCannotExplain = GAME_TEXT(
     "GameText", "The given squares of this game have no single answer, so no step can be explained");
 const char* const kWrongForExplain =
@@ -97,6 +97,7 @@ TGameResult TGame::Hint() {
   int32_t col = 0, row = 0, digit = 0;
   if (!FEngine.FindSingle(col, row, digit)) {
     result.Help = TText::Of(kNoSingle);
+    result.SuggestExplain = true;
     return result;
   }
   // The panes count it, but the end of the game is left to the next entry, even when the hint
