@@ -236,6 +236,9 @@ struct TStepGeometry {
   // A link keeps this far off what it passes, and stops this far from the candidates it joins.
   double Clearance() const { return Rule / 2.0 + 1; }
   double Gap() const { return 0.6 * NoteCell; }
+  // The arrowhead at a link's end: its length and half its width.
+  double Head() const { return 0.2 * Square; }
+  double HeadClearance() const { return Head() / 2 + 1; }
 };
 
 bool Working(const TBoardView& view) {
@@ -287,11 +290,13 @@ std::vector<std::vector<QPointF>> StepLinkCurves(const TBoardView& view) {
   std::vector<std::vector<QPointF>> curves;
   if (Working(view) && !view.Step.Links.empty()) {
     const TStepGeometry geometry(s);
-    const TLinkObstacles obstacles = BoardObstacles(view);
-    for (const TExplainLink& link : view.Step.Links)
+    TLinkObstacles obstacles = BoardObstacles(view);
+    for (const TExplainLink& link : view.Step.Links) {
       curves.push_back(RouteLink(geometry.Centre(link.FromCol, link.FromRow, link.FromDigit),
                                  geometry.Centre(link.ToCol, link.ToRow, link.ToDigit), obstacles,
-                                 geometry.Clearance(), geometry.Gap()));
+                                 geometry.Clearance(), geometry.Gap(), geometry.HeadClearance()));
+      obstacles.Links.push_back(curves.back());
+    }
   }
   if (!view.Sheet) memo = {view.Board, view.Notes, view.Step, s, curves};
   return curves;
@@ -336,10 +341,11 @@ QImage PaintBoard(const TBoardView& view) {
       const QImage& glyph = StepGlyph(s, d, ink, ink != palette.Note);
       p.drawImage(cell.topLeft(), glyph);
       if (removed) {
-        // An X over the whole digit, corner to corner of its strokes and a little beyond.
-        const QRectF box = QRectF(InkBox(glyph).translated(cell.topLeft())).adjusted(-1, -0.5, 1, 0.5);
+        // An X corner to corner of the candidate's place, wider than the digit, so its strokes
+        // still show between the arms.
+        const QRectF box = QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setRenderHint(QPainter::Antialiasing, true);
-        QPen pen(QColor(ink), std::max(1.0, rule * 0.75));
+        QPen pen(QColor(ink), std::max(1.0, rule * 0.6));
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.drawLine(box.topLeft(), box.bottomRight());
@@ -418,7 +424,7 @@ QImage PaintBoard(const TBoardView& view) {
   // of the candidates it joins with an arrowhead at the one the reasoning reaches.
   if (working && !view.Step.Links.empty()) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double fullHead = 0.2 * s;
+    const double fullHead = geometry.Head();
     const QColor ink(palette.StepPattern);
     const std::vector<std::vector<QPointF>> curves = StepLinkCurves(view);
     for (size_t k = 0; k < curves.size(); ++k) {

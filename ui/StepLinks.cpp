@@ -21,14 +21,31 @@ struct TCostGrid {
   double Cell = 2;
   int Width = 0, Height = 0;
   std::vector<uint8_t> Boxes;
+  // What a link would rather not run along: the board's frame, where it hides, and other links.
+  std::vector<uint8_t> Avoid;
 
-  TCostGrid(const TLinkObstacles& obstacles, QPointF from, QPointF to, double clearance) {
+  TCostGrid(const TLinkObstacles& obstacles, QPointF from, QPointF to, double clearance, double headClearance,
+            double gap) {
     Cell = std::max(1.0, obstacles.Square / 22);
     Width = Height = std::max(1, int(std::ceil(obstacles.Side / Cell)));
     Boxes.assign(size_t(Width) * Height, 0);
+    Avoid.assign(size_t(Width) * Height, 0);
+    const int frame = std::max(1, int(std::lround(obstacles.Square / 10 / Cell)));
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x)
+        if (x < frame || y < frame || x >= Width - frame || y >= Height - frame) Avoid[size_t(y) * Width + x] = 1;
+    for (const std::vector<QPointF>& link : obstacles.Links)
+      for (const QPointF& p : link)
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = int(p.x() / Cell) + dx, y = int(p.y() / Cell) + dy;
+            if (x >= 0 && y >= 0 && x < Width && y < Height) Avoid[size_t(y) * Width + x] = 1;
+          }
     for (const QRectF& box : obstacles.Boxes) {
       if (HoldsEnd(box, from, to)) continue;
-      const QRectF grown = box.adjusted(-clearance, -clearance, clearance, clearance);
+      // Beside the end the arrowhead comes to, wide enough for the head.
+      const double room = Distance(box.center(), to) < 3 * gap ? std::max(clearance, headClearance) : clearance;
+      const QRectF grown = box.adjusted(-room, -room, room, room);
       const int x0 = std::max(0, int(std::floor(grown.left() / Cell)));
       const int x1 = std::min(Width - 1, int(std::floor(grown.right() / Cell)));
       const int y0 = std::max(0, int(std::floor(grown.top() / Cell)));
@@ -60,7 +77,7 @@ std::vector<int> SearchPath(const TCostGrid& grid, int start, int goal) {
   const auto estimate = [&](int cell) { return Distance(grid.Centre(cell), target); };
   cost[size_t(start)] = 0;
   open.push({estimate(start), start});
-  constexpr double kBoxPenalty = 40;
+  constexpr double kBoxPenalty = 40, kAvoidPenalty = 3;
   while (!open.empty()) {
     const auto [f, cell] = open.top();
     open.pop();
@@ -74,7 +91,8 @@ std::vector<int> SearchPath(const TCostGrid& grid, int start, int goal) {
         if (x < 0 || y < 0 || x >= grid.Width || y >= grid.Height) continue;
         const int next = y * grid.Width + x;
         const double step =
-            (dx && dy ? M_SQRT2 : 1.0) * grid.Cell * (1 + kBoxPenalty * grid.Boxes[size_t(next)]);
+            (dx && dy ? M_SQRT2 : 1.0) * grid.Cell *
+            (1 + kBoxPenalty * grid.Boxes[size_t(next)] + kAvoidPenalty * grid.Avoid[size_t(next)]);
         if (cost[size_t(cell)] + step >= cost[size_t(next)]) continue;
         cost[size_t(next)] = cost[size_t(cell)] + step;
         parent[size_t(next)] = cell;
@@ -91,12 +109,12 @@ std::vector<int> SearchPath(const TCostGrid& grid, int start, int goal) {
 }
 
 // Whether a straight line from a to b passes only over cells that are free or that the search's
-// own way crossed anyway.
+// own way crossed anyway; `crossed` holds the cells of the way that are not free.
 bool Clear(const TCostGrid& grid, QPointF a, QPointF b, const std::unordered_set<int>& crossed) {
   const int samples = std::max(1, int(std::ceil(Distance(a, b) / (grid.Cell / 2))));
   for (int i = 0; i <= samples; ++i) {
     const int cell = grid.CellOf(a + (b - a) * (double(i) / samples));
-    if (grid.Boxes[size_t(cell)] && !crossed.count(cell)) return false;
+    if ((grid.Boxes[size_t(cell)] || grid.Avoid[size_t(cell)]) && !crossed.count(cell)) return false;
   }
   return true;
 }
@@ -149,7 +167,7 @@ std::vector<QPointF> Arc(QPointF from, QPointF to, const TLinkObstacles& obstacl
   double bestScore = 1e300;
   for (const double side : {1.0, -1.0}) {
     // The control point stands twice as far out as the bow's top.
-    const QPointF control = (from + to) / 2 + normal * (side * 2 * std::max(0.55 * length, 2.2 * gap));
+    const QPointF control = (from + to) / 2 + normal * (side * 2 * std::max(0.45 * length, 2.2 * gap));
     std::vector<QPointF> curve;
     for (int k = 0; k <= 32; ++k) {
       const double t = k / 32.0;
@@ -191,13 +209,16 @@ int BoxesCrossed(const std::vector<QPointF>& curve, QPointF from, QPointF to, co
 }
 
 std::vector<QPointF> RouteLink(QPointF from, QPointF to, const TLinkObstacles& obstacles, double clearance,
-                               double gap) {
-  if (Distance(from, to) < 2.5 * gap) return Arc(from, to, obstacles, clearance, gap);
-  const TCostGrid grid(obstacles, from, to, clearance);
+                               double gap, double headClearance) {
+  // Within one square, or to a close neighbour, a straight line would hardly show between its ends.
+  const double s = obstacles.Square;
+  const bool oneSquare = std::floor(from.x() / s) == std::floor(to.x() / s) && std::floor(from.y() / s) == std::floor(to.y() / s);
+  if (oneSquare || Distance(from, to) < 2.5 * gap) return Arc(from, to, obstacles, clearance, gap);
+  const TCostGrid grid(obstacles, from, to, clearance, headClearance, gap);
   const std::vector<int> path = SearchPath(grid, grid.CellOf(from), grid.CellOf(to));
   std::unordered_set<int> crossed;
   for (const int cell : path)
-    if (grid.Boxes[size_t(cell)]) crossed.insert(cell);
+    if (grid.Boxes[size_t(cell)] || grid.Avoid[size_t(cell)]) crossed.insert(cell);
   // Pulled straight wherever nothing is in the way, so a free link is a straight line.
   std::vector<QPointF> points{from};
   for (size_t i = 1; i + 1 < path.size(); ++i) points.push_back(grid.Centre(path[i]));
