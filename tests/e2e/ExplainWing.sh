@@ -40,9 +40,9 @@ xdo key ctrl+v
 sleep 0.5
 kill "$xclip_pid" 2>/dev/null || true
 
-# The pointer over r7c5, empty: its row and column are tinted (r7c6 is empty too).
+# The pointer over r7c5, empty: its row and column are tinted (r7c3, in another box, is empty too).
 xdo mousemove --window "$win" $((79 + 4 * 44 + 22)) $((menu + 32 + 48 + 6 * 44 + 22))
-poll 50 ink_in 6 7 tint || fail "the pointer's row is not tinted"
+poll 50 ink_in 3 7 tint || fail "the pointer's row is not tinted"
 xdo key ctrl+shift+h
 sleep 0.5
 no_ink_in 2 3 blue || fail "the first press drew the wing's candidates"
@@ -50,11 +50,11 @@ xdo key ctrl+shift+h
 poll 50 wing_drawn || fail "the second press did not draw the wing: blue candidates in r3c2, r4c2, r4c9 and a crossed-out 1 in r3c9"
 no_ink_in 1 1 blue || fail "r1c1, which the step does not use, shows candidates"
 no_ink_in 1 1 removal || fail "r1c1, which the step does not use, shows a removal"
-no_ink_in 6 7 tint || fail "the pointer's row tint shows under the drawn step"
+no_ink_in 3 7 tint || fail "the pointer's row tint shows under the drawn step"
 
 xdo key ctrl+shift+h
 poll 50 no_ink_in 9 3 removal || fail "the drawing stayed after the step was made"
-poll 50 ink_in 6 7 tint || fail "the pointer's row tint did not come back after the step was made"
+poll 50 ink_in 3 7 tint || fail "the pointer's row tint did not come back after the step was made"
 
 click_button 518                    # BtnExit
 answer_question "the save question" # Yes
