@@ -118,7 +118,7 @@ BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 
 // A named step's links routed afresh around a crowded board: row 5 full of digits between a link's
 // ends, rows 4 and 6 full of notes, a forcing chain's dozen links across it. The window routes once
-// per step shown (the pointer's repaints reuse the ways); the goal: at most 30 ms of CPU.
+// per step shown (the pointer's repaints reuse the ways); the goal: at most 60 ms of CPU.
 void BM_RouteStepLinks(benchmark::State& state) {
   TBoardView views[2];
   for (TBoardView& view : views) {

@@ -339,10 +339,9 @@ QImage PaintBoard(const TBoardView& view) {
       if (col == view.Step.PlaceCol && row == view.Step.PlaceRow && d == view.Step.PlaceDigit) ink = palette.StepPlace;
       // Bold where the step colours it, so the colour reads on thin strokes too.
       const QImage& glyph = StepGlyph(s, d, ink, ink != palette.Note);
-      p.drawImage(cell.topLeft(), glyph);
       if (removed) {
-        // An X corner to corner of the candidate's place, wider than the digit, so its strokes
-        // still show between the arms.
+        // An X corner to corner of the candidate's place, under the digit and wider than it, so
+        // the digit still reads between the arms.
         const QRectF box = QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setRenderHint(QPainter::Antialiasing, true);
         QPen pen(QColor(ink), std::max(1.0, rule * 0.6));
@@ -352,6 +351,7 @@ QImage PaintBoard(const TBoardView& view) {
         p.drawLine(box.topRight(), box.bottomLeft());
         p.setRenderHint(QPainter::Antialiasing, false);
       }
+      p.drawImage(cell.topLeft(), glyph);
     }
   };
 
