@@ -564,6 +564,9 @@ void ColourChain(const TStep& step, const TLogicGrid& grid, TStepDrawing& drawin
           bool whole = !group.empty();
           for (const int p : group) whole = whole && step.FLooked.Has(p) && !coloured(ColOf(p), RowOf(p), d);
           if (!whole) continue;
+          group.push_back(q);
+          std::sort(group.begin(), group.end());
+          drawing.Groups.push_back({d, ColOf(group.front()), RowOf(group.front()), ColOf(group.back()), RowOf(group.back())});
           for (const int p : group) {
             colour(ColOf(p), RowOf(p), d, on);
             drawing.Pattern.SetMask(ColOf(p), RowOf(p),

@@ -464,6 +464,20 @@ QImage PaintBoard(const TBoardView& view) {
       for (int row = 1; row <= 9; ++row)
         if (view.Board.At(col, row).Value == 0) stepCandidates(col, row);
 
+  // A chain's group: one outline around its candidates, in their colour, so they read as one.
+  if (working)
+    for (const TExplainGroup& group : view.Step.Groups) {
+      const QRectF box = QRectF(geometry.Cell(group.Col1, group.Row1, group.Digit))
+                             .united(QRectF(geometry.Cell(group.Col2, group.Row2, group.Digit)))
+                             .adjusted(-0.5, -0.5, 0.5, 0.5);
+      const QRgb ink = view.Step.ChainOff.Has(group.Col1, group.Row1, group.Digit) ? palette.StepOff : palette.StepPattern;
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(QPen(QColor(ink), std::max(1.0, rule * 0.6)));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(box, noteCell / 3.0, noteCell / 3.0);
+      p.setRenderHint(QPainter::Antialiasing, false);
+    }
+
   // A chain's two ends: a ring around each, in its candidate's colour.
   if (working && !view.Step.Ends.IsEmpty()) {
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -152,3 +152,32 @@ TEST(ExplainDrawing, AnXYWingIsAChainOfItsSixCandidates) {
   EXPECT_EQ(links.front().FromDigit, 1);  // the removed digit at both ends
   EXPECT_EQ(links.back().ToDigit, 1);
 }
+
+// An alternating chain through a group (the rated table's first practice puzzle for it): the group's
+// squares hold the digit where a box meets a line, and every one takes the colour of the chain's
+// node there.
+TEST(ExplainDrawing, AGroupOfAChainIsDrawnAsOneNode) {
+  TBoard play = BoardFromRows(
+      "..1..97.....2...41.....4...27........6..832..8...6..9..........7....896.6.4.9..1.", TGivens::EveryDigit);
+  TBoard answer;
+  ASSERT_EQ(CountAnswers(play, &answer), 1);
+  TNoteGrid notes;
+  TExplainedStep step;
+  bool found = false;
+  for (int n = 0; n < 200 && !found && FindExplainedStep(play, notes, answer, step); ++n) {
+    found = TechniqueOf(step) == TTechnique::Aic && !step.Drawing.Groups.empty();
+    if (!found) ApplyExplainedStep(step, play, notes);
+  }
+  ASSERT_TRUE(found);
+  const TStepDrawing& d = step.Drawing;
+  for (const TExplainGroup& g : d.Groups) {
+    SCOPED_TRACE(step.Sentence.English());
+    EXPECT_TRUE(g.Col1 == g.Col2 || g.Row1 == g.Row2);
+    EXPECT_EQ((g.Col1 - 1) / 3 + (g.Row1 - 1) / 3 * 3, (g.Col2 - 1) / 3 + (g.Row2 - 1) / 3 * 3);
+    EXPECT_FALSE(g.Col1 == g.Col2 && g.Row1 == g.Row2);
+    const bool on = d.ChainOn.Has(g.Col1, g.Row1, g.Digit);
+    EXPECT_TRUE(on || d.ChainOff.Has(g.Col1, g.Row1, g.Digit));
+    EXPECT_EQ(d.ChainOn.Has(g.Col2, g.Row2, g.Digit), on);
+    EXPECT_EQ(d.ChainOff.Has(g.Col2, g.Row2, g.Digit), !on);
+  }
+}

@@ -189,6 +189,29 @@ class StepPictureTest : public QObject {
     QVERIFY(LinkInk(view).size() > 20);
   }
 
+  // A chain's group is outlined as one: the outline runs above the places between its candidates,
+  // where nothing else is drawn.
+  void aGroupIsOutlinedAsOne() {
+    TBoardView view;
+    view.Step.Shown.SetMask(2, 2, NoteBit(5));
+    view.Step.Shown.SetMask(3, 2, NoteBit(5));
+    view.Step.ChainOn.SetMask(2, 2, NoteBit(5));
+    view.Step.ChainOn.SetMask(3, 2, NoteBit(5));
+    const QImage plain = PaintBoard(view);
+    view.Step.Groups = {{5, 2, 2, 3, 2}};
+    const QImage outlined = PaintBoard(view);
+    const QRect between = CandidateCell(44, 2, 2, 6);  // empty: above it, only the outline
+    const auto inkAbove = [&](const QImage& image) {
+      int n = 0;
+      for (int x = between.left(); x <= between.right(); ++x)
+        for (int y = between.top() - 2; y <= between.top() + 1; ++y)
+          n += Near(image.pixel(x, y), BoardPalette(false).StepPattern, 90);
+      return n;
+    };
+    QCOMPARE(inkAbove(plain), 0);
+    QVERIFY(inkAbove(outlined) >= between.width());
+  }
+
   // The step's candidates stand about ten pixels high at the opening size, and in proportion at
   // every other, where the player's notes stay as they were.
   void stepCandidatesReadAtEverySize() {
