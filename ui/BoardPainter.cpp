@@ -324,6 +324,7 @@ QImage PaintBoard(const TBoardView& view) {
   const int rule = Scaled(2, s), dotStep = Scaled(4, s);
 
   const TStepGeometry geometry(s);
+  QRgb squareFill[9][9] = {};  // each square's fill, for the halo of a crossed-out candidate
   // The step's own candidates stand in for the player's notes, larger, coloured by their part in
   // it: a chain's in two colours by what it makes of them, what it removes crossed out.
   const auto stepCandidates = [&](int col, int row) {
@@ -344,12 +345,17 @@ QImage PaintBoard(const TBoardView& view) {
         // the digit still reads between the arms.
         const QRectF box = QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setRenderHint(QPainter::Antialiasing, true);
-        QPen pen(QColor(ink), std::max(1.0, rule * 0.6));
+        QPen pen(QColor(ink), std::max(1.0, rule * 0.8));
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.drawLine(box.topLeft(), box.bottomRight());
         p.drawLine(box.topRight(), box.bottomLeft());
         p.setRenderHint(QPainter::Antialiasing, false);
+        // A rim of the square's own fill clears the arms off the digit's strokes.
+        const QImage& rim = StepGlyph(s, d, squareFill[col - 1][row - 1], true);
+        const int r = std::max(1, rule / 2);
+        for (const QPoint offset : {QPoint(r, 0), QPoint(-r, 0), QPoint(0, r), QPoint(0, -r)})
+          p.drawImage(cell.topLeft() + offset, rim);
       }
       p.drawImage(cell.topLeft(), glyph);
     }
@@ -371,6 +377,7 @@ QImage PaintBoard(const TBoardView& view) {
       if (working && inLines(view.Step.CoverRows, view.Step.CoverCols)) fill = palette.FishCover;
       if (working && inLines(view.Step.BaseRows, view.Step.BaseCols)) fill = palette.FishBase;
       if ((col == view.MarkCol && row == view.MarkRow) || view.Marks.Contains(col, row)) fill = mark;
+      squareFill[col - 1][row - 1] = fill.rgb();
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);
       p.fillRect(square, ground);  // the 1-pixel outline
