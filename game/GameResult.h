@@ -55,7 +55,4 @@ struct TGameResult {
   std::optional<std::string> Clipboard;
   // An option of the board's look changed: the window takes it up, then paints the board again.
   bool LookChanged = false;
-  // No single is left for a hint: the help line also points to the explained step, which knows
-  // more techniques.
-  bool SuggestExplain = false;
 };

@@ -109,14 +109,6 @@ void TMainForm::ApplyTexts() {
   NameControls();
 }
 
-QString TMainForm::SuggestExplain(const QString& help) const {
-  // The menu item as the menu names it, in whatever language, and its key.
-  const QList<QKeySequence> keys = ShortcutsFor(TKeyRole::Explain);
-  const QString key = keys.isEmpty() ? QString() : keys.front().toString(QKeySequence::NativeText);
-  return tr("%1; try %2 (%3)", "a hint that singles cannot give: the explained step's menu item and key")
-      .arg(help, Explain1->text(), key);
-}
-
 QString TMainForm::EnterPuzzleCaption(bool entering) const {
   return entering ? tr("开始此谜题") : tr("输入谜题");
 }

@@ -1152,10 +1152,7 @@ void TMainForm::ShowResult(const TGameResult& result) {
     ShowProgressTexts();
     ShowOpeningHelp();
   }
-  if (result.Help)
-    ShowHelp([this, help = *result.Help, explain = result.SuggestExplain] {
-      return explain ? SuggestExplain(ShownText(help)) : ShownText(help);
-    });
+  if (result.Help) ShowHelp([help = *result.Help] { return ShownText(help); });
   if (result.ClockText) SetClockText(QString::fromStdString(*result.ClockText));
   if (result.Clock == TClockCommand::Start && !Timer1->isActive()) Timer1->start();
   if (result.Clock == TClockCommand::Stop) Timer1->stop();

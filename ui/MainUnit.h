@@ -317,8 +317,6 @@ class TMainForm : public QMainWindow {
   void ApplyTexts();
   void NameControls();
   QString EnterPuzzleCaption(bool entering) const;
-  // The help line of a hint that singles could not give, pointing to the explained step.
-  QString SuggestExplain(const QString& help) const;
   void ShowProgressTexts();
   void ShowFinishText();
   // Installs the player's language when it is not the one in place, and shows every text in it.

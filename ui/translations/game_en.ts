@@ -595,5 +595,13 @@ Would you like to save it?</translation>
         <source>No square can be decided by singles</source>
         <translation>No square can be decided by singles</translation>
     </message>
+    <message>
+        <source>%1; try %2 (Ctrl+Shift+H)</source>
+        <translation>%1; try %2 (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>提示思路</source>
+        <translation>Explain a step</translation>
+    </message>
 </context>
 </TS>

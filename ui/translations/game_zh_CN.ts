@@ -595,5 +595,13 @@ Would you like to save it?</source>
         <source>No square can be decided by singles</source>
         <translation>没有能用唯一数确定的空格</translation>
     </message>
+    <message>
+        <source>%1; try %2 (Ctrl+Shift+H)</source>
+        <translation>%1；试试%2（Ctrl+Shift+H）</translation>
+    </message>
+    <message>
+        <source>提示思路</source>
+        <translation>提示思路</translation>
+    </message>
 </context>
 </TS>

@@ -764,11 +764,6 @@ It is saved as %1</translation>
         <source>正在出题……</source>
         <translation>Dealing the puzzles…</translation>
     </message>
-    <message>
-        <source>%1; try %2 (%3)</source>
-        <comment>a hint that singles cannot give: the explained step&apos;s menu item and key</comment>
-        <translation>%1; try %2 (%3)</translation>
-    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>

@@ -764,11 +764,6 @@ It is saved as %1</source>
         <source>正在出题……</source>
         <translation>正在出题……</translation>
     </message>
-    <message>
-        <source>%1; try %2 (%3)</source>
-        <comment>a hint that singles cannot give: the explained step&apos;s menu item and key</comment>
-        <translation>%1；试试%2（%3）</translation>
-    </message>
 </context>
 <context>
     <name>TPuzzleBookForm</name>
