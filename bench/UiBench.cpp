@@ -116,6 +116,29 @@ void BM_PaintBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintBoard)->Unit(benchmark::kMicrosecond);
 
+// A named step's links routed afresh around a crowded board: row 5 full of digits between a link's
+// ends, rows 4 and 6 full of notes, a forcing chain's dozen links across it. The window routes once
+// per step shown (the pointer's repaints reuse the ways); the goal: at most 60 ms of CPU.
+void BM_RouteStepLinks(benchmark::State& state) {
+  TBoardView views[2];
+  for (TBoardView& view : views) {
+    const int row5[] = {0, 1, 8, 3, 6, 5, 9, 4, 0};
+    for (int col = 2; col <= 8; ++col) view.Board.At(col, 5) = {row5[col - 1], true};
+    for (int col = 2; col <= 8; ++col)
+      for (const int row : {4, 6}) view.Notes.SetMask(col, row, kAllNotes);
+    for (int k = 0; k < 12; ++k) {
+      const int fromCol = 1 + k % 9, toCol = 9 - k % 9, fromRow = 1 + k % 3, toRow = 9 - k % 3;
+      view.Step.Shown.SetMask(fromCol, fromRow, NoteBit(1 + k % 9) | view.Step.Shown.Mask(fromCol, fromRow));
+      view.Step.Shown.SetMask(toCol, toRow, NoteBit(1 + k % 9) | view.Step.Shown.Mask(toCol, toRow));
+      view.Step.Links.push_back({fromCol, fromRow, 1 + k % 9, toCol, toRow, 1 + k % 9, k % 2 == 0});
+    }
+  }
+  views[1].Square = 45;  // another view each time, so nothing is reused
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(StepLinkCurves(views[i++ & 1]).size());
+}
+BENCHMARK(BM_RouteStepLinks)->Unit(benchmark::kMillisecond);
+
 // Every mark at once: all nine notes in every open square, conflicts shown, the same-digit tint and
 // the keyboard cursor. The goal: at most 200 us of CPU.
 void BM_DrawBoardWithEveryMark(benchmark::State& state) {

@@ -2,13 +2,187 @@
 // what making it does. Its titles and sentences are in ExplainStepTexts.cpp.
 #include "ExplainStep.h"
 
+#include <algorithm>
+#include <bit>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ExplainStepTexts.h"
 #include "NoteRules.h"
 #include "StepSolver.h"
 
 namespace {
+
+// The engine keeps a chain's links from its far end back to where it started, and a forcing
+// chain's from what it concludes back to each assumption.
+bool LinksRunBack(TTechnique technique) {
+  switch (technique) {
+    case TTechnique::XChain:
+    case TTechnique::RemotePair:
+    case TTechnique::XYChain:
+    case TTechnique::Aic:
+    case TTechnique::CellForcingChain:
+    case TTechnique::HouseForcingChain:
+    case TTechnique::DigitForcingChain:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Chains of two-candidate squares: each end square's other digit is where the chain ends.
+bool EndsInPairs(TTechnique technique) {
+  return technique == TTechnique::XYWing || technique == TTechnique::WWing ||
+         technique == TTechnique::XYChain || technique == TTechnique::RemotePair;
+}
+
+// Steps whose links make one chain (or, for simple colouring, a tree) of alternating inference:
+// what holds at one candidate rules out the next across a weak link, what fails forces the next
+// across a strong one.
+bool Alternates(TTechnique technique) {
+  switch (technique) {
+    case TTechnique::Skyscraper:
+    case TTechnique::TwoStringKite:
+    case TTechnique::EmptyRectangle:
+    case TTechnique::XYWing:
+    case TTechnique::WWing:
+    case TTechnique::SimpleColoring:
+    case TTechnique::XChain:
+    case TTechnique::RemotePair:
+    case TTechnique::XYChain:
+    case TTechnique::Aic:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsForcing(TTechnique technique) {
+  return FamilyOf(technique) == TRating::Forcing;
+}
+
+TExplainLink LinkOf(int from, int fromDigit, int to, int toDigit, bool strong) {
+  return {ColOf(from), RowOf(from), fromDigit, ColOf(to), RowOf(to), toDigit, strong};
+}
+
+int SquareOf(int col, int row) {
+  return (row - 1) * 9 + col - 1;
+}
+
+// The step's links pointing the way the reasoning runs, with the strong link inside each square of
+// two candidates where a chain turns from one digit to the other, its end squares' included.
+std::vector<TExplainLink> ChainLinks(const TStep& step, const TLogicGrid& grid) {
+  std::vector<TExplainLink> links;
+  for (int k = 0; k < step.FLinkCount; ++k) {
+    const TStepLink& l = step.FLinks[k];
+    links.push_back(LinkOf(l.FFrom, l.FFromDigit, l.FTo, l.FToDigit, l.FStrong));
+  }
+  if (LinksRunBack(step.FTechnique)) {
+    std::reverse(links.begin(), links.end());
+    for (TExplainLink& l : links)
+      l = {l.ToCol, l.ToRow, l.ToDigit, l.FromCol, l.FromRow, l.FromDigit, l.Strong};
+  }
+  if (!Alternates(step.FTechnique) || links.empty()) return links;
+  const auto pair = [&](int col, int row) { return std::popcount(grid.FCand[SquareOf(col, row)]) == 2; };
+  const auto other = [&](int col, int row, int d) {
+    return std::countr_zero(unsigned(grid.FCand[SquareOf(col, row)] & ~(1u << (d - 1)))) + 1;
+  };
+  std::vector<TExplainLink> out;
+  const TExplainLink& first = links.front();
+  if (EndsInPairs(step.FTechnique) && pair(first.FromCol, first.FromRow))
+    out.push_back({first.FromCol, first.FromRow, other(first.FromCol, first.FromRow, first.FromDigit),
+                   first.FromCol, first.FromRow, first.FromDigit, true});
+  for (size_t k = 0; k < links.size(); ++k) {
+    if (k > 0) {
+      const TExplainLink &a = links[k - 1], &b = links[k];
+      const bool turns = a.ToCol == b.FromCol && a.ToRow == b.FromRow && a.ToDigit != b.FromDigit;
+      const bool inside =
+          (a.FromCol == a.ToCol && a.FromRow == a.ToRow) || (b.FromCol == b.ToCol && b.FromRow == b.ToRow);
+      if (turns && !inside && pair(a.ToCol, a.ToRow))
+        out.push_back({a.ToCol, a.ToRow, a.ToDigit, b.FromCol, b.FromRow, b.FromDigit, true});
+    }
+    out.push_back(links[k]);
+  }
+  const TExplainLink& last = links.back();
+  if (EndsInPairs(step.FTechnique) && pair(last.ToCol, last.ToRow))
+    out.push_back({last.ToCol, last.ToRow, last.ToDigit, last.ToCol, last.ToRow,
+                   other(last.ToCol, last.ToRow, last.ToDigit), true});
+  return out;
+}
+
+// The chain's candidates in two colours: along a chain each link turns "holds" into "does not" or
+// back, so the first candidate is "does not" when a strong link leaves it. A forcing chain's
+// assumptions hold and each candidate it reaches holds or goes by its link. A group of a chain
+// (the digit's squares where a box meets a line) takes its first square's colour. The ends are the
+// candidates no link reaches and those no link leaves.
+void ColourChain(const TStep& step, const TLogicGrid& grid, TStepDrawing& drawing) {
+  const bool forcing = IsForcing(step.FTechnique);
+  if ((!Alternates(step.FTechnique) && !forcing) || drawing.Links.empty()) return;
+  const auto coloured = [&](int col, int row, int d) {
+    return drawing.ChainOn.Has(col, row, d) || drawing.ChainOff.Has(col, row, d);
+  };
+  const auto colour = [&](int col, int row, int d, bool on) {
+    if (coloured(col, row, d)) return;
+    TNoteGrid& target = on ? drawing.ChainOn : drawing.ChainOff;
+    target.SetMask(col, row, target.Mask(col, row) | NoteBit(d));
+  };
+  for (const TExplainLink& l : drawing.Links) {
+    if (forcing) {
+      colour(l.FromCol, l.FromRow, l.FromDigit, true);
+      colour(l.ToCol, l.ToRow, l.ToDigit, l.Strong);
+      continue;
+    }
+    colour(l.FromCol, l.FromRow, l.FromDigit, !l.Strong);
+    colour(l.ToCol, l.ToRow, l.ToDigit, !drawing.ChainOn.Has(l.FromCol, l.FromRow, l.FromDigit));
+  }
+  if (step.FTechnique == TTechnique::Aic)
+    for (const TExplainLink& l : drawing.Links)
+      for (const auto& [col, row, d] :
+           {std::tuple{l.FromCol, l.FromRow, l.FromDigit}, std::tuple{l.ToCol, l.ToRow, l.ToDigit}}) {
+        const int q = SquareOf(col, row);
+        const bool on = drawing.ChainOn.Has(col, row, d);
+        for (const int kind : {0, 1}) {
+          std::vector<int> group;
+          for (const uint8_t p : kHouses.FHouseSquares[kHouses.FSquareHouses[q][kind]])
+            if (p != q && kHouses.FSquareHouses[p][2] == kHouses.FSquareHouses[q][2] &&
+                (grid.FCand[p] & (1u << (d - 1))))
+              group.push_back(p);
+          bool whole = !group.empty();
+          for (const int p : group) whole = whole && step.FLooked.Has(p) && !coloured(ColOf(p), RowOf(p), d);
+          if (!whole) continue;
+          group.push_back(q);
+          std::sort(group.begin(), group.end());
+          drawing.Groups.push_back({d, ColOf(group.front()), RowOf(group.front()), ColOf(group.back()), RowOf(group.back())});
+          for (const int p : group) {
+            colour(ColOf(p), RowOf(p), d, on);
+            drawing.Pattern.SetMask(ColOf(p), RowOf(p),
+                                    drawing.Pattern.Mask(ColOf(p), RowOf(p)) | NoteBit(d));
+          }
+        }
+      }
+  // Only the chain's own candidates carry its colours: another digit of a square it passes
+  // through is no part of it.
+  if (!forcing)
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row)
+        drawing.Pattern.SetMask(col, row,
+                                drawing.Pattern.Mask(col, row) &
+                                    (drawing.ChainOn.Mask(col, row) | drawing.ChainOff.Mask(col, row)));
+  if (drawing.Links.size() < 2 || step.FTechnique == TTechnique::SimpleColoring) return;
+  TNoteGrid reached, left;
+  for (const TExplainLink& l : drawing.Links) {
+    reached.SetMask(l.ToCol, l.ToRow, reached.Mask(l.ToCol, l.ToRow) | NoteBit(l.ToDigit));
+    left.SetMask(l.FromCol, l.FromRow, left.Mask(l.FromCol, l.FromRow) | NoteBit(l.FromDigit));
+  }
+  for (const TExplainLink& l : drawing.Links) {
+    if (!reached.Has(l.FromCol, l.FromRow, l.FromDigit))
+      drawing.Ends.SetMask(l.FromCol, l.FromRow,
+                           drawing.Ends.Mask(l.FromCol, l.FromRow) | NoteBit(l.FromDigit));
+    if (!left.Has(l.ToCol, l.ToRow, l.ToDigit))
+      drawing.Ends.SetMask(l.ToCol, l.ToRow, drawing.Ends.Mask(l.ToCol, l.ToRow) | NoteBit(l.ToDigit));
+  }
+}
 
 // What the step shows: the candidates of the squares it looks at and of those it narrows.
 TStepDrawing DrawingOf(const TStep& step, const TLogicGrid& grid) {
@@ -21,17 +195,17 @@ TStepDrawing DrawingOf(const TStep& step, const TLogicGrid& grid) {
       drawing.Pattern.SetMask(ColOf(q), RowOf(q),
                               grid.FCand[q] & step.FDigits & TNoteMask(~step.FRemoved[q]));
   }
-  for (int k = 0; k < step.FLinkCount; ++k) {
-    const TStepLink& link = step.FLinks[k];
-    drawing.Links.push_back({ColOf(link.FFrom), RowOf(link.FFrom), link.FFromDigit, ColOf(link.FTo),
-                             RowOf(link.FTo), link.FToDigit, link.FStrong});
+  drawing.Links = ChainLinks(step, grid);
+  for (const TExplainLink& link : drawing.Links) {
     // A chain's digits beyond the one it proves are its pattern too: the links join them.
-    for (const auto& [q, d] :
-         {std::pair{int(link.FFrom), int(link.FFromDigit)}, std::pair{int(link.FTo), int(link.FToDigit)}})
+    for (const auto& [col, row, d] : {std::tuple{link.FromCol, link.FromRow, link.FromDigit},
+                                      std::tuple{link.ToCol, link.ToRow, link.ToDigit}}) {
+      const int q = SquareOf(col, row);
       if (!grid.FValue[q] && (grid.FCand[q] & ~step.FRemoved[q] & (1u << (d - 1))))
-        drawing.Pattern.SetMask(ColOf(q), RowOf(q),
-                                drawing.Pattern.Mask(ColOf(q), RowOf(q)) | TNoteMask(1u << (d - 1)));
+        drawing.Pattern.SetMask(col, row, drawing.Pattern.Mask(col, row) | TNoteMask(1u << (d - 1)));
+    }
   }
+  ColourChain(step, grid, drawing);
   if (step.FPlaceSquare >= 0) {
     drawing.PlaceCol = ColOf(step.FPlaceSquare);
     drawing.PlaceRow = RowOf(step.FPlaceSquare);

@@ -29,6 +29,13 @@ struct TExplainLink {
   friend bool operator==(const TExplainLink&, const TExplainLink&) = default;
 };
 
+// A group of a chain: one digit in two or three squares where a box meets a line, read as "the
+// digit is in one of them"; [Col1, Row1] and [Col2, Row2] are its first and last squares.
+struct TExplainGroup {
+  int32_t Digit = 0, Col1 = 0, Row1 = 0, Col2 = 0, Row2 = 0;
+  friend bool operator==(const TExplainGroup&, const TExplainGroup&) = default;
+};
+
 // What the named step shows on the board: the candidates of every square it uses, also where the
 // player keeps no notes, split into those that make its pattern and those it removes.
 struct TStepDrawing {
@@ -36,7 +43,13 @@ struct TStepDrawing {
   TNoteGrid Pattern;  // the ones the reasoning stands on
   TNoteGrid Removed;  // the ones it takes away
   int32_t PlaceCol = 0, PlaceRow = 0, PlaceDigit = 0;
+  // Each link points the way the reasoning runs; a chain's links run from one end to the other,
+  // with the strong link inside each two-candidate square it passes through.
   std::vector<TExplainLink> Links;
+  // A chain's candidates by what the reasoning makes of them, alternating along it: those that
+  // then hold and those that then do not; and the chain's two ends.
+  TNoteGrid ChainOn, ChainOff, Ends;
+  std::vector<TExplainGroup> Groups;
   // A fish's lines, bit k - 1 for line k: the base lines it stands on, the cover lines it clears,
   // and a finned fish's fin squares.
   uint16_t BaseRows = 0, BaseCols = 0, CoverRows = 0, CoverCols = 0;

@@ -13,8 +13,8 @@ const char* const kCannotCheck =
     GAME_TEXT("GameText", "The given squares of this game have no single answer, so it cannot be checked");
 const char* const kCannotHint =
     GAME_TEXT("GameText", "The given squares of this game have no single answer, so no hint can be given");
-const char* const kNoSingle =
-    GAME_TEXT("GameText", "No empty square can be worked out for certain from this board");
+// Kept short: the help line adds where the explained step is found.
+const char* const kNoSingle = GAME_TEXT("GameText", "No square can be decided by singles");
 const char* const kCannotExplain = GAME_TEXT(
     "GameText", "The given squares of this game have no single answer, so no step can be explained");
 const char* const kWrongForExplain =
@@ -96,7 +96,10 @@ TGameResult TGame::Hint() {
   if (MarkWrongEntry(result)) return result;
   int32_t col = 0, row = 0, digit = 0;
   if (!FEngine.FindSingle(col, row, digit)) {
-    result.Help = TText::Of(kNoSingle);
+    // The explained step knows more than singles: the player is told where to find it, the item
+    // as the menu names it.
+    result.Help = TText::Of(GAME_TEXT("GameText", "%1; try %2 (Ctrl+Shift+H)"),
+                            {TText::Of(kNoSingle), TText::Of(GAME_TEXT("GameText", "提示思路"))});
     return result;
   }
   // The panes count it, but the end of the game is left to the next entry, even when the hint

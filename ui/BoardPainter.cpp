@@ -3,12 +3,14 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
 #include "Conflicts.h"
 #include "Fonts.h"
+#include "StepLinks.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ int Scaled(int length, int square) {
 struct TDigitTile {
   QImage Image;
   int Left = 0, Top = 0, Advance = 0, Ascent = 0;  // where the digit's cell sits in the square
+  QRect Ink;                                       // the digit's strokes, from the square's corner
 };
 
 const TDigitTile& DigitTile(int square, int digit, bool italic, QRgb ink, QRgb fill) {
@@ -40,6 +43,7 @@ const TDigitTile& DigitTile(int square, int digit, bool italic, QRgb ink, QRgb f
   tile.Top = Scaled(9, square);
   tile.Advance = metrics.horizontalAdvance(text);
   tile.Ascent = metrics.ascent();
+  tile.Ink = metrics.tightBoundingRect(text).translated(tile.Left, tile.Top + tile.Ascent);
   tile.Image = QImage(square, square, QImage::Format_RGB32);
   tile.Image.fill(fill);
   QPainter p(&tile.Image);
@@ -67,6 +71,32 @@ const QImage& NoteGlyph(int square, int digit, QRgb ink, bool bold = false) {
   return glyph;
 }
 
+// A candidate of a named step: larger than a note, so it reads at a glance at the opening size.
+const QImage& StepGlyph(int square, int digit, QRgb ink, bool bold) {
+  static std::unordered_map<uint64_t, QImage> glyphs;
+  QImage& glyph = glyphs[uint64_t(square * 20 + digit * 2 + bold) << 24 | (ink & 0xFFFFFF)];
+  if (glyph.isNull()) {
+    const int cell = Scaled(12, square);
+    glyph = QImage(cell, cell, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter p(&glyph);
+    p.setFont(ArialFont(Scaled(15, square), bold));
+    p.setPen(QColor(ink));
+    p.drawText(QRect(0, -cell, cell, 3 * cell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
+  }
+  return glyph;
+}
+
+// The links of the last step drawn, kept while nothing they go around changes: the pointer moving
+// over the board paints it again and again.
+struct TRouteMemo {
+  TBoard Board;
+  TNoteGrid Notes;
+  TStepDrawing Step;
+  int Square = 0;
+  std::vector<std::vector<QPointF>> Curves;
+};
+
 }  // namespace
 
 const TBoardPalette& BoardPalette(bool dark) {
@@ -85,11 +115,14 @@ const TBoardPalette& BoardPalette(bool dark) {
       .Mark = qRgb(255, 0, 0),
       .Cursor = qRgb(0, 96, 255),
       .ExplainTint = qRgb(200, 240, 200),
-      .StepPattern = qRgb(0, 64, 224),
-      .StepRemoved = qRgb(210, 0, 0),
+      .StepPattern = qRgb(0, 56, 200),
+      .StepOff = qRgb(160, 80, 0),
+      .StepRemoved = qRgb(230, 0, 120),
       .StepPlace = qRgb(0, 110, 0),
-      .FishBase = qRgb(255, 210, 150),
-      .FishCover = qRgb(228, 228, 228),
+      // The step's tints step down in lightness from the ground, each about 1.16:1 below the
+      // last: explained step, fish cover lines, fish base lines.
+      .FishBase = qRgb(255, 185, 100),
+      .FishCover = qRgb(214, 214, 214),
   };
   // Light inks on deep grounds: every ink stays 4.5:1 from every ground, the tints keep their hues.
   // Hue alone is lost on many eyes and screens, so the grounds also climb in lightness, each about
@@ -108,12 +141,13 @@ const TBoardPalette& BoardPalette(bool dark) {
       .Cursor = qRgb(0x4D, 0xA3, 0xFF),
       .ExplainTint = qRgb(0x25, 0x51, 0x2F),
       .StepPattern = qRgb(0x9C, 0xC8, 0xFF),
-      .StepRemoved = qRgb(0xFF, 0xA0, 0xA0),
+      .StepOff = qRgb(0xFF, 0xC0, 0x70),
+      .StepRemoved = qRgb(0xFF, 0x50, 0xD0),
       .StepPlace = qRgb(0xA0, 0xFF, 0xA0),
-      // A fish's base lines share the explained step's step of the ladder: they cover its squares,
-      // so the two never meet. The cover lines go one step under the ground.
-      .FishBase = qRgb(0x5E, 0x43, 0x12),
-      .FishCover = qRgb(0x0C, 0x09, 0x03),
+      // A named step takes the pointer's tints away, so its own have the ladder to themselves:
+      // ground, fish cover lines, fish base lines, explained step, mark.
+      .FishBase = qRgb(0x50, 0x39, 0x0F),
+      .FishCover = qRgb(0x1F, 0x33, 0x3E),
   };
   return dark ? darkPalette : light;
 }
@@ -176,6 +210,98 @@ int BoardSide(int square) {
   return 9 * square + 3;
 }
 
+namespace {
+
+// The box a glyph's strokes fill inside its image.
+QRect InkBox(const QImage& glyph) {
+  static std::unordered_map<qint64, QRect> boxes;
+  auto found = boxes.find(glyph.cacheKey());
+  if (found != boxes.end()) return found->second;
+  QRect box;
+  for (int y = 0; y < glyph.height(); ++y)
+    for (int x = 0; x < glyph.width(); ++x)
+      if (qAlpha(glyph.pixel(x, y)) > 40) box |= QRect(x, y, 1, 1);
+  return boxes.emplace(glyph.cacheKey(), box).first->second;
+}
+
+struct TStepGeometry {
+  int Square, NoteCell, NoteInset, Rule;
+  explicit TStepGeometry(int s)
+      : Square(s), NoteCell(Scaled(12, s)), NoteInset(Scaled(4, s)), Rule(Scaled(2, s)) {}
+  QRect Cell(int col, int row, int d) const {
+    return {(col - 1) * Square + NoteInset + (d - 1) % 3 * NoteCell,
+            (row - 1) * Square + NoteInset + (d - 1) / 3 * NoteCell, NoteCell, NoteCell};
+  }
+  QPointF Centre(int col, int row, int d) const { return QRectF(Cell(col, row, d)).center(); }
+  // A link keeps this far off what it passes, and stops this far from the candidates it joins.
+  double Clearance() const { return Rule / 2.0 + 1; }
+  double Gap() const { return 0.6 * NoteCell; }
+  // The arrowhead at a link's end: its length and half its width.
+  double Head() const { return 0.2 * Square; }
+  double HeadClearance() const { return Head() / 2 + 1; }
+};
+
+bool Working(const TBoardView& view) {
+  return !view.Sheet;
+}
+
+}  // namespace
+
+TLinkObstacles BoardObstacles(const TBoardView& view) {
+  const int s = DeviceSquare(view);
+  const TStepGeometry geometry(s);
+  TLinkObstacles obstacles;
+  obstacles.Side = BoardSide(s);
+  obstacles.Square = s;
+  QRect digitInk[2][10];
+  for (int col = 1; col <= 9; ++col)
+    for (int row = 1; row <= 9; ++row) {
+      const TCell& cell = view.Board.At(col, row);
+      const QPoint corner((col - 1) * s, (row - 1) * s);
+      if (cell.Value >= 1 && cell.Value <= 9) {
+        const bool italic = !cell.Given && view.UserFont;
+        QRect& ink = digitInk[italic][cell.Value];
+        if (ink.isNull()) {
+          const QFontMetrics metrics(ArialFont(Scaled(24, s), !italic, italic));
+          ink = metrics.tightBoundingRect(QString(QChar(u'0' + cell.Value)))
+                    .translated(Scaled(13, s), Scaled(9, s) + metrics.ascent());
+        }
+        obstacles.Boxes.push_back(QRectF(ink.translated(corner)));
+        continue;
+      }
+      if (!Working(view)) continue;
+      const TNoteMask shown = view.Step.Shown.Mask(col, row);
+      const TNoteMask notes = shown ? shown : view.Notes.Mask(col, row);
+      for (int d = 1; d <= 9; ++d)
+        if (notes & NoteBit(d)) {
+          const QImage& glyph = shown ? StepGlyph(s, d, 0, true) : NoteGlyph(s, d, 0);
+          obstacles.Boxes.push_back(QRectF(InkBox(glyph).translated(geometry.Cell(col, row, d).topLeft())));
+        }
+    }
+  return obstacles;
+}
+
+std::vector<std::vector<QPointF>> StepLinkCurves(const TBoardView& view) {
+  static TRouteMemo memo;
+  const int s = DeviceSquare(view);
+  if (memo.Square == s && memo.Board == view.Board && memo.Notes == view.Notes && memo.Step == view.Step &&
+      !view.Sheet)
+    return memo.Curves;
+  std::vector<std::vector<QPointF>> curves;
+  if (Working(view) && !view.Step.Links.empty()) {
+    const TStepGeometry geometry(s);
+    TLinkObstacles obstacles = BoardObstacles(view);
+    for (const TExplainLink& link : view.Step.Links) {
+      curves.push_back(RouteLink(geometry.Centre(link.FromCol, link.FromRow, link.FromDigit),
+                                 geometry.Centre(link.ToCol, link.ToRow, link.ToDigit), obstacles,
+                                 geometry.Clearance(), geometry.Gap(), geometry.HeadClearance()));
+      obstacles.Links.push_back(curves.back());
+    }
+  }
+  if (!view.Sheet) memo = {view.Board, view.Notes, view.Step, s, curves};
+  return curves;
+}
+
 QImage PaintBoard(const TBoardView& view) {
   const int s = DeviceSquare(view);
   const int side = BoardSide(s);
@@ -185,30 +311,53 @@ QImage PaintBoard(const TBoardView& view) {
   const bool working = !view.Sheet;
   const TBoardPalette& palette = BoardPalette(view.Dark && working);
   const QColor ground(palette.Ground), mark(palette.Mark);
-  const bool tintRowAndColumn = view.TintRowAndColumn && working;
-  const bool tintBox = view.TintBoxOn && working;
+  // A step shown takes the pointer's (and the cursor's) tints away: they would mix with its own.
+  const bool stepShown = working && (!view.Step.Empty() || !view.Explain.IsEmpty() || view.Step.BaseRows ||
+                                     view.Step.BaseCols || view.Step.CoverRows || view.Step.CoverCols);
+  const bool tintRowAndColumn = view.TintRowAndColumn && working && !stepShown;
+  const bool tintBox = view.TintBoxOn && working && !stepShown;
   // The newer marks are the player's working state: none of them goes on the sheet.
   const TSquareSet conflicts = view.ShowConflicts && working ? FindConflicts(view.Board) : TSquareSet{};
   const TSquareSet partners = view.ShowConflicts && working ? FindClashPartners(view.Board) : TSquareSet{};
-  const int32_t sameDigit = working ? view.SameDigit : 0;
+  const int32_t sameDigit = working && !stepShown ? view.SameDigit : 0;
   const int noteCell = Scaled(12, s), noteInset = Scaled(4, s);
   const int rule = Scaled(2, s), dotStep = Scaled(4, s);
 
-  // The step's own candidates stand in for the player's notes, coloured by their part in it.
+  const TStepGeometry geometry(s);
+  QRgb squareFill[9][9] = {};  // each square's fill, for the halo of a crossed-out candidate
+  // The step's own candidates stand in for the player's notes, larger, coloured by their part in
+  // it: a chain's in two colours by what it makes of them, what it removes crossed out.
   const auto stepCandidates = [&](int col, int row) {
     const TNoteMask shown = view.Step.Shown.Mask(col, row);
     for (int d = 1; d <= 9; ++d) {
       if (!(shown & NoteBit(d))) continue;
-      const QPoint at((col - 1) * s + noteInset + (d - 1) % 3 * noteCell,
-                      (row - 1) * s + noteInset + (d - 1) / 3 * noteCell);
+      const QRect cell = geometry.Cell(col, row, d);
       const bool removed = view.Step.Removed.Has(col, row, d);
       QRgb ink = palette.Note;
-      if (view.Step.Pattern.Has(col, row, d)) ink = palette.StepPattern;
+      if (view.Step.Pattern.Has(col, row, d) || view.Step.ChainOn.Has(col, row, d)) ink = palette.StepPattern;
+      if (view.Step.ChainOff.Has(col, row, d)) ink = palette.StepOff;
       if (removed) ink = palette.StepRemoved;
       if (col == view.Step.PlaceCol && row == view.Step.PlaceRow && d == view.Step.PlaceDigit) ink = palette.StepPlace;
       // Bold where the step colours it, so the colour reads on thin strokes too.
-      p.drawImage(at, NoteGlyph(s, d, ink, ink != palette.Note));
-      if (removed) p.fillRect(QRect(at.x(), at.y() + (noteCell - rule) / 2, noteCell, rule), QColor(ink));
+      const QImage& glyph = StepGlyph(s, d, ink, ink != palette.Note);
+      if (removed) {
+        // An X corner to corner of the candidate's place, under the digit and wider than it, so
+        // the digit still reads between the arms.
+        const QRectF box = QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(QColor(ink), std::max(1.0, rule * 0.8));
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(box.topLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomLeft());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        // A rim of the square's own fill clears the arms off the digit's strokes.
+        const QImage& rim = StepGlyph(s, d, squareFill[col - 1][row - 1], true);
+        const int r = std::max(1, rule / 2);
+        for (const QPoint offset : {QPoint(r, 0), QPoint(-r, 0), QPoint(0, r), QPoint(0, -r)})
+          p.drawImage(cell.topLeft() + offset, rim);
+      }
+      p.drawImage(cell.topLeft(), glyph);
     }
   };
 
@@ -228,6 +377,7 @@ QImage PaintBoard(const TBoardView& view) {
       if (working && inLines(view.Step.CoverRows, view.Step.CoverCols)) fill = palette.FishCover;
       if (working && inLines(view.Step.BaseRows, view.Step.BaseCols)) fill = palette.FishBase;
       if ((col == view.MarkCol && row == view.MarkRow) || view.Marks.Contains(col, row)) fill = mark;
+      squareFill[col - 1][row - 1] = fill.rgb();
       const int x = (col - 1) * s, y = (row - 1) * s;
       const QRect square(x, y, s + 2, s + 2);
       p.fillRect(square, ground);  // the 1-pixel outline
@@ -277,26 +427,42 @@ QImage PaintBoard(const TBoardView& view) {
   p.fillRect(QRect(side - 1 - 1, 0, 3, side), QColor(palette.Line));
   p.fillRect(QRect(0, side - 1 - 1, side, 3), QColor(palette.Line));
 
-  // The step's links from candidate to candidate, each stopping short of the digits it joins.
+  // The step's links from candidate to candidate, around what lies between, each stopping short
+  // of the candidates it joins with an arrowhead at the one the reasoning reaches.
   if (working && !view.Step.Links.empty()) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    const auto centre = [&](int col, int row, int d) {
-      return QPointF((col - 1) * s + noteInset + (d - 1) % 3 * noteCell + noteCell / 2.0,
-                     (row - 1) * s + noteInset + (d - 1) / 3 * noteCell + noteCell / 2.0);
-    };
-    for (const TExplainLink& link : view.Step.Links) {
-      const QPointF from = centre(link.FromCol, link.FromRow, link.FromDigit);
-      const QPointF to = centre(link.ToCol, link.ToRow, link.ToDigit);
-      const QPointF along = to - from;
-      const double length = std::hypot(along.x(), along.y());
-      if (length <= noteCell) continue;
-      const QPointF gap = along * (noteCell * 0.6 / length);
-      QPen pen(QColor(palette.StepPattern), rule);
+    const double fullHead = geometry.Head();
+    const QColor ink(palette.StepPattern);
+    const std::vector<std::vector<QPointF>> curves = StepLinkCurves(view);
+    for (size_t k = 0; k < curves.size(); ++k) {
+      const std::vector<QPointF>& curve = curves[k];
+      if (curve.size() < 2) continue;
+      // The line stops where the head begins, so a dash never runs through its point; on a short
+      // link the head takes less of it.
+      double length = 0;
+      for (size_t i = 1; i < curve.size(); ++i) length += QLineF(curve[i - 1], curve[i]).length();
+      const double head = std::min(fullHead, length * 0.3), halfWidth = head / 2;
+      QPainterPath path(curve.front());
+      size_t last = curve.size() - 1;
+      while (last > 0 && QLineF(curve[last - 1], curve.back()).length() < head) --last;
+      for (size_t i = 1; i <= last; ++i) path.lineTo(curve[i]);
+      QPen pen(ink, rule);
       pen.setCapStyle(Qt::FlatCap);
-      if (!link.Strong) pen.setDashPattern({3.0, 2.0});
+      pen.setJoinStyle(Qt::RoundJoin);
+      if (!view.Step.Links[k].Strong) pen.setDashPattern({3.0, 2.0});
       p.setPen(pen);
-      p.drawLine(from + gap, to - gap);
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(path);
+      const QPointF tip = curve.back(), base = curve[last];
+      const QLineF axis(base, tip);
+      if (axis.length() < 1) continue;
+      const QPointF unit = (tip - base) / axis.length();
+      const QPointF back = tip - unit * head, normal(-unit.y(), unit.x());
+      p.setPen(Qt::NoPen);
+      p.setBrush(ink);
+      p.drawPolygon(QPolygonF({tip, back + normal * halfWidth, back - normal * halfWidth}));
     }
+    p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, false);
   }
   // Over the links, so a link that crosses other candidates on its way leaves them readable.
@@ -304,6 +470,37 @@ QImage PaintBoard(const TBoardView& view) {
     for (int col = 1; col <= 9; ++col)
       for (int row = 1; row <= 9; ++row)
         if (view.Board.At(col, row).Value == 0) stepCandidates(col, row);
+
+  // A chain's group: one outline around its candidates, in their colour, so they read as one.
+  if (working)
+    for (const TExplainGroup& group : view.Step.Groups) {
+      const QRectF box = QRectF(geometry.Cell(group.Col1, group.Row1, group.Digit))
+                             .united(QRectF(geometry.Cell(group.Col2, group.Row2, group.Digit)))
+                             .adjusted(-0.5, -0.5, 0.5, 0.5);
+      const QRgb ink = view.Step.ChainOff.Has(group.Col1, group.Row1, group.Digit) ? palette.StepOff : palette.StepPattern;
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setPen(QPen(QColor(ink), std::max(1.0, rule * 0.6)));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(box, noteCell / 3.0, noteCell / 3.0);
+      p.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+  // A chain's two ends: a ring around each, in its candidate's colour.
+  if (working && !view.Step.Ends.IsEmpty()) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    for (int col = 1; col <= 9; ++col)
+      for (int row = 1; row <= 9; ++row)
+        for (int d = 1; d <= 9; ++d) {
+          if (!view.Step.Ends.Has(col, row, d) || view.Board.At(col, row).Value != 0) continue;
+          QRgb ink = view.Step.ChainOff.Has(col, row, d) ? palette.StepOff : palette.StepPattern;
+          if (view.Step.Removed.Has(col, row, d)) ink = palette.StepRemoved;
+          p.setPen(QPen(QColor(ink), std::max(1.0, rule * 0.6)));
+          const double radius = 0.62 * noteCell;
+          p.drawEllipse(geometry.Centre(col, row, d), radius, radius);
+        }
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
 
   // A fin: a dashed outline just inside the square's lines, so it reads without colour too.
   if (working)

@@ -4,11 +4,13 @@
 
 #include <QImage>
 #include <cstdint>
+#include <vector>
 
 #include "Board.h"
 #include "ExplainStep.h"
 #include "NoteGrid.h"
 #include "SquareSet.h"
+#include "StepLinks.h"
 
 // The side of a square at the window's opening size; the board is nine of them and 3 pixels of frame.
 inline constexpr int kDefaultSquare = 44;
@@ -27,8 +29,10 @@ struct TBoardView {
   bool ShowConflicts = false;
   bool UserFont = false;  // the player's digits in italics
   int32_t SameDigit = 0;  // 0: no same-digit tint
-  TSquareSet Explain;     // where the explained step lies: tinted green, under a check's red only
-  TStepDrawing Step;      // the named step's candidates and links, drawn over the player's notes
+  // While either shows, the row, column, box and same-digit tints stay off, so that only the
+  // step's own tints lie under it.
+  TSquareSet Explain;  // where the explained step lies: tinted green, under a check's red only
+  TStepDrawing Step;   // the named step's candidates and links, drawn over the player's notes
   // The printed sheet leaves out the player's working marks: tints, notes, cursor, conflicts.
   bool Sheet = false;
   bool Dark = false;            // the dark palette; the sheet is always drawn light
@@ -43,8 +47,9 @@ struct TBoardPalette {
   QRgb Ground, Line, Digit, Conflict, Partner, Note;
   QRgb RowColumnTint, BoxTint, SameDigitTint, Mark, Cursor;
   QRgb ExplainTint;  // the squares where an explained step lies
-  // A named step's candidates: those of its pattern (and its links), those it removes, the digit it places.
-  QRgb StepPattern, StepRemoved, StepPlace;
+  // A named step's candidates: those of its pattern (and its links; on a chain, those that then
+  // hold), those a chain then rules out, those it removes (crossed out), the digit it places.
+  QRgb StepPattern, StepOff, StepRemoved, StepPlace;
   // A named fish's lines: the base lines it stands on, the cover lines it clears; its fins are
   // outlined in the pattern's ink.
   QRgb FishBase, FishCover;
@@ -67,3 +72,8 @@ int BoardSide(int square);
 
 // Drawn at its device size (no bitmap is scaled); the image carries the device pixel ratio.
 QImage PaintBoard(const TBoardView& view);
+
+// Where a link of the view's step runs, in device pixels, each as StepLinks routes it; and the
+// boxes it keeps off: every digit's and candidate's ink but its own two ends'.
+std::vector<std::vector<QPointF>> StepLinkCurves(const TBoardView& view);
+TLinkObstacles BoardObstacles(const TBoardView& view);

@@ -179,7 +179,7 @@ TEST_F(GameTest, CheckAndHintOutcomes) {
        "The number 4 does not belong here", 2, 1, false},
       {"hint", Hint, [](TGame&) {}, std::nullopt, 0, 0, true},
       {"hint without a single", Hint, [](TGame& g) { g.SetPlayForTest(TBoard{}); },
-       "No empty square can be worked out for certain from this board", -1, -1, false},
+       "No square can be decided by singles; try 提示思路 (Ctrl+Shift+H)", -1, -1, false},
       {"check without an answer", Check,
        [](TGame& g) {
          g.SetAnswerKnownForTest(false);

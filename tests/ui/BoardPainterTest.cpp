@@ -45,11 +45,11 @@ int CountNear(const QImage& image, const QRect& area, QRgb ink) {
   return n;
 }
 
-// Points along the middle of a link from candidate to candidate that lie on the link's ink.
-double ShareOnLine(const QImage& image, QPointF from, QPointF to, QRgb ink) {
+// Points along the middle of a link's way that lie on the link's ink.
+double ShareOnLine(const QImage& image, const std::vector<QPointF>& curve, QRgb ink) {
   int on = 0, all = 0;
-  for (double t = 0.3; t <= 0.7; t += 0.01, ++all) {
-    const QPointF at = from + (to - from) * t;
+  for (size_t i = curve.size() * 3 / 10; i <= curve.size() * 7 / 10; ++i, ++all) {
+    const QPointF at = curve[i];
     bool hit = false;
     for (int dy = -1; dy <= 1 && !hit; ++dy)
       for (int dx = -1; dx <= 1 && !hit; ++dx)
@@ -144,7 +144,7 @@ class BoardPainterTest : public QObject {
   }
 
   // A named step draws its squares' candidates in its colours over the player's notes: the pattern
-  // blue, what it removes red and struck through, what it places green, its links solid or dashed.
+  // blue, what it removes in its own colour, what it places green, its links solid or dashed.
   void aStepIsDrawnInItsColoursAndGoesWithIt() {
     const struct {
       bool Dark;
@@ -185,20 +185,15 @@ class BoardPainterTest : public QObject {
       QVERIFY2(CountNear(image, CandidateCell(s, 2, 2, 9), palette.Note) == 0, qPrintable(trace));
       QVERIFY2(CountNear(image, CandidateCell(s, 8, 8, 4), palette.StepPlace) > 0, qPrintable(trace));
       QVERIFY2(CountNear(image, CandidateCell(s, 8, 8, 6), palette.Note) > 0, qPrintable(trace));
-      // The removed 7: red, and a red stroke across its whole cell.
+      // The removed 7 in the removal's colour (crossed out: StepPictureTest reads the X).
       const QRect removed = CandidateCell(s, 6, 2, 7);
-      const int rule = ScaledLength(2, s);
-      QVERIFY2(CountNear(image, removed.adjusted(0, 0, 0, -removed.height() / 2 - rule), palette.StepRemoved) > 0,
+      QVERIFY2(CountNear(image, removed.adjusted(0, 0, 0, -removed.height() / 2), palette.StepRemoved) > 0,
                qPrintable(trace));
-      for (int x = removed.left(); x <= removed.right(); ++x)
-        QVERIFY2(Pixel(image, x, removed.top() + (removed.height() - rule) / 2) == (palette.StepRemoved & 0xFFFFFF),
-                 qPrintable(trace + QStringLiteral(" x %1").arg(x)));
       QVERIFY2(CountNear(image, CandidateCell(s, 6, 2, 2), palette.StepRemoved) == 0, qPrintable(trace));
-      // The strong link runs unbroken, the weak one in dashes.
-      const QPointF a = QRectF(CandidateCell(s, 2, 2, 2)).center(), down = QRectF(CandidateCell(s, 2, 6, 2)).center(),
-                    across = QRectF(CandidateCell(s, 6, 2, 2)).center();
-      QVERIFY2(ShareOnLine(image, a, down, palette.StepPattern) == 1, qPrintable(trace));
-      const double dashed = ShareOnLine(image, a, across, palette.StepPattern);
+      // The strong link runs unbroken, the weak one in dashes, each along the way it takes.
+      const std::vector<std::vector<QPointF>> curves = StepLinkCurves(view);
+      QVERIFY2(ShareOnLine(image, curves[0], palette.StepPattern) == 1, qPrintable(trace));
+      const double dashed = ShareOnLine(image, curves[1], palette.StepPattern);
       QVERIFY2(dashed > 0.3 && dashed < 0.9, qPrintable(trace + QStringLiteral(" %1").arg(dashed)));
 
       // Gone with the step, and never on the sheet.

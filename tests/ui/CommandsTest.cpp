@@ -351,7 +351,7 @@ class CommandsTest : public QObject {
     f.BtnHelpClick();
     QCOMPARE(f.FGame.Play(), TBoard{});
     QCOMPARE(f.FGame.MarkCol(), -1);
-    QVERIFY(f.HelpLbl->text().contains(QStringLiteral("No empty square can be worked out")));
+    QVERIFY(f.HelpLbl->text().contains(QStringLiteral("No square can be decided by singles")));
     QVERIFY(!f.HelpLbl->isHidden());
   }
 

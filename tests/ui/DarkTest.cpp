@@ -109,13 +109,14 @@ class DarkTest : public QObject {
                  qPrintable(QStringLiteral("%1 and %2: %3:1")
                                 .arg(grounds[i].first, grounds[j].first)
                                 .arg(Contrast(grounds[i].second, grounds[j].second), 0, 'f', 2)));
-    // A named fish's lines meet every ground but the explained step's, whose squares they cover.
+    // A named fish's lines meet the ground, the mark and each other: the step takes the pointer's
+    // tints away (StepPictureTest paints that), and its base lines cover the explained step's squares.
     const std::pair<const char*, QRgb> fish[] = {{"fish base line", board.FishBase},
                                                  {"fish cover line", board.FishCover}};
     QVERIFY(Contrast(board.FishBase, board.FishCover) >= 1.15);
     for (const auto& [fishName, tint] : fish)
       for (const auto& [groundName, ground] : grounds)
-        if (ground != board.ExplainTint)
+        if (ground == board.Ground || ground == board.Mark)
           QVERIFY2(Contrast(tint, ground) >= 1.15,
                    qPrintable(QStringLiteral("%1 and %2: %3:1").arg(fishName, groundName).arg(Contrast(tint, ground), 0, 'f', 2)));
   }

@@ -131,9 +131,20 @@ class PlayHelpTest : public QObject {
     const auto said = [&] { return board->tableInterface()->cellAt(0, 1)->text(QAccessible::Name); };
     // [2, 1] allows 3, 4 and 8; the pointing step takes its 8.
     const QRect eight(44 + 4 + 12, 4 + 2 * 12, 12, 12);
+    // Crossed out: both arms of the X, in the removal's colour, near the corners of its place.
+    const QRgb removal = BoardPalette(false).StepRemoved & 0xFFFFFF;
+    const auto inked = [&](int x, int y) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QRgb p = Pixel(f.FBoardBitmap, x + dx, y);
+        if (std::abs(qRed(p) - qRed(removal)) + std::abs(qGreen(p) - qGreen(removal)) +
+                std::abs(qBlue(p) - qBlue(removal)) <= 60)
+          return true;
+      }
+      return false;
+    };
     const auto struck = [&] {
-      for (int x = eight.left(); x <= eight.right(); ++x)
-        if (Pixel(f.FBoardBitmap, x, eight.top() + 5) != Rgb(210, 0, 0)) return false;
+      for (const int k : {1, 10})
+        if (!inked(eight.left() + k, eight.top() + k) || !inked(eight.right() - k, eight.top() + k)) return false;
       return true;
     };
     QTest::keyClick(&f, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);

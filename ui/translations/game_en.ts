@@ -132,10 +132,6 @@
         <translation>The given squares of this game have no single answer, so no hint can be given</translation>
     </message>
     <message>
-        <source>No empty square can be worked out for certain from this board</source>
-        <translation>No empty square can be worked out for certain from this board</translation>
-    </message>
-    <message>
         <source>The given squares of this game have no single answer, so no step can be explained</source>
         <translation>The given squares of this game have no single answer, so no step can be explained</translation>
     </message>
@@ -602,6 +598,18 @@ Would you like to save it?</translation>
     <message>
         <source>%1: %2 alternate from %3 to %4, so %5</source>
         <translation>%1: %2 alternate from %3 to %4, so %5</translation>
+    </message>
+    <message>
+        <source>No square can be decided by singles</source>
+        <translation>No square can be decided by singles</translation>
+    </message>
+    <message>
+        <source>%1; try %2 (Ctrl+Shift+H)</source>
+        <translation>%1; try %2 (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>提示思路</source>
+        <translation>Explain a step</translation>
     </message>
 </context>
 </TS>

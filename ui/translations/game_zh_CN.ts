@@ -132,10 +132,6 @@
         <translation>本局的已知数没有唯一解，无法提示</translation>
     </message>
     <message>
-        <source>No empty square can be worked out for certain from this board</source>
-        <translation>当前盘面无法确定任何空格的数字</translation>
-    </message>
-    <message>
         <source>The given squares of this game have no single answer, so no step can be explained</source>
         <translation>本局的已知数没有唯一解，无法讲解下一步</translation>
     </message>
@@ -602,6 +598,18 @@ Would you like to save it?</source>
     <message>
         <source>%1: %2 alternate from %3 to %4, so %5</source>
         <translation>%1：%2从%3到%4交替出现，故%5</translation>
+    </message>
+    <message>
+        <source>No square can be decided by singles</source>
+        <translation>没有能用唯一数确定的空格</translation>
+    </message>
+    <message>
+        <source>%1; try %2 (Ctrl+Shift+H)</source>
+        <translation>%1；试试%2（Ctrl+Shift+H）</translation>
+    </message>
+    <message>
+        <source>提示思路</source>
+        <translation>提示思路</translation>
     </message>
 </context>
 </TS>
