@@ -14,50 +14,6 @@
 
 namespace {
 
-// The engine keeps a chain's links from its far end back to where it started, and a forcing
-// chain's from what it concludes back to each assumption.
-bool LinksRunBack(TTechnique technique) {
-  switch (technique) {
-    case TTechnique::XChain:
-    case TTechnique::RemotePair:
-    case TTechnique::XYChain:
-    case TTechnique::Aic:
-    case TTechnique::CellForcingChain:
-    case TTechnique::HouseForcingChain:
-    case TTechnique::DigitForcingChain:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Chains of two-candidate squares: each end square's other digit is where the chain ends.
-bool EndsInPairs(TTechnique technique) {
-  return technique == TTechnique::XYWing || technique == TTechnique::WWing ||
-         technique == TTechnique::XYChain || technique == TTechnique::RemotePair;
-}
-
-// Steps whose links make one chain (or, for simple colouring, a tree) of alternating inference:
-// what holds at one candidate rules out the next across a weak link, what fails forces the next
-// across a strong one.
-bool Alternates(TTechnique technique) {
-  switch (technique) {
-    case TTechnique::Skyscraper:
-    case TTechnique::TwoStringKite:
-    case TTechnique::EmptyRectangle:
-    case TTechnique::XYWing:
-    case TTechnique::WWing:
-    case TTechnique::SimpleColoring:
-    case TTechnique::XChain:
-    case TTechnique::RemotePair:
-    case TTechnique::XYChain:
-    case TTechnique::Aic:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsForcing(TTechnique technique) {
   return FamilyOf(technique) == TRating::Forcing;
 }
@@ -78,19 +34,19 @@ std::vector<TExplainLink> ChainLinks(const TStep& step, const TLogicGrid& grid) 
     const TStepLink& l = step.FLinks[k];
     links.push_back(LinkOf(l.FFrom, l.FFromDigit, l.FTo, l.FToDigit, l.FStrong));
   }
-  if (LinksRunBack(step.FTechnique)) {
+  if (DrawnWith(step.FTechnique, TDrawn::LinksRunBack)) {
     std::reverse(links.begin(), links.end());
     for (TExplainLink& l : links)
       l = {l.ToCol, l.ToRow, l.ToDigit, l.FromCol, l.FromRow, l.FromDigit, l.Strong};
   }
-  if (!Alternates(step.FTechnique) || links.empty()) return links;
+  if (!DrawnWith(step.FTechnique, TDrawn::Alternates) || links.empty()) return links;
   const auto pair = [&](int col, int row) { return std::popcount(grid.FCand[SquareOf(col, row)]) == 2; };
   const auto other = [&](int col, int row, int d) {
     return std::countr_zero(unsigned(grid.FCand[SquareOf(col, row)] & ~(1u << (d - 1)))) + 1;
   };
   std::vector<TExplainLink> out;
   const TExplainLink& first = links.front();
-  if (EndsInPairs(step.FTechnique) && pair(first.FromCol, first.FromRow))
+  if (DrawnWith(step.FTechnique, TDrawn::EndsInPairs) && pair(first.FromCol, first.FromRow))
     out.push_back({first.FromCol, first.FromRow, other(first.FromCol, first.FromRow, first.FromDigit),
                    first.FromCol, first.FromRow, first.FromDigit, true});
   for (size_t k = 0; k < links.size(); ++k) {
@@ -105,7 +61,7 @@ std::vector<TExplainLink> ChainLinks(const TStep& step, const TLogicGrid& grid) 
     out.push_back(links[k]);
   }
   const TExplainLink& last = links.back();
-  if (EndsInPairs(step.FTechnique) && pair(last.ToCol, last.ToRow))
+  if (DrawnWith(step.FTechnique, TDrawn::EndsInPairs) && pair(last.ToCol, last.ToRow))
     out.push_back({last.ToCol, last.ToRow, last.ToDigit, last.ToCol, last.ToRow,
                    other(last.ToCol, last.ToRow, last.ToDigit), true});
   return out;
@@ -118,7 +74,7 @@ std::vector<TExplainLink> ChainLinks(const TStep& step, const TLogicGrid& grid) 
 // candidates no link reaches and those no link leaves.
 void ColourChain(const TStep& step, const TLogicGrid& grid, TStepDrawing& drawing) {
   const bool forcing = IsForcing(step.FTechnique);
-  if ((!Alternates(step.FTechnique) && !forcing) || drawing.Links.empty()) return;
+  if ((!DrawnWith(step.FTechnique, TDrawn::Alternates) && !forcing) || drawing.Links.empty()) return;
   const auto coloured = [&](int col, int row, int d) {
     return drawing.ChainOn.Has(col, row, d) || drawing.ChainOff.Has(col, row, d);
   };
@@ -211,7 +167,7 @@ TStepDrawing DrawingOf(const TStep& step, const TLogicGrid& grid) {
     drawing.PlaceRow = RowOf(step.FPlaceSquare);
     drawing.PlaceDigit = step.FPlaceDigit;
   }
-  if (DrawsFishLines(step.FTechnique)) {
+  if (DrawnWith(step.FTechnique, TDrawn::FishLines)) {
     const TFishLines fish = FishLines(step);
     (fish.BaseIsRows ? drawing.BaseRows : drawing.BaseCols) = fish.Base;
     (fish.BaseIsRows ? drawing.CoverCols : drawing.CoverRows) = fish.Cover;

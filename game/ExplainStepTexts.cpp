@@ -395,10 +395,13 @@ struct TTechniqueText {
   TTechnique Technique;
   const char* Title;
   TText (*Sentence)(const TStep& step, const TText& title);
-  bool FishLines = false;
+  // How its picture is drawn beyond the candidates: TDrawn bits.
+  uint8_t Drawn = 0;
 };
 
 using T = TTechnique;
+constexpr uint8_t kFish = TDrawn::FishLines, kAlternates = TDrawn::Alternates,
+                  kPairEnds = TDrawn::EndsInPairs | TDrawn::Alternates, kBack = TDrawn::LinksRunBack;
 constexpr TTechniqueText kTechniqueTexts[] = {
     {T::NakedSingle, GAME_TEXT("GameText", "Naked single"), NakedSingleSentence},
     {T::HiddenSingle, GAME_TEXT("GameText", "Hidden single"), HiddenSingleSentence},
@@ -410,30 +413,30 @@ constexpr TTechniqueText kTechniqueTexts[] = {
     {T::HiddenTriple, GAME_TEXT("GameText", "Hidden triple"), HiddenSubsetSentence},
     {T::NakedQuad, GAME_TEXT("GameText", "Naked quad"), NakedSubsetSentence},
     {T::HiddenQuad, GAME_TEXT("GameText", "Hidden quad"), HiddenSubsetSentence},
-    {T::XWing, GAME_TEXT("GameText", "X-wing"), FishSentence, true},
-    {T::Swordfish, GAME_TEXT("GameText", "Swordfish"), FishSentence, true},
-    {T::Jellyfish, GAME_TEXT("GameText", "Jellyfish"), FishSentence, true},
-    {T::Skyscraper, GAME_TEXT("GameText", "Skyscraper"), TwoLinksSentence},
-    {T::TwoStringKite, GAME_TEXT("GameText", "Two-string kite"), TwoLinksSentence},
-    {T::EmptyRectangle, GAME_TEXT("GameText", "Empty rectangle"), EmptyRectangleSentence},
-    {T::FinnedXWing, GAME_TEXT("GameText", "Finned X-wing"), FinnedFishSentence, true},
-    {T::FinnedSwordfish, GAME_TEXT("GameText", "Finned swordfish"), FinnedFishSentence, true},
-    {T::XYWing, GAME_TEXT("GameText", "XY-wing"), XYWingSentence},
+    {T::XWing, GAME_TEXT("GameText", "X-wing"), FishSentence, kFish},
+    {T::Swordfish, GAME_TEXT("GameText", "Swordfish"), FishSentence, kFish},
+    {T::Jellyfish, GAME_TEXT("GameText", "Jellyfish"), FishSentence, kFish},
+    {T::Skyscraper, GAME_TEXT("GameText", "Skyscraper"), TwoLinksSentence, kAlternates},
+    {T::TwoStringKite, GAME_TEXT("GameText", "Two-string kite"), TwoLinksSentence, kAlternates},
+    {T::EmptyRectangle, GAME_TEXT("GameText", "Empty rectangle"), EmptyRectangleSentence, kAlternates},
+    {T::FinnedXWing, GAME_TEXT("GameText", "Finned X-wing"), FinnedFishSentence, kFish},
+    {T::FinnedSwordfish, GAME_TEXT("GameText", "Finned swordfish"), FinnedFishSentence, kFish},
+    {T::XYWing, GAME_TEXT("GameText", "XY-wing"), XYWingSentence, kPairEnds},
     {T::XYZWing, GAME_TEXT("GameText", "XYZ-wing"), XYZWingSentence},
-    {T::WWing, GAME_TEXT("GameText", "W-wing"), WWingSentence},
+    {T::WWing, GAME_TEXT("GameText", "W-wing"), WWingSentence, kPairEnds},
     {T::UniqueRectangle, GAME_TEXT("GameText", "Unique rectangle"), UniqueRectangleSentence},
     {T::BugPlusOne, GAME_TEXT("GameText", "BUG+1"), BugPlusOneSentence},
-    {T::SimpleColoring, GAME_TEXT("GameText", "Simple colouring"), ColouringSentence},
-    {T::XChain, GAME_TEXT("GameText", "X-chain"), ChainEndsSentence},
-    {T::RemotePair, GAME_TEXT("GameText", "Remote pair"), RemotePairSentence},
-    {T::XYChain, GAME_TEXT("GameText", "XY-chain"), ChainEndsSentence},
-    {T::Aic, GAME_TEXT("GameText", "Alternating chain"), AicSentence},
+    {T::SimpleColoring, GAME_TEXT("GameText", "Simple colouring"), ColouringSentence, kAlternates},
+    {T::XChain, GAME_TEXT("GameText", "X-chain"), ChainEndsSentence, kBack | kAlternates},
+    {T::RemotePair, GAME_TEXT("GameText", "Remote pair"), RemotePairSentence, kBack | kPairEnds},
+    {T::XYChain, GAME_TEXT("GameText", "XY-chain"), ChainEndsSentence, kBack | kPairEnds},
+    {T::Aic, GAME_TEXT("GameText", "Alternating chain"), AicSentence, kBack | kAlternates},
     {T::AlsXZ, GAME_TEXT("GameText", "ALS-XZ"), AlsXZSentence},
     {T::AlsXYWing, GAME_TEXT("GameText", "ALS-XY-wing"), AlsXYWingSentence},
     {T::SueDeCoq, GAME_TEXT("GameText", "Sue de Coq"), SueDeCoqSentence},
-    {T::CellForcingChain, GAME_TEXT("GameText", "Cell forcing chain"), CellForcingSentence},
-    {T::HouseForcingChain, GAME_TEXT("GameText", "House forcing chain"), HouseForcingSentence},
-    {T::DigitForcingChain, GAME_TEXT("GameText", "Digit forcing chain"), DigitForcingSentence},
+    {T::CellForcingChain, GAME_TEXT("GameText", "Cell forcing chain"), CellForcingSentence, kBack},
+    {T::HouseForcingChain, GAME_TEXT("GameText", "House forcing chain"), HouseForcingSentence, kBack},
+    {T::DigitForcingChain, GAME_TEXT("GameText", "Digit forcing chain"), DigitForcingSentence, kBack},
 };
 
 // A family as the player meets it: as a title ("Wings") and inside a sentence ("wings").
@@ -497,8 +500,8 @@ TFishLines FishLines(const TStep& step) {
   return fish;
 }
 
-bool DrawsFishLines(TTechnique technique) {
-  return TextOf(technique).FishLines;
+bool DrawnWith(TTechnique technique, TDrawn::TBits bit) {
+  return (TextOf(technique).Drawn & bit) != 0;
 }
 
 TText TechniqueTitle(TTechnique technique) {

@@ -27,5 +27,13 @@ struct TFishLines {
 // lines are those of its squares but the fins.
 TFishLines FishLines(const TStep& step);
 
-// Whether the board tints the technique's base and cover lines, as a fish's.
-bool DrawsFishLines(TTechnique technique);
+// How a technique's step is drawn beyond its candidates.
+struct TDrawn {
+  enum TBits : uint8_t {
+    FishLines = 1,     // its base and cover lines tinted, as a fish's
+    Alternates = 2,    // its links make a chain (for simple colouring, a tree) of alternating inference
+    EndsInPairs = 4,   // a chain of two-candidate squares: each end square's other digit ends it
+    LinksRunBack = 8,  // the engine keeps its links from the conclusion back to where it started
+  };
+};
+bool DrawnWith(TTechnique technique, TDrawn::TBits bit);

@@ -54,37 +54,34 @@ const TDigitTile& DigitTile(int square, int digit, bool italic, QRgb ink, QRgb f
   return tiles.emplace(key, std::move(tile)).first->second;
 }
 
-// One small digit in the note ink on a clear ground, drawn once per size and copied into every square that
-// notes it.
-const QImage& NoteGlyph(int square, int digit, QRgb ink, bool bold = false) {
-  static std::unordered_map<uint64_t, QImage> glyphs;
+// A digit in ink on a clear ground, a twelfth of a 44-pixel square wide at any size, drawn once and
+// kept in glyphs; tall lets a font larger than the place overflow it above and below unclipped.
+const QImage& CachedGlyph(std::unordered_map<uint64_t, QImage>& glyphs, int square, int digit, QRgb ink, bool bold,
+                          int fontSize, bool tall) {
   QImage& glyph = glyphs[uint64_t(square * 20 + digit * 2 + bold) << 24 | (ink & 0xFFFFFF)];
   if (glyph.isNull()) {
     const int cell = Scaled(12, square);
     glyph = QImage(cell, cell, QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
     QPainter p(&glyph);
-    p.setFont(ArialFont(Scaled(11, square), bold));
+    p.setFont(ArialFont(Scaled(fontSize, square), bold));
     p.setPen(QColor(ink));
-    p.drawText(QRect(0, 0, cell, cell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
+    p.drawText(tall ? QRect(0, -cell, cell, 3 * cell) : QRect(0, 0, cell, cell), Qt::AlignCenter,
+               QString(QChar(u'0' + digit)));
   }
   return glyph;
+}
+
+// One small digit in the note ink, copied into every square that notes it.
+const QImage& NoteGlyph(int square, int digit, QRgb ink, bool bold = false) {
+  static std::unordered_map<uint64_t, QImage> glyphs;
+  return CachedGlyph(glyphs, square, digit, ink, bold, 11, false);
 }
 
 // A candidate of a named step: larger than a note, so it reads at a glance at the opening size.
 const QImage& StepGlyph(int square, int digit, QRgb ink, bool bold) {
   static std::unordered_map<uint64_t, QImage> glyphs;
-  QImage& glyph = glyphs[uint64_t(square * 20 + digit * 2 + bold) << 24 | (ink & 0xFFFFFF)];
-  if (glyph.isNull()) {
-    const int cell = Scaled(12, square);
-    glyph = QImage(cell, cell, QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
-    QPainter p(&glyph);
-    p.setFont(ArialFont(Scaled(15, square), bold));
-    p.setPen(QColor(ink));
-    p.drawText(QRect(0, -cell, cell, 3 * cell), Qt::AlignCenter, QString(QChar(u'0' + digit)));
-  }
-  return glyph;
+  return CachedGlyph(glyphs, square, digit, ink, bold, 15, true);
 }
 
 // The links of the last step drawn, kept while nothing they go around changes: the pointer moving
