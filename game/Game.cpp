@@ -27,13 +27,23 @@ void TGame::ForgetPlay() {
   FExplain.Reset();
 }
 
+THolds TGame::Holds() const {
+  return {.Dealt = FDealtOnce,
+          .StepBack = FHistory.CanUndo() || (FKept && FKept->Older),
+          .StepForward = FHistory.CanRedo() || (FKept && !FKept->Older)};
+}
+
 bool TGame::Runs(TCommand command) const {
-  const TCommandRun run = RunIn(command, FMode);
+  const TCommandRun run = RunIn(command, FMode, Holds());
   return run == TCommandRun::Run || run == TCommandRun::EndFirst;
 }
 
+bool TGame::Enabled(TCommand command) const {
+  return EnabledIn(command, FMode, Holds());
+}
+
 bool TGame::Begin(TCommand command, TGameResult& result) {
-  switch (RunIn(command, FMode)) {
+  switch (RunIn(command, FMode, Holds())) {
     case TCommandRun::Run:
       return true;
     case TCommandRun::Inert:
@@ -163,7 +173,7 @@ TGameResult TGame::ResumeClockAfterSheet() {
 }
 
 TGameResult TGame::Pause() {
-  if (!CanPause()) return {};
+  if (!Runs(TCommand::Pause)) return {};
   SetActivity(TActivity::Paused);
   TGameResult result;
   result.Clock = TClockCommand::Stop;
@@ -171,7 +181,7 @@ TGameResult TGame::Pause() {
 }
 
 TGameResult TGame::Resume() {
-  if (!Paused()) return {};
+  if (!Runs(TCommand::Resume)) return {};
   SetActivity(TActivity::None);
   TGameResult result;
   if (FClock.Runs()) result.Clock = TClockCommand::Start;
@@ -179,7 +189,7 @@ TGameResult TGame::Resume() {
 }
 
 TGameResult TGame::TogglePause() {
-  return Paused() ? Resume() : Pause();
+  return Runs(TCommand::Resume) ? Resume() : Pause();
 }
 
 TProgress TGame::Progress() const {
@@ -220,15 +230,17 @@ TText TGame::PuzzlePaneText() const {
 
 TCommandState TGame::CommandState() const {
   TCommandState features;
-  features.Undo = CanUndo();
-  features.Redo = CanRedo();
-  features.Pause = EnabledIn(TCommand::Pause, FMode);
-  features.Paused = Paused();
-  features.CheckAndHint = FMode.Life != TLife::None && EnabledIn(TCommand::Check, FMode);
-  features.Solve = FDealtOnce && EnabledIn(TCommand::Solve, FMode);
-  features.Candidates = EnabledIn(TCommand::Candidates, FMode);
-  features.Explain = EnabledIn(TCommand::Explain, FMode);
-  features.Entering = Entering();
+  features.Undo = Enabled(TCommand::Undo);
+  features.Redo = Enabled(TCommand::Redo);
+  features.Pause = Enabled(TCommand::Pause) || Enabled(TCommand::Resume);
+  features.Paused = Enabled(TCommand::Resume);
+  features.CheckAndHint = Enabled(TCommand::Check);
+  features.Solve = Enabled(TCommand::Solve);
+  features.SolvePlays = Enabled(TCommand::SolveStep);
+  features.Candidates = Enabled(TCommand::Candidates);
+  features.Explain = Enabled(TCommand::Explain);
+  features.Notes = Enabled(TCommand::Note);
+  features.Entering = Enabled(TCommand::StartEntry);
   features.HiliteRowAndColumn = FHiliteRowAndColumn;
   features.HiliteCell = FHiliteCell;
   features.HiliteErrors = FHiliteErrors;

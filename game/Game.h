@@ -56,7 +56,9 @@ struct TCommandState {
   bool ContinueAtStart = false;
   std::string Language;  // "zh", "en" or empty for the window's own captions
   bool ShowTimer = false;
-  bool Entering = false;  // the board takes givens, not play
+  bool Entering = false;    // the board takes givens, not play: Enter plays them, Escape leaves
+  bool Notes = false;       // a right click or Ctrl and a digit takes a note
+  bool SolvePlays = false;  // the on-screen solve is under way: the window paces its squares
 
   friend bool operator==(const TCommandState&, const TCommandState&) = default;
 };
@@ -208,8 +210,8 @@ class TGame {
   // of a game that came back lies the game that had replaced it.
   TGameResult Undo();
   TGameResult Redo();
-  bool CanUndo() const { return Runs(TCommand::Undo) && (FHistory.CanUndo() || (FKept && FKept->Older)); }
-  bool CanRedo() const { return Runs(TCommand::Redo) && (FHistory.CanRedo() || (FKept && !FKept->Older)); }
+  bool CanUndo() const { return Runs(TCommand::Undo); }
+  bool CanRedo() const { return Runs(TCommand::Redo); }
 
   // Notes every empty square with the digits its row, column and box allow; one undo step.
   TGameResult NoteCandidates();
@@ -254,7 +256,7 @@ class TGame {
   TGameResult ToggleNoteAtCursor(int32_t digit);
 
   // Pause holds a game in progress: the clock stops and no entry is taken. Resume goes on.
-  bool CanPause() const { return Runs(TCommand::Pause) && !Paused(); }
+  bool CanPause() const { return Runs(TCommand::Pause); }
   TGameResult Pause();
   TGameResult Resume();
   TGameResult TogglePause();
@@ -304,8 +306,12 @@ class TGame {
   }
 
  private:
+  // What the game holds that the mode table reads beside the mode.
+  THolds Holds() const;
   // The command's row of the mode table in the mode as it stands: whether it does its job.
   bool Runs(TCommand command) const;
+  // Whether the window enables it.
+  bool Enabled(TCommand command) const;
   // For a command that may first end the activity under way: ends it when the table says so and
   // folds what that tells into result; false when the command does nothing in this mode.
   bool Begin(TCommand command, TGameResult& result);

@@ -20,7 +20,7 @@ TGameResult TGame::BeginEntryWith(const TBoard& givens) {
 
 TGameResult TGame::BeginEntry() {
   TGameResult ended;
-  if (Entering() || !Begin(TCommand::Entry, ended)) return {};
+  if (!Begin(TCommand::Entry, ended)) return {};
   TGameResult result = BeginEntryWith(TBoard{});
   result.Help = TText::Of(GAME_TEXT("GameText", "Type the givens, then press Enter to play them"));
   return result;
@@ -41,7 +41,7 @@ TGameResult TGame::LeaveEntry() {
 }
 
 TGameResult TGame::StartEntry() {
-  if (!Entering()) return {};
+  if (!Runs(TCommand::StartEntry)) return {};
   const TBoard givens = FEntry.Givens();  // a copy: starting play ends the entry
   return JudgeAndStart(givens);
 }

@@ -21,25 +21,28 @@ enum class TCommand : uint8_t {
   Load,
   Save,
   Paste,
-  Entry,       // begin entering a puzzle, or start the one being entered
+  Entry,       // begin entering a puzzle
+  StartEntry,  // play the puzzle being entered
   LeaveEntry,
   Restart,
   Check,
   Hint,
   Solve,
+  SolveStep,   // the on-screen solve's next square, or its end
   Write,       // a digit into a square
   Note,        // a note, or clearing a square's notes
   Undo,
   Redo,
   Candidates,
   Explain,
-  Pause,       // hold, or go on
+  Pause,       // hold the game
+  Resume,      // go on with a held game
   Tick,
   Cursor,
   Print,
   DealRated,   // a rated or practice puzzle by its own number
 };
-inline constexpr int kCommandCount = 21;
+inline constexpr int kCommandCount = 24;
 
 enum class TCommandRun : uint8_t {
   Run,       // does its job
@@ -48,8 +51,16 @@ enum class TCommandRun : uint8_t {
   Off,       // does nothing and is disabled
 };
 
-// What the command needs of the life to be enabled: any, a game dealt or loaded, a game in progress.
-enum class TNeeds : uint8_t { Any, Game, Playing };
+// What the command needs to be enabled: nothing, a game dealt or loaded, a game in progress, a game
+// dealt since the start (a load alone does not turn the solve on), a step back or forward.
+enum class TNeeds : uint8_t { Any, Game, Playing, Dealt, StepBack, StepForward };
+
+// What the game holds besides its mode that a command may need.
+struct THolds {
+  bool Dealt = false;
+  bool StepBack = false;     // the history, or the game the one on the board replaced
+  bool StepForward = false;  // the history, or the game that replaced the one brought back
+};
 
 struct TCommandRule {
   TCommand Command = TCommand::Deal;
@@ -58,7 +69,9 @@ struct TCommandRule {
 };
 
 const TCommandRule& RuleOf(TCommand command);
-// How the command goes in the mode; Off when the life does not allow it.
+// How the command goes in the mode; Off when the game does not have what it needs.
+TCommandRun RunIn(TCommand command, TMode mode, THolds holds);
+// The table's cell for the mode, with whatever the game must hold taken as held.
 TCommandRun RunIn(TCommand command, TMode mode);
-// Whether the window enables it in the mode.
-bool EnabledIn(TCommand command, TMode mode);
+// Whether the window enables it.
+bool EnabledIn(TCommand command, TMode mode, THolds holds);

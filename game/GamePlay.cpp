@@ -133,11 +133,11 @@ TGameResult TGame::BeginSolve() {
 }
 
 bool TGame::SolveStep() {
-  return Solving() && FSolve->Step(FEngine, FNotes);
+  return Runs(TCommand::SolveStep) && FSolve->Step(FEngine, FNotes);
 }
 
 TGameResult TGame::EndSolve() {
-  if (!Solving()) return {};
+  if (!Runs(TCommand::SolveStep)) return {};
   const TSolveRun run = std::move(*FSolve);
   SetActivity(TActivity::None);
   run.Finish(FPlay, FNotes);
@@ -157,7 +157,7 @@ TGameResult TGame::EndSolve() {
 }
 
 TGameResult TGame::SolveTick() {
-  if (!Solving()) return {};
+  if (!Runs(TCommand::SolveStep)) return {};
   if (!SolveStep()) return EndSolve();
   TGameResult result;
   result.BoardChanged = true;

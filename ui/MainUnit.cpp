@@ -776,7 +776,7 @@ TBoardView TMainForm::BoardView(const TBoard& board, bool sheet) const {
     view.MarkRow = FGame.MarkRow();
   }
   view.ShowConflicts = FGame.HiliteErrors();
-  if (FGame.Entering()) view.Marks = FGame.EntryMarks();
+  view.Marks = FGame.EntryMarks();  // empty but while a puzzle is entered
   view.UserFont = FGame.UserFont();
   view.SameDigit = FGame.PlayerOptions().SameDigit ? FocusDigit() : 0;
   view.Explain = FGame.ExplainMarks();
@@ -835,8 +835,8 @@ void TMainForm::pbMouseDown(Qt::MouseButton button, int x, int y) {
   FClickRow = SquareAt(y);
   // A right click on an empty square notes: the held digit at once, or through the wheel.
   // Givens being entered take no notes.
-  const bool notes =
-      button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0 && !FGame.Entering();
+  const bool notes = button == Qt::RightButton && FGame.Play().At(FClickCol, FClickRow).Value == 0 &&
+                     FGame.CommandState().Notes;
   if (!FGame.CanEnter(FClickCol, FClickRow) || (button != Qt::LeftButton && !notes)) {
     DrawBoard(FGame.Play());
     return;
@@ -995,7 +995,7 @@ void TMainForm::KeyDown(const TKeyBinding* binding, Qt::KeyboardModifiers modifi
       EscapeKey();
       return;
     case TKeyRole::StartEntry:
-      if (FGame.Entering()) EnterPuzzle1Click();
+      if (FGame.CommandState().Entering) EnterPuzzle1Click();
       return;
     case TKeyRole::Digit:
     case TKeyRole::Erase:
@@ -1027,7 +1027,7 @@ void TMainForm::EscapeKey() {
   const bool closes = RzPanel1->isVisible() || FGame.Cursor().Visible();
   RzPanel1->hide();  // the wheel closes without a change
   if (FGame.HideCursor()) DrawBoard(FGame.Play());
-  if (!closes && FGame.Entering()) ShowResult(FGame.LeaveEntry());
+  if (!closes && FGame.CommandState().Entering) ShowResult(FGame.LeaveEntry());
 }
 
 void TMainForm::DigitKeyAtCursor(int32_t digit, Qt::KeyboardModifiers modifiers) {
@@ -1198,7 +1198,7 @@ void TMainForm::SyncFeatures() {
   FillCandidates1->setEnabled(state.Candidates);
   Explain1->setEnabled(state.Explain);
   // The game ends a solve whenever another command needs the board.
-  if (!FGame.Solving()) SolveTimer->stop();
+  if (!state.SolvePlays) SolveTimer->stop();
   BtnFinish->setEnabled(state.Solve);
   Finish1->setEnabled(state.Solve);
   HiliteRowandColumn1->setChecked(state.HiliteRowAndColumn);
@@ -1276,9 +1276,9 @@ void TMainForm::TimeoutTimerTimer() {
 }
 
 void TMainForm::BtnFinishClick() {
-  if (FGame.Solving()) return;
+  if (FGame.CommandState().SolvePlays) return;  // a solve under way keeps its pace
   const TGameResult result = FGame.BeginSolve();
-  if (!FGame.Solving()) return;
+  if (!FGame.CommandState().SolvePlays) return;
   RzPanel1->hide();
   ShowResult(result);
   SolveTimerTimer();
@@ -1287,7 +1287,7 @@ void TMainForm::BtnFinishClick() {
 void TMainForm::SolveTimerTimer() {
   // Each square shows for 200 ms before the next; the one after the last ends the game.
   ShowResult(FGame.SolveTick());
-  if (FGame.Solving()) SolveTimer->start();
+  if (FGame.CommandState().SolvePlays) SolveTimer->start();
 }
 
 void TMainForm::MenuKey1Click() {
@@ -1521,7 +1521,7 @@ void TMainForm::PastePuzzle1Click() {
 void TMainForm::EnterPuzzle1Click() {
   RzPanel1->hide();
   BlinkLbl->hide();
-  ShowResult(FGame.Entering() ? FGame.StartEntry() : FGame.BeginEntry());
+  ShowResult(FGame.CommandState().Entering ? FGame.StartEntry() : FGame.BeginEntry());
 }
 
 // ---------------------------------------------------------------------------------------------

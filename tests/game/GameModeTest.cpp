@@ -107,12 +107,14 @@ const std::vector<TCommandCase> kCommands = {
     {TCommand::Load, "load", [](TGame& g) { return g.LoadGame(); }, nullptr},
     {TCommand::Save, "save", [](TGame& g) { return g.SaveGame(); }, nullptr},
     {TCommand::Paste, "paste", [](TGame& g) { return g.PastePuzzle(std::string(kHardPuzzle)); }, nullptr},
-    {TCommand::Entry, "entry", [](TGame& g) { return g.Entering() ? g.StartEntry() : g.BeginEntry(); }, nullptr},
+    {TCommand::Entry, "entry", [](TGame& g) { return g.BeginEntry(); }, nullptr},
+    {TCommand::StartEntry, "start entry", [](TGame& g) { return g.StartEntry(); }, &TCommandState::Entering},
     {TCommand::LeaveEntry, "leave entry", [](TGame& g) { return g.LeaveEntry(); }, nullptr},
     {TCommand::Restart, "restart", [](TGame& g) { return g.Restart(); }, nullptr},
     {TCommand::Check, "check", [](TGame& g) { return g.Check(); }, &TCommandState::CheckAndHint},
     {TCommand::Hint, "hint", [](TGame& g) { return g.Hint(); }, &TCommandState::CheckAndHint},
     {TCommand::Solve, "solve", [](TGame& g) { return g.BeginSolve(); }, &TCommandState::Solve},
+    {TCommand::SolveStep, "solve step", [](TGame& g) { return g.SolveTick(); }, &TCommandState::SolvePlays},
     {TCommand::Write,
      "write",
      [](TGame& g) {
@@ -126,12 +128,14 @@ const std::vector<TCommandCase> kCommands = {
        const auto square = FirstEmpty(g);
        return g.ToggleNote(square.first, square.second, 5);
      },
-     nullptr},
+     &TCommandState::Notes},
     {TCommand::Undo, "undo", [](TGame& g) { return g.Undo(); }, &TCommandState::Undo},
     {TCommand::Redo, "redo", [](TGame& g) { return g.Redo(); }, &TCommandState::Redo},
     {TCommand::Candidates, "candidates", [](TGame& g) { return g.NoteCandidates(); }, &TCommandState::Candidates},
     {TCommand::Explain, "explain", [](TGame& g) { return g.Explain(); }, &TCommandState::Explain},
-    {TCommand::Pause, "pause", [](TGame& g) { return g.TogglePause(); }, &TCommandState::Pause},
+    // One menu item holds and goes on: its tick says which of the two it does.
+    {TCommand::Pause, "pause", [](TGame& g) { return g.Pause(); }, nullptr},
+    {TCommand::Resume, "resume", [](TGame& g) { return g.Resume(); }, &TCommandState::Paused},
     {TCommand::Tick, "tick", [](TGame& g) { return g.Tick(); }, nullptr},
     {TCommand::Cursor,
      "cursor",
@@ -171,7 +175,7 @@ TEST_F(GameModeTest, EveryCommandInEveryModeDoesItsJobOrNothingAndIsThenDisabled
       if (command.Enabled && run == TCommandRun::Off) EXPECT_FALSE(enabled);
       // Undo and redo need a step too; check, hint and solve wait for the first deal or load.
       const bool waits = command.Command == TCommand::Undo || command.Command == TCommand::Redo ||
-                         (mode.Mode.Life == TLife::None && command.Command != TCommand::Pause);
+                         mode.Mode.Life == TLife::None;
       if (command.Enabled && run != TCommandRun::Off && !waits) EXPECT_TRUE(enabled);
       // Nothing plays or pauses without a game.
       if (game.Mode().Life == TLife::None)

@@ -69,6 +69,7 @@ TEST_F(GameTest, EveryDealStartsAFreshGame) {
       // A board of the last game with its mark, set up without drawing from the sequence.
       game.SetSolutionForTest(BoardFromRows(kGrid67387906, TGivens::None));
       game.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
+      game.SetInProgressForTest(true);
       if (!byHint) game.SetSquareForTest(2, 1, {4, false});
       byHint ? game.Hint() : game.Check();
       ASSERT_NE(game.MarkCol(), -1);
