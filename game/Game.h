@@ -148,8 +148,9 @@ class TGame {
   // The givens for the clipboard, or what the help line says when the board holds none.
   TGameResult CopyPuzzle() const;
 
-  // The difficulty button the window shows pressed (0 for none): the window's own choice, kept
-  // with the game it was pressed for, so a game that comes back brings its button back too.
+  // The difficulty button the window shows pressed (0 for none): the stored level's at the start,
+  // then the one a left click leaves down or today's puzzle's level; none for a puzzle from
+  // elsewhere. Kept with the game it was pressed for, so a game that comes back brings it back too.
   void SetLevelButton(int32_t level) { FLevelButton = level; }
   int32_t LevelButton() const { return FLevelButton; }
   // A game replaced by a deal, a load or a puzzle from elsewhere is kept: undo right at the start of

@@ -102,7 +102,10 @@ TGameResult TGame::DealToday() {
   FDifficulty = daily.Level;
   FMinHoles = band.Min;
   FMaxHoles = band.Max;
+  // The level's button goes down, as a click on it would leave it.
+  FLevelButton = daily.Level;
   TGameResult result = StartLevelGame();
+  result.LevelButton = FLevelButton;
   if (result.Error.Empty()) result.Error = FFiles.CountInStatistics([today](TStatistics& s) { s.PlayDay(today); });
   result.Help = TText::Of(GAME_TEXT("GameText", "Puzzle of the day for %1-%2-%3, level %4"),
                           {TText::Number(today.Year), TText::Plain(TwoDigits(today.Month)),

@@ -128,6 +128,7 @@ void TGame::LoadSettings() {
   FUserFont = settings.UserFont;
   FTimerShown = settings.ShowTimer;
   FDifficulty = settings.Difficulty;
+  FLevelButton = FDifficulty >= 1 && FDifficulty <= 4 ? FDifficulty : 2;
   FPuzzleNumber = settings.PuzzleNumber;
   // A stored level outside 1..4 gets the level-2 band, which the deal is known to reach.
   const TBand band = SettingsBand(FDifficulty);

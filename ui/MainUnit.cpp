@@ -1,7 +1,6 @@
 #include "MainUnit.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -215,7 +214,8 @@ void TMainForm::CreateToolBar() {
     DifficultyGroup->addButton(b, ++level);
     b->installEventFilter(this);
   }
-  // The game keeps the button with the game it was pressed for, so it comes back with it.
+  // A left click leaves its button down (a deal by another mouse button, or by the menu, leaves it
+  // where it was); the game keeps the button with the game it was pressed for, so it comes back with it.
   connect(DifficultyGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) FGame.SetLevelButton(id);
   });
@@ -373,173 +373,6 @@ void TMainForm::CreateStatusBar() {
   RzProgressBar1->setPercent(0);
 }
 
-void TMainForm::CreateMenu() {
-  QMenuBar* bar = menuBar();
-  File1 = bar->addMenu(QString());
-  Load1 = File1->addAction(QString(), this, &TMainForm::Load1Click);
-  Save1 = File1->addAction(QString(), this, &TMainForm::Save1Click);
-  Print1 = File1->addAction(QString(), this, &TMainForm::Print1Click);
-  N1 = File1->addSeparator();
-  Exit1 = File1->addAction(QString(), this, &TMainForm::Exit1Click);
-
-  Goto1 = bar->addMenu(QString());
-  Gotopuzzle1 = Goto1->addAction(QString(), this, &TMainForm::Gotopuzzle1Click);
-
-  Options1 = bar->addMenu(QString());
-  HiliteRowandColumn1 = Options1->addAction(QString(), this, &TMainForm::HiliteRowandColumn1Click);
-  HiliteCell1 = Options1->addAction(QString(), this, &TMainForm::HiliteCell1Click);
-  TimedGame1 = Options1->addAction(QString(), this, &TMainForm::TimedGame1Click);
-  for (QAction* option : {HiliteRowandColumn1, HiliteCell1, TimedGame1}) option->setCheckable(true);
-
-  Help1 = bar->addMenu(QString());
-  About1 = Help1->addAction(QString(), this, &TMainForm::About1Click);
-
-  // The newer commands, each below a separator at the end of its menu.
-  auto add = [this](QMenu* menu, auto handler) { return menu->addAction(QString(), this, handler); };
-  N2 = File1->addSeparator();
-  Undo1 = add(File1, &TMainForm::Undo1Click);
-  Redo1 = add(File1, &TMainForm::Redo1Click);
-  Pause1 = add(File1, &TMainForm::Pause1Click);
-  Pause1->setCheckable(true);
-
-  N3 = Goto1->addSeparator();
-  New1 = add(Goto1, &TMainForm::BtnNewClick);
-  // As a left click on the button would, the level's button stays down.
-  auto level = [this](QToolButton* button, void (TMainForm::*deal)()) {
-    return [this, button, deal] {
-      (this->*deal)();  // first, so the game it replaces keeps its own button
-      button->setChecked(true);
-    };
-  };
-  Easy1 = add(Goto1, level(Btn, &TMainForm::BtnMouseDown));
-  Normal1 = add(Goto1, level(Btn1, &TMainForm::Btn1MouseDown));
-  Hard1 = add(Goto1, level(Btn2, &TMainForm::Btn2MouseDown));
-  Expert1 = add(Goto1, level(Btn3, &TMainForm::Btn3MouseDown));
-  Restart1 = add(Goto1, &TMainForm::BtnRefreshClick);
-  Check1 = add(Goto1, &TMainForm::BtnPostClick);
-  Hint1 = add(Goto1, &TMainForm::BtnHelpClick);
-  Finish1 = add(Goto1, &TMainForm::BtnFinishClick);
-  BestTimes1 = add(Goto1, &TMainForm::BestTimes1Click);
-  N6 = Goto1->addSeparator();
-  CopyPuzzle1 = add(Goto1, &TMainForm::CopyPuzzle1Click);
-  PastePuzzle1 = add(Goto1, &TMainForm::PastePuzzle1Click);
-  EnterPuzzle1 = add(Goto1, &TMainForm::EnterPuzzle1Click);
-
-  N4 = Options1->addSeparator();
-  HiliteErrors1 = add(Options1, &TMainForm::HiliteErrors1Click);
-  SameDigit1 = add(Options1, &TMainForm::SameDigit1Click);
-  Dark1 = add(Options1, &TMainForm::Dark1Click);
-  DigitsLeft1 = add(Options1, &TMainForm::DigitsLeft1Click);
-  ContinueAtStart1 = add(Options1, &TMainForm::ContinueAtStart1Click);
-  for (QAction* option : {HiliteErrors1, SameDigit1, Dark1, DigitsLeft1, ContinueAtStart1})
-    option->setCheckable(true);
-
-  // The languages, each named in its own words; the window's own captions stay the default.
-  N8 = Options1->addSeparator();
-  Language1 = Options1->addMenu(QString());
-  LanguageMixed1 = Language1->addAction(QString(), this, [this] { ChooseLanguage(""); });
-  LanguageChinese1 = Language1->addAction(QString(), this, [this] { ChooseLanguage("zh"); });
-  LanguageEnglish1 = Language1->addAction(QString(), this, [this] { ChooseLanguage("en"); });
-  auto* languages = new QActionGroup(this);
-  for (QAction* language : {LanguageMixed1, LanguageChinese1, LanguageEnglish1}) {
-    language->setCheckable(true);
-    languages->addAction(language);
-  }
-
-  N7 = Goto1->addSeparator();
-  FillCandidates1 = add(Goto1, &TMainForm::FillCandidates1Click);
-  DailyPuzzle1 = add(Goto1, &TMainForm::DailyPuzzle1Click);
-  Explain1 = add(Goto1, &TMainForm::Explain1Click);
-  Statistics1 = add(Goto1, &TMainForm::Statistics1Click);
-
-  N10 = Goto1->addSeparator();
-  Harder1 = Goto1->addMenu(QString());
-  // Every family and technique the rated table has puzzles for, in the solver's order; singles are the
-  // level deal's.
-  for (int f = static_cast<int>(TRating::Intersection); f < static_cast<int>(TRating::Search); ++f) {
-    const auto family = static_cast<TRating>(f);
-    if (HasRatedDeals(family))
-      HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
-  }
-  Practice1 = Goto1->addMenu(QString());
-  for (int t = static_cast<int>(TTechnique::Pointing); t < kTechniqueCount; ++t) {
-    const auto technique = static_cast<TTechnique>(t);
-    if (HasPracticeDeals(technique))
-      PracticeItems.emplace_back(
-          Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
-  }
-
-  N9 = Help1->addSeparator();
-  HowToPlay1 = add(Help1, &TMainForm::HowToPlay1Click);
-
-  // The window's own keys, in no menu.
-  MenuKey1 = new QAction(this);
-  connect(MenuKey1, &QAction::triggered, this, &TMainForm::MenuKey1Click);
-  ZoomIn1 = new QAction(this);
-  connect(ZoomIn1, &QAction::triggered, this, [this] { ZoomBy(1); });
-  ZoomOut1 = new QAction(this);
-  connect(ZoomOut1, &QAction::triggered, this, [this] { ZoomBy(-1); });
-  ZoomReset1 = new QAction(this);
-  connect(ZoomReset1, &QAction::triggered, this, [this] { ZoomBy(0); });
-  addActions({MenuKey1, ZoomIn1, ZoomOut1, ZoomReset1});
-
-  // Every shortcut comes from the key table. They work while the menus are closed; the window takes
-  // every key itself.
-  for (const TKeyBinding& binding : KeyTable()) {
-    if (binding.Scope != TKeyScope::Window) continue;
-    QAction* action = ActionFor(binding.Role);
-    action->setShortcuts(ShortcutsFor(binding.Role));
-    action->setShortcutContext(Qt::WindowShortcut);
-  }
-  // Once a menu closes, the keys go to the board again, not to a highlighted menu title.
-  for (QMenu* menu : {File1, Goto1, Options1, Help1})
-    connect(menu, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, &TMainForm::LeaveMenuBar); });
-  bar->installEventFilter(this);
-
-  N5 = File1->addSeparator();
-  PrintBook1 = File1->addAction(QString(), this, &TMainForm::PrintBook1Click);
-}
-
-QAction* TMainForm::ActionFor(TKeyRole role) const {
-  const std::pair<TKeyRole, QAction * TMainForm::*> actions[] = {
-      {TKeyRole::Load, &TMainForm::Load1},
-      {TKeyRole::Save, &TMainForm::Save1},
-      {TKeyRole::Print, &TMainForm::Print1},
-      {TKeyRole::Exit, &TMainForm::Exit1},
-      {TKeyRole::Undo, &TMainForm::Undo1},
-      {TKeyRole::Redo, &TMainForm::Redo1},
-      {TKeyRole::Pause, &TMainForm::Pause1},
-      {TKeyRole::GotoPuzzle, &TMainForm::Gotopuzzle1},
-      {TKeyRole::NewGame, &TMainForm::New1},
-      {TKeyRole::Easy, &TMainForm::Easy1},
-      {TKeyRole::Normal, &TMainForm::Normal1},
-      {TKeyRole::Hard, &TMainForm::Hard1},
-      {TKeyRole::Expert, &TMainForm::Expert1},
-      {TKeyRole::Restart, &TMainForm::Restart1},
-      {TKeyRole::Check, &TMainForm::Check1},
-      {TKeyRole::Hint, &TMainForm::Hint1},
-      {TKeyRole::Solve, &TMainForm::Finish1},
-      {TKeyRole::BestTimes, &TMainForm::BestTimes1},
-      {TKeyRole::HiliteErrors, &TMainForm::HiliteErrors1},
-      {TKeyRole::SameDigit, &TMainForm::SameDigit1},
-      {TKeyRole::HowToPlay, &TMainForm::HowToPlay1},
-      {TKeyRole::FillCandidates, &TMainForm::FillCandidates1},
-      {TKeyRole::DailyPuzzle, &TMainForm::DailyPuzzle1},
-      {TKeyRole::OpenMenu, &TMainForm::MenuKey1},
-      {TKeyRole::ZoomIn, &TMainForm::ZoomIn1},
-      {TKeyRole::ZoomOut, &TMainForm::ZoomOut1},
-      {TKeyRole::ZoomReset, &TMainForm::ZoomReset1},
-      {TKeyRole::CopyPuzzle, &TMainForm::CopyPuzzle1},
-      {TKeyRole::PastePuzzle, &TMainForm::PastePuzzle1},
-      {TKeyRole::EnterPuzzle, &TMainForm::EnterPuzzle1},
-      {TKeyRole::Explain, &TMainForm::Explain1},
-  };
-  for (const auto& [actionRole, action] : actions)
-    if (actionRole == role) return this->*action;
-  return nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Size
 
@@ -671,22 +504,8 @@ void TMainForm::FormCreate() {
       move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   }
   SyncFeatures();
-  // The button of the stored level starts down; from then on the left clicks move it (a deal with
-  // another mouse button leaves it where it was), so it is the buttons' own state, not the game's.
-  switch (FGame.Difficulty()) {
-    case 1:
-      Btn->setChecked(true);
-      break;
-    case 3:
-      Btn2->setChecked(true);
-      break;
-    case 4:
-      Btn3->setChecked(true);
-      break;
-    default:
-      Btn1->setChecked(true);
-      break;
-  }
+  // The stored level's button starts down.
+  ShowLevelButton(FGame.LevelButton());
   // With the option on, the game kept at the last close comes back as it was left.
   ShowResult(FGame.ContinueLastGame());
   // The pointer goes to BtnNew once the window has its place on the screen (showEvent).
@@ -1184,7 +1003,6 @@ void TMainForm::ShowLevelButton(int32_t level) {
   DifficultyGroup->setExclusive(false);
   for (QAbstractButton* button : DifficultyGroup->buttons()) button->setChecked(false);
   DifficultyGroup->setExclusive(true);
-  FGame.SetLevelButton(0);
 }
 
 void TMainForm::SyncFeatures() {
@@ -1533,9 +1351,6 @@ void TMainForm::FillCandidates1Click() {
 
 void TMainForm::DailyPuzzle1Click() {
   ShowResult(FGame.DealToday());
-  // The level's button goes down, as a deal at that level would leave it.
-  QToolButton* const levels[] = {Btn, Btn1, Btn2, Btn3};
-  if (FGame.Difficulty() >= 1 && FGame.Difficulty() <= 4) levels[FGame.Difficulty() - 1]->setChecked(true);
 }
 
 // A deal turns a base puzzle of the rated table and rates it: tens of milliseconds at worst (forcing

@@ -62,6 +62,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -306,7 +307,10 @@ class TMainForm : public QMainWindow {
   void CreateBoardPanel();
   void CreateNumberWheel();
   void CreateStatusBar();
+  // The menus and the window's keys in no menu, from one list of rows (MainMenus.cpp).
   void CreateMenu();
+  struct TMenuRow;
+  static std::span<const TMenuRow> MenuRows();
   // Every text of the window in the language now installed: captions, hints, accessible names and
   // descriptions, and the help line, status panes and finish line as they stand.
   void ApplyTexts();

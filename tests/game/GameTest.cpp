@@ -574,25 +574,39 @@ TEST_F(GameTest, CloseDecision) {
   }
 }
 
+// Today's puzzle puts its level's button down; a puzzle from elsewhere has none; the way back brings
+// the button back with its game.
+TEST_F(GameTest, TheDifficultyButtonDownIsTheGames) {
+  FGame.SetTodaySource([] { return TDate{2026, 12, 18}; });  // a Friday: level 3
+  const TGameResult today = FGame.DealToday();
+  EXPECT_EQ(today.LevelButton, std::optional<int32_t>(3));
+  EXPECT_EQ(FGame.LevelButton(), 3);
+  EXPECT_EQ(FGame.PastePuzzle(kPuzzle67387906).LevelButton, std::optional<int32_t>(0));
+  EXPECT_EQ(FGame.Undo().LevelButton, std::optional<int32_t>(3));
+}
+
 TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
   const struct {
     const char* File;
     bool RowAndColumn, Box, Time;
     int32_t Level;
     TBand Band;
+    int32_t Button;  // the difficulty button down at the start
   } cases[] = {
       {"[options]\r\nHiliteRowAndColumn=1\r\nHiliteCell=0\r\nTimer=1\r\nDifficulty=3\r\n",
        true,
        false,
        true,
        3,
-       {48, 52}},
+       {48, 52},
+       3},
       {"[options]\r\nHiliteRowAndColumn=0\r\nHiliteCell=1\r\nTimer=0\r\nDifficulty=7\r\n",
        false,
        true,
        false,
        7,
-       {35, 48}},
+       {35, 48},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
@@ -604,6 +618,7 @@ TEST_F(GameTest, SettingsComeAndGoKeyByKey) {
     EXPECT_EQ(game.ShowTimer(), c.Time);
     EXPECT_EQ(game.Difficulty(), c.Level);
     EXPECT_EQ((TBand{game.MinHoles(), game.MaxHoles()}), c.Band);
+    EXPECT_EQ(game.LevelButton(), c.Button);
     EXPECT_EQ(game.Engine().SeedState, 1u);  // the settings' number is not a seed
   }
 
