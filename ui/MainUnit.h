@@ -72,6 +72,7 @@
 #include "Game.h"
 #include "KeyTable.h"
 #include "PdfEngine.h"
+#include "PuzzleSheet.h"
 
 class QAction;
 class QButtonGroup;
@@ -94,7 +95,6 @@ class TTagLabel;
 
 inline constexpr const char* kApplicationTitle = "Olvane 9x9 Puzzle";
 inline constexpr const char* kWindowCaption = QT_TRANSLATE_NOOP("TMainForm", "数独");
-inline constexpr const char* kSheetFooter = "Olvane 9x9 Puzzle";
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -228,7 +228,6 @@ class TMainForm : public QMainWindow {
   void FormCloseQuery(bool& canClose);
   void FormCreate();
   void FormDestroy();
-  void PrintCentred(const QString& text, float y);
 
  public slots:
   void pbPaint(QPainter& painter);

@@ -13,6 +13,7 @@
 
 #include "FileSizeLimit.h"
 #include "PdfEngine.h"
+#include "PuzzleSheet.h"
 #include "PdfReadBack.h"
 #include "RunAsNobody.h"
 
@@ -31,11 +32,7 @@ void PrintCentred(TPdfEngine& engine, const std::string& text, double y) {
 }
 
 bool PrintSheet(TPdfEngine& engine, const std::string& title, const TRgbImage& picture, std::string& error) {
-  if (!engine.StartDocument(error)) return false;
-  PrintCentred(engine, title, 75);
-  engine.PutPicture(engine.Page.Width / 4, engine.Page.Height / 5, picture);
-  PrintCentred(engine, kFooter, engine.Page.Height - 100);
-  return engine.FinishDocument(error);
+  return WritePuzzleSheet(engine, title, kFooter, picture, error);
 }
 
 // The body of the PDF object that contains `marker`.
