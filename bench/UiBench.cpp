@@ -11,7 +11,7 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
-#include "MainUnit.h"
+#include "MainFormDriver.h"
 #include "PaintBox.h"
 
 namespace {
@@ -47,7 +47,7 @@ QString ExePath(const QTemporaryDir& dir) {
 // One window from nothing to its first painted board, then gone again.
 bool StartUpOnce(const QString& exePath, TDialogs& dialogs) {
   TPaintWatch watch;
-  auto form = std::make_unique<TMainForm>(exePath, &dialogs);
+  auto form = std::make_unique<TMainFormDriver>(exePath, &dialogs);
   form->pb->installEventFilter(&watch);
   form->show();
   QElapsedTimer limit;
@@ -84,7 +84,7 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 void BM_DrawBoard(benchmark::State& state) {
   QTemporaryDir dir;
   TSilentDialogs dialogs;
-  TMainForm form(ExePath(dir), &dialogs);
+  TMainFormDriver form(ExePath(dir), &dialogs);
   form.show();
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
@@ -106,7 +106,7 @@ BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
 void BM_PaintBoard(benchmark::State& state) {
   QTemporaryDir dir;
   TSilentDialogs dialogs;
-  TMainForm form(ExePath(dir), &dialogs);
+  TMainFormDriver form(ExePath(dir), &dialogs);
   form.show();
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
@@ -144,7 +144,7 @@ BENCHMARK(BM_RouteStepLinks)->Unit(benchmark::kMillisecond);
 void BM_DrawBoardWithEveryMark(benchmark::State& state) {
   QTemporaryDir dir;
   TSilentDialogs dialogs;
-  TMainForm form(ExePath(dir), &dialogs);
+  TMainFormDriver form(ExePath(dir), &dialogs);
   form.show();
   QCoreApplication::processEvents();
   form.Btn1MouseDown();  // deals puzzle 67387906
@@ -187,7 +187,7 @@ BENCHMARK(BM_StartUpToFirstPaintInChinese)->Unit(benchmark::kMillisecond);
 void BM_SwitchLanguage(benchmark::State& state) {
   QTemporaryDir dir;
   TSilentDialogs dialogs;
-  TMainForm form(ExePath(dir), &dialogs);
+  TMainFormDriver form(ExePath(dir), &dialogs);
   form.Btn1MouseDown();
   for (auto _ : state) {
     form.LanguageChinese1->trigger();

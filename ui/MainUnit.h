@@ -105,6 +105,10 @@ class TMainForm : public QMainWindow {
   TMainForm(const TFilePlaces& places, TDialogs* dialogs, QWidget* parent = nullptr);
   ~TMainForm() override;
 
+ private:
+  // Tests and benchmarks reach the controls and handlers through their driver (tests/common).
+  friend class TMainFormDriver;
+
   // Tool bar.
   QWidget* RzToolbar1 = nullptr;
   QFrame *RzSpacer1 = nullptr, *RzSpacer2 = nullptr, *RzSpacer3 = nullptr, *RzSpacer4 = nullptr,
@@ -229,7 +233,7 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void FormDestroy();
 
- public slots:
+ private slots:
   void pbPaint(QPainter& painter);
   void pbMouseDown(Qt::MouseButton button, int x, int y);
   void pbMouseMove(int x, int y);

@@ -21,12 +21,12 @@ void Walk(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& all) {
     if (QAccessibleInterface* child = root->child(i)) Walk(child, all);
 }
 
-QAccessibleTableInterface* BoardTable(TMainForm& f) {
+QAccessibleTableInterface* BoardTable(TMainFormDriver& f) {
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.pb);
   return board ? board->tableInterface() : nullptr;
 }
 
-QString CellName(TMainForm& f, int row, int col) {
+QString CellName(TMainFormDriver& f, int row, int col) {
   QAccessibleInterface* cell = BoardTable(f)->cellAt(row - 1, col - 1);
   return cell ? cell->text(QAccessible::Name) : QStringLiteral("<none>");
 }
@@ -43,7 +43,7 @@ class AccessibleTest : public QObject {
 
   void everyShownControlHasANameAndADescription() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     std::vector<QAccessibleInterface*> all;
@@ -84,7 +84,7 @@ class AccessibleTest : public QObject {
 
   void clockAndLinesNameThemselvesWithTheirText() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const auto name = [](QObject* o) {
       return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
     };
@@ -102,7 +102,7 @@ class AccessibleTest : public QObject {
 
   void boardIsANineByNineTableOfNamedCells() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     f.FGame.SetSquareForTest(2, 1, {3, false});  // repeats the given 3 of row 1
     f.FGame.SetSquareForTest(7, 1, {8, false});  // the answer's digit
@@ -154,7 +154,7 @@ class AccessibleTest : public QObject {
 
   void focusFollowsTheCursorAndEntriesRename() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QTest::mouseClick(f.Btn1, Qt::LeftButton);  // puzzle 67387906
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.pb);
     QVERIFY(!board->focusChild());

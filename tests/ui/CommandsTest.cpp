@@ -38,7 +38,7 @@ class CommandsTest : public QObject {
 
   void firstDealByTheMediumButton() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::mouseClick(f.Btn1, Qt::LeftButton);
@@ -78,7 +78,7 @@ class CommandsTest : public QObject {
     QFETCH(int, maxHoles);
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[options]\r\nDifficulty=1\r\n");  // Btn down at start
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
@@ -97,7 +97,7 @@ class CommandsTest : public QObject {
 
   void quickSecondPressDealsAgain() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn3MouseDown();
     const int32_t first = f.FGame.PuzzleNumber();
     QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(12, 12), f.Btn3->mapToGlobal(QPointF(12, 12)),
@@ -109,7 +109,7 @@ class CommandsTest : public QObject {
 
   void hardButtonFirstDealsTheKnownNumberInItsBand() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn2MouseDown();
     QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
     QCOMPARE(f.FGame.Engine().FHoleCount, 51);
@@ -118,7 +118,7 @@ class CommandsTest : public QObject {
 
   void newGameAndFindUseTheStartUpBandUntilAButtonIsPressed() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.BtnNewClick();
     QCOMPARE(f.FGame.PuzzleNumber(), 67387906);
     QCOMPARE(f.FGame.Difficulty(), 2);
@@ -154,7 +154,7 @@ class CommandsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, number);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     h.Dialogs.Inputs = {typed};
     f.BtnFindClick();
     QCOMPARE(h.Dialogs.InputBoxes.size(), size_t(1));
@@ -173,7 +173,7 @@ class CommandsTest : public QObject {
 
   void cancelledFindChangesNothing() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.FGame.SetSquareForTest(2, 1, {1, false});  // an open square
     f.FGame.SetElapsedForTest(17);
@@ -190,7 +190,7 @@ class CommandsTest : public QObject {
 
   void restartBringsBackTheDealtPuzzle() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetInProgressForTest(false);
     f.BtnRefreshClick();  // before any deal: the empty board, and the clock from 0
     QCOMPARE(f.FGame.Play(), TBoard{});
@@ -233,7 +233,7 @@ class CommandsTest : public QObject {
     QFETCH(bool, byHint);
     QFETCH(QString, deal);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     if (byHint) {
       f.TimeoutTimer->stop();
@@ -263,7 +263,7 @@ class CommandsTest : public QObject {
 
   void checkNamesTheReportedWrongDigit() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.FGame.SetSquareForTest(2, 1, {1, false});  // right
     f.BtnPostClick();
@@ -284,7 +284,7 @@ class CommandsTest : public QObject {
 
   void hintFillsOneSquareUnderTheBlinkMarker() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     const QString progress = f.RzStatusPane1->text();
     int32_t col = 0, row = 0, digit = 0;
@@ -313,7 +313,7 @@ class CommandsTest : public QObject {
 
   void secondHintKeepsTheFirstHintsTimer() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.TimeoutTimer->stop();
     f.BtnHelpClick();
@@ -327,7 +327,7 @@ class CommandsTest : public QObject {
 
   void hintAnswersLikeCheckOrStaysQuiet() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.FGame.SetSquareForTest(2, 1, {4, false});  // wrong
     const int filled = CountFilled(f.FGame.Play());
@@ -357,7 +357,7 @@ class CommandsTest : public QObject {
 
   void onScreenSolutionShowsEverySquare() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     QVERIFY(f.Timer1->isActive());
     f.BtnFinishClick();
@@ -399,7 +399,7 @@ class CommandsTest : public QObject {
 
   void theSolvePlaysOnItsOwnWhileTheBoardTakesNoInput() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.Btn1MouseDown();
     f.FGame.SetHiliteRowAndColumn(false);
@@ -433,7 +433,7 @@ class CommandsTest : public QObject {
 
   void closingDuringTheSolveEndsItFirst() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.BtnFinishClick();
     QVERIFY(f.FGame.Solving());
@@ -445,7 +445,7 @@ class CommandsTest : public QObject {
 
     // A new game meanwhile: the solve stops, and the new board is the player's.
     TFormHarness again;
-    TMainForm& g = again.Open();
+    TMainFormDriver& g = again.Open();
     g.Btn1MouseDown();
     g.BtnFinishClick();
     g.BtnNewClick();
@@ -459,7 +459,7 @@ class CommandsTest : public QObject {
 
   void clockTexts() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetElapsedForTest(58);
     f.Timer1Timer();
     QCOMPARE(f.FGame.Elapsed(), 59);
@@ -494,7 +494,7 @@ class CommandsTest : public QObject {
 
   void optionsToggleFromTheMenu() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.HiliteRowandColumn1->trigger();
     QVERIFY(!f.FGame.HiliteRowAndColumn());
     QVERIFY(!f.HiliteRowandColumn1->isChecked());
@@ -508,7 +508,7 @@ class CommandsTest : public QObject {
 
   void aboutBoxIsShownModally() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.About1->trigger();
     QCOMPARE(h.Dialogs.Modals.size(), size_t(1));
     QCOMPARE(h.Dialogs.Modals[0], QString::fromUtf8("关于"));

@@ -179,7 +179,7 @@ class DarkTest : public QObject {
       QVERIFY2(Contrast(dark.color(group, ink).rgb(), dark.color(group, ground).rgb()) >= 4.5, name);
 
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.BtnPostClick();  // the help line says something
     const QImage lightWindow = f.grab().toImage();
@@ -225,7 +225,7 @@ class DarkTest : public QObject {
   // WCAG's 3:1 for a control's outline: an unticked box in a dark menu shows as a whole square.
   void anUntickedMenuCheckBoxStandsOutInTheDarkLook() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Options1->adjustSize();
     const QImage light = f.Options1->grab().toImage();
     f.Dark1->trigger();
@@ -306,7 +306,7 @@ class DarkTest : public QObject {
 
   void toggledTheBoardAndWheelGoDarkAndBackToTheSameLightPicture() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();  // [2, 1] is open, [1, 1] a given 3
     f.FGame.SetHiliteRowAndColumn(true);
     f.pbMouseMove(Mid(5, 5).x(), Mid(5, 5).y());
@@ -347,12 +347,12 @@ class DarkTest : public QObject {
     } cases[] = {{0, options}, {2, options}, {1, options + "[player]\r\nSameDigit=0\r\nDark=1\r\n"}};
     for (const auto& c : cases) {
       TFormHarness h;
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       for (int i = 0; i < c.Toggles; ++i) f.Dark1->trigger();
       QVERIFY(f.close());
       QCOMPARE(h.ReadFile(h.IniPath()), c.File);
 
-      TMainForm& again = h.Open();
+      TMainFormDriver& again = h.Open();
       QCOMPARE(again.Dark1->isChecked(), c.Toggles == 1);
       again.DrawBoard(again.FGame.Play());
       QCOMPARE(Pixel(again.FBoardBitmap, 3, 22), BoardPalette(c.Toggles == 1).Ground & 0xFFFFFF);

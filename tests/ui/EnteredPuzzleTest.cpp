@@ -21,7 +21,7 @@ QRgb Inside(const QImage& image, int col, int row) {
   return Pixel(image, (col - 1) * 44 + 5, (row - 1) * 44 + 5);
 }
 
-void Click(TMainForm& f, int col, int row) {
+void Click(TMainFormDriver& f, int col, int row) {
   f.pbMouseDown(Qt::LeftButton, (col - 1) * 44 + 22, (row - 1) * 44 + 22);
 }
 
@@ -32,7 +32,7 @@ std::string TwoAnswers() {
   return rows;
 }
 
-void OpenActive(TMainForm& f) {
+void OpenActive(TMainFormDriver& f) {
   f.show();
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -47,7 +47,7 @@ class EnteredPuzzleTest : public QObject {
 
   void itemsFollowTheGameMenusOwnBelowASeparator() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const QList<QAction*> items = f.Goto1->actions();
     const qsizetype first = items.indexOf(f.N6);
     QVERIFY(first > 0 && items[first]->isSeparator());
@@ -61,7 +61,7 @@ class EnteredPuzzleTest : public QObject {
 
   void ctrlCCopiesTheGivensAsOneLine() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     f.Btn1MouseDown();  // puzzle 67387906
     Click(f, 2, 1);     // a player's digit is no given
@@ -74,7 +74,7 @@ class EnteredPuzzleTest : public QObject {
 
   void ctrlVPlaysAPastedGrid() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     f.Btn1MouseDown();
     QString grid;
@@ -107,7 +107,7 @@ class EnteredPuzzleTest : public QObject {
 
   void aPasteWithTwoAnswersShowsItMarkedAndEscapeGoesBack() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     f.Btn1MouseDown();
     const TBoard game = f.FGame.Play();
@@ -136,7 +136,7 @@ class EnteredPuzzleTest : public QObject {
   // Escape out of entry mode goes back to a finished game as it was: its clock does not run again.
   void escapeOverAFinishedGameLeavesItsClockStopped() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     f.Btn1MouseDown();
     for (int q = 0; q < 81; ++q) {
@@ -159,7 +159,7 @@ class EnteredPuzzleTest : public QObject {
 
   void entryModeTakesGivensByEveryMeansAndEnterStartsThem() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     f.Btn1MouseDown();
     QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
@@ -210,7 +210,7 @@ class EnteredPuzzleTest : public QObject {
   // clipboard held stays.
   void ctrlCWithNoPuzzleSaysSoAndLeavesTheClipboard() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
@@ -226,7 +226,7 @@ class EnteredPuzzleTest : public QObject {
   // Undo brings the dealt game back with its button; redo the pasted one without.
   void aPastedPuzzleHasNoLevelButtonAndUndoBringsTheDealtGameBack() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     QTest::mouseClick(f.Btn2, Qt::LeftButton);  // level 3, its button down
     QVERIFY(f.Btn2->isChecked());
@@ -262,7 +262,7 @@ class EnteredPuzzleTest : public QObject {
   // how to start.
   void clashingGivensShowAtOnceAndAMendedPasteSaysHowToStart() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     std::string clash = kPuzzle67387906;
     clash[1] = '5';  // r1c2 repeats the 5 of r1c9
@@ -299,7 +299,7 @@ class EnteredPuzzleTest : public QObject {
   // Escape out of entry mode opened at start-up goes back to the empty start as the window opened.
   void escapeWithNoGameBeneathGoesBackToTheEmptyStart() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     const QString help = f.HelpLbl->text(), puzzle = f.RzStatusPane2->text(), progress = f.RzStatusPane1->text();
     QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
@@ -320,7 +320,7 @@ class EnteredPuzzleTest : public QObject {
   // The puzzle pane holds the longest number; a short one leaves the status bar as it always was.
   void thePuzzlePaneHoldsATenDigitNumber() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     OpenActive(f);
     f.FGame.GoToPuzzle("67387906");
     f.ShowResult(f.FGame.Restart());
@@ -340,7 +340,7 @@ class EnteredPuzzleTest : public QObject {
 
   void anEnteredGameIsSavedWithNumberZeroAndLoadsAgain() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QGuiApplication::clipboard()->setText(QString::fromStdString(kPuzzle67387906));
     f.PastePuzzle1Click();
     Click(f, 2, 1);

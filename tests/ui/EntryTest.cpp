@@ -18,7 +18,7 @@ QPoint Mid(int col, int row) {
   return {(col - 1) * 44 + 22, (row - 1) * 44 + 22};
 }
 
-void Click(TMainForm& f, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
+void Click(TMainFormDriver& f, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
   const QPoint p = Mid(col, row);
   f.pbMouseDown(button, p.x(), p.y());
 }
@@ -32,7 +32,7 @@ class EntryTest : public QObject {
 
   void squareUnderThePointStaysOnTheBoard() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const struct {
       int X, Y, Col, Row;
     } cases[] = {{0, 0, 1, 1}, {43, 44, 1, 2}, {396, 10, 9, 1}, {397, 398, 9, 9}, {500, 500, 9, 9}};
@@ -48,7 +48,7 @@ class EntryTest : public QObject {
 
   void wheelOpensOnTheClickAndToggles() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(2, 2, {6, false});
     f.FGame.SetSquareForTest(5, 5, {4, true});
 
@@ -72,7 +72,7 @@ class EntryTest : public QObject {
 
   void wheelChoicesWriteByTag() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(9, 9, {3, true});
     const struct {
       TTagLabel* Label;
@@ -110,7 +110,7 @@ class EntryTest : public QObject {
 
   void clickClearsTheMarkAndTheBoardHint() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetMarkForTest(4, 4);
     f.BlinkLbl->show();
     Click(f, 1, 1, Qt::MiddleButton);
@@ -128,7 +128,7 @@ class EntryTest : public QObject {
 
   void heldKeysFillSquaresAtOnce() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(9, 9, {3, true});
     f.pbMouseMove(100, 200);
     QTest::keyPress(&f, Qt::Key_5);
@@ -180,7 +180,7 @@ class EntryTest : public QObject {
     for (const auto& k : keys) QCOMPARE(PendingDigitForKey(k.Key, k.Modifiers), k.Digit);
 
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QTest::keyPress(&f, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(f.FPendingDigit, -1);
     QVERIFY(f.Label1->isHidden());
@@ -231,7 +231,7 @@ class EntryTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, digit);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(3, 3, {});
     QKeyEvent down(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
     QCoreApplication::sendEvent(&f, &down);
@@ -260,7 +260,7 @@ class EntryTest : public QObject {
     QFETCH(int, key);
     QFETCH(QString, text);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(1, 1, {5, false});
     QTest::keyClick(&f, Qt::Key_Down);  // the pointer is off the board: the cursor shows on [1, 1]
     QVERIFY(f.FGame.Cursor().Visible());
@@ -281,7 +281,7 @@ class EntryTest : public QObject {
   void escapeClosesTheWheelWithoutAChange() {
     QFETCH(int, button);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(3, 3, {});
     f.FGame.SetNoteMaskForTest(3, 3, NoteBit(4));
     f.pbMouseDown(Qt::MouseButton(button), 2 * 44 + 22, 2 * 44 + 22);
@@ -295,7 +295,7 @@ class EntryTest : public QObject {
 
   void wheelLabelsLightUpUnderThePointer() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     for (TTagLabel* label : {f.RzLabel3, f.RzLabel10, f.RzLabel11}) {
       emit label->mouseEntered(label);
       QCOMPARE(label->fontColor(), QColor(Qt::red));
@@ -306,7 +306,7 @@ class EntryTest : public QObject {
 
   void pointerMovesRepaintOnlyWhenTheTintsCallForIt() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetHiliteRowAndColumn(false);
     f.FGame.SetHiliteCell(true);
     f.pbMouseMove(Mid(1, 1).x(), Mid(1, 1).y());
@@ -333,7 +333,7 @@ class EntryTest : public QObject {
 
   void progressRoundsHalvesToEven() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetPuzzleNumberForTest(815);
     // 41 givens, 23 of the 40 open squares filled by the player.
     TBoard board;
@@ -349,7 +349,7 @@ class EntryTest : public QObject {
 
   void fullBoardsWrongThenSolved() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetPlayForTest(BoardFromRows(kGrid67387906, TGivens::EveryDigit));
     f.FGame.SetSquareForTest(2, 1, {0, false});  // the answer there is 1
     f.FGame.SetInProgressForTest(true);

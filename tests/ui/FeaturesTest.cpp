@@ -38,7 +38,7 @@ QPoint Mid(int col, int row) {
   return {(col - 1) * 44 + 22, (row - 1) * 44 + 22};
 }
 
-void Click(TMainForm& f, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
+void Click(TMainFormDriver& f, int col, int row, Qt::MouseButton button = Qt::LeftButton) {
   f.pbMouseDown(button, Mid(col, row).x(), Mid(col, row).y());
 }
 
@@ -59,13 +59,13 @@ int CountPixels(const QImage& image, QRgb colour) {
   return n;
 }
 
-void Key(TMainForm& f, int key, Qt::KeyboardModifiers modifiers = {}) {
+void Key(TMainFormDriver& f, int key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(&f, Qt::Key(key), modifiers);
 }
 
 // A key where the platform would send it: an open menu, else the widget with the focus (a menu
 // bar in keyboard mode), else the window.
-void KeyToFocus(TMainForm& f, int key, Qt::KeyboardModifiers modifiers = {}) {
+void KeyToFocus(TMainFormDriver& f, int key, Qt::KeyboardModifiers modifiers = {}) {
   QWidget* target = QApplication::activePopupWidget();
   if (!target) target = QApplication::focusWidget();
   if (!target) target = &f;
@@ -84,7 +84,7 @@ double DigitContrast(const QImage& image, int col, int row) {
 }
 
 // A shown, active window, so its shortcuts reach their menu items.
-void Activate(TMainForm& f) {
+void Activate(TMainFormDriver& f) {
   f.show();
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -102,7 +102,7 @@ class FeaturesTest : public QObject {
 
   void shortcutsRunTheirCommands() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     Activate(f);
     QVERIFY(!f.Check1->isEnabled() && !f.Hint1->isEnabled() && !f.Finish1->isEnabled());
     QVERIFY(!f.Undo1->isEnabled() && !f.Redo1->isEnabled() && !f.Pause1->isEnabled());
@@ -168,14 +168,14 @@ class FeaturesTest : public QObject {
   void newerOptionsAreTickedFromTheSettingsFile() {
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[options]\r\nHiliteErrors=1\r\n[player]\r\nSameDigit=1\r\n");
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QVERIFY(f.HiliteErrors1->isChecked() && f.FGame.HiliteErrors());
     QVERIFY(f.SameDigit1->isChecked() && f.FGame.PlayerOptions().SameDigit);
   }
 
   void undoBringsBackTheSquaresAndTheProgress() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     const QString start = f.RzStatusPane1->text();
     QTest::keyPress(&f, Qt::Key_4);
@@ -193,7 +193,7 @@ class FeaturesTest : public QObject {
 
   void notesAreSmallGreyDigitsInTheirOwnPlaces() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.DrawBoard(f.FGame.Play());
     const QImage plain = SquareImage(f.FBoardBitmap, 2, 3);
     for (int digit = 1; digit <= 9; ++digit) {
@@ -225,7 +225,7 @@ class FeaturesTest : public QObject {
 
   void rightClickNotesWithAHeldDigitOrTheGreyWheel() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();  // [2, 1] is open, [1, 1] a given 3
     QTest::keyPress(&f, Qt::Key_5);
     Click(f, 2, 1, Qt::RightButton);
@@ -272,7 +272,7 @@ class FeaturesTest : public QObject {
 
   void keyboardCursorShowsMovesWritesAndHides() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();  // row 1: 3.7.69.25
     const QImage& b = f.FBoardBitmap;
     auto outlined = [&](int col, int row) {
@@ -322,7 +322,7 @@ class FeaturesTest : public QObject {
 
   void conflictsAreRedAndUnderlined() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(1, 1, {5, false});
     f.FGame.SetSquareForTest(5, 1, {5, false});
     f.FGame.SetSquareForTest(1, 9, {5, true});  // given: never marked
@@ -355,7 +355,7 @@ class FeaturesTest : public QObject {
 
   void sameDigitTintFollowsThePointerAndTheCursor() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetHiliteCell(false);
     f.FGame.SetSquareForTest(1, 1, {7, true});
     f.FGame.SetSquareForTest(5, 5, {7, false});
@@ -405,7 +405,7 @@ class FeaturesTest : public QObject {
 
   void pauseCoversTheBoardAndHoldsTheClock() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Pause1Click();  // no game in progress: nothing to pause
     QVERIFY(f.PausePnl->isHidden());
 
@@ -443,7 +443,7 @@ class FeaturesTest : public QObject {
 
   void completionShowsTheTimeAndANewBestWithoutABox() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetTodaySource([] { return TDate{2024, 5, 1}; });
     f.Btn1MouseDown();
     QVERIFY(f.FinishLbl->isHidden());
@@ -544,11 +544,11 @@ class FeaturesTest : public QObject {
   void undoTakesBackTheEndAndWhatItSaid() {
     const struct {
       const char* Name;
-      std::function<void(TMainForm&)> Act;
+      std::function<void(TMainFormDriver&)> Act;
       bool Ends;
     } cases[] = {
         {"completion by entry",
-         [](TMainForm& f) {
+         [](TMainFormDriver& f) {
            for (int c = 1; c <= 9; ++c)
              for (int r = 1; r <= 9; ++r)
                if (f.FGame.Play().At(c, r).Value == 0 && !(c == 2 && r == 1))
@@ -559,16 +559,16 @@ class FeaturesTest : public QObject {
          },
          true},
         {"on-screen solve",
-         [](TMainForm& f) {
+         [](TMainFormDriver& f) {
            f.BtnFinishClick();
            PlaySolve(f);
          },
          true},
-        {"hint", [](TMainForm& f) { f.BtnHelpClick(); }, false},
+        {"hint", [](TMainFormDriver& f) { f.BtnHelpClick(); }, false},
     };
     for (const auto& c : cases) {
       TFormHarness h;
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.show();
       f.Btn1MouseDown();
       c.Act(f);
@@ -601,7 +601,7 @@ class FeaturesTest : public QObject {
 
   void desktopKeysReachTheFirstCommandsAndKeepTheCaptions() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const QString old = QDir::currentPath();
     QDir::setCurrent(h.Dir.path());  // the sheet goes to the working folder
     auto captions = [&] {
@@ -655,7 +655,7 @@ class FeaturesTest : public QObject {
 
   void escapeWorksAfterTheMenuBarTookTheKeys() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     Activate(f);
     f.Btn1MouseDown();
     // However the bar came to hold the keys (Alt, or a menu closed by Escape), Escape reaches the
@@ -691,7 +691,7 @@ class FeaturesTest : public QObject {
 
   void marksKeepEveryDigitReadable() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();  // row 1: 3.7.69.25; [3, 1] is a given 7
     f.HiliteErrors1Click();
     f.FGame.Enter(2, 1, 7);  // wrong, and clashes with the 7 beside it
@@ -740,7 +740,7 @@ class FeaturesTest : public QObject {
 
   void theDigitAWrongOneClashesWithIsMarkedLighter() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.FGame.SetHiliteRowAndColumn(false);
     f.FGame.SetHiliteCell(false);
@@ -778,7 +778,7 @@ class FeaturesTest : public QObject {
 
   void tintsFollowTheCursorWhileItShows() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetHiliteRowAndColumn(true);
     f.FGame.SetHiliteCell(true);
     const QImage& b = f.FBoardBitmap;
@@ -804,7 +804,7 @@ class FeaturesTest : public QObject {
 
   void notesWheelShowsTheSquaresNotesPressed() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.Btn1MouseDown();  // [2, 1] and [4, 1] are open
     for (int digit : {2, 5}) f.FGame.ToggleNote(2, 1, digit);
@@ -867,7 +867,7 @@ class FeaturesTest : public QObject {
 
   void digitsLeftStandBesideTheNumberWheel() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();  // puzzle 67387906; [2, 1] is open
     Click(f, 2, 1);
     QVERIFY(!f.RzPanel1->isHidden() && f.DigitsLeftRing->isHidden());  // off by default
@@ -929,7 +929,7 @@ class FeaturesTest : public QObject {
 
   void statisticsCountFromTheFirstDeal() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const QString path = h.Dir.filePath(QStringLiteral("olvane9x9.stats"));
     f.Btn1MouseDown();  // counted before the first look
     QVERIFY(QFile::exists(path));
@@ -954,7 +954,7 @@ class FeaturesTest : public QObject {
 
   void aPlayerWhoUsesNoneOfItKeepsTodaysFiles() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     QTest::keyPress(&f, Qt::Key_5);  // a wrong digit by a held key
     Click(f, 2, 1);

@@ -54,7 +54,7 @@ class FilesTest : public QObject {
     QFETCH(bool, closes);
     QFETCH(bool, savWritten);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     if (inProgress) f.Btn1MouseDown();
     h.Dialogs.CloseAnswers = {TCloseAnswer(answer)};
@@ -80,7 +80,7 @@ class FilesTest : public QObject {
   void continueAtStartKeepsTheGameForTheNextWindow() {
     TFormHarness h;
     const QString slot = h.Dir.filePath(QStringLiteral("olvane9x9.continue"));
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.ContinueAtStart1->trigger();
     f.Btn1MouseDown();
@@ -94,7 +94,7 @@ class FilesTest : public QObject {
     QVERIFY(!QFile::exists(h.SavPath()));
     QVERIFY(h.ReadFile(h.IniPath()).contains("ContinueAtStart=1\r\n"));
 
-    TMainForm& g = h.Open();
+    TMainFormDriver& g = h.Open();
     QVERIFY(g.FGame.GameInProgress());
     QCOMPARE(g.FGame.Play(), play);
     QVERIFY(g.FGame.Notes().Has(2, 1, 4));
@@ -117,7 +117,7 @@ class FilesTest : public QObject {
 
   void settingsWrittenAtTheEndCarryTheRunsChanges() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.TimedGame1Click();
     f.HiliteCell1Click();
     f.Btn3MouseDown();
@@ -133,7 +133,7 @@ class FilesTest : public QObject {
   void failedSaveKeepsTheWindowOpen() {
     TFormHarness h;
     QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.sav")));  // nothing can replace a folder
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.Btn1MouseDown();
     f.BtnSaveClick();
@@ -154,7 +154,7 @@ class FilesTest : public QObject {
     TFormHarness h;
     const QString notes = h.Dir.filePath(QStringLiteral("olvane9x9.notes"));
     QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.notes")));
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.Btn1MouseDown();
     f.FGame.ToggleNote(2, 1, 4);
@@ -173,7 +173,7 @@ class FilesTest : public QObject {
   void failedSettingsWriteIsReported() {
     TFormHarness h;
     QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.ini")));
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QVERIFY(f.close());
     QCOMPARE(h.Dialogs.Errors.size(), size_t(1));
     QCOMPARE(h.Dialogs.Errors[0].Caption, QStringLiteral("Olvane 9x9 Puzzle"));
@@ -189,7 +189,7 @@ class FilesTest : public QObject {
     const QString sav = home.filePath(QStringLiteral(".local/share/olvane9x9/olvane9x9.sav"));
     TFakeDialogs dialogs;
     {
-      TMainForm f(places, &dialogs);
+      TMainFormDriver f(places, &dialogs);
       f.show();
       f.Btn1MouseDown();  // its first write: the statistics beside the settings
       QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
@@ -208,7 +208,7 @@ class FilesTest : public QObject {
                QFile::Permissions());
     }
 
-    TMainForm g(places, &dialogs);
+    TMainFormDriver g(places, &dialogs);
     g.BtnOpenClick();
     QVERIFY(g.FGame.GameInProgress());
     QCOMPARE(g.FGame.Play(), BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
@@ -217,7 +217,7 @@ class FilesTest : public QObject {
 
   void saveAndLoadRoundTrip() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     QTest::keyPress(&f, Qt::Key_1);
     f.pbMouseDown(Qt::LeftButton, 50, 10);  // [2, 1] := 1, right
@@ -267,7 +267,7 @@ class FilesTest : public QObject {
   void loadLeavesTheRestAlone() {
     QFETCH(bool, fromMenu);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     h.Dialogs.Inputs = {QStringLiteral("815")};
     f.BtnFindClick();
     f.FGame.SetElapsedForTest(40);
@@ -352,7 +352,7 @@ class FilesTest : public QObject {
     QFETCH(int, afterTick);
     QFETCH(QString, shown);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     h.WriteFile(h.SavPath(), "815\r\n" + stored + "\r\n");
     f.LoadGame(true);
     QVERIFY(f.FGame.GameInProgress());
@@ -363,7 +363,7 @@ class FilesTest : public QObject {
 
   void loadKeepsARunningClocksSchedule() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.BtnSaveClick();
     const int first = f.Timer1->remainingTime();
@@ -376,7 +376,7 @@ class FilesTest : public QObject {
 
   void loadEnablesCheckAndHintOnly() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     h.WriteFile(h.SavPath(), "7\r\n0\r\n");  // ends early: the squares load empty
     f.LoadGame(true);
     QVERIFY(f.BtnPost->isEnabled());
@@ -387,7 +387,7 @@ class FilesTest : public QObject {
 
   void missingOrDamagedSaveChangesNothing() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     const TBoard board = f.FGame.Play();
     f.BtnOpenClick();
@@ -409,7 +409,7 @@ class FilesTest : public QObject {
   void gameWithoutOneAnswerCannotBeJudged() {
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[options]\r\nCurrent=815\r\n");
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.BtnSaveClick();  // right after start: puzzle 815, 0 seconds, 81 empty squares
     const QByteArray bytes = h.ReadFile(h.SavPath());
     QVERIFY(bytes.startsWith("815\r\n0\r\n0 N\r\n"));

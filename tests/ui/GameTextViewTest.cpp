@@ -83,7 +83,7 @@ class GameTextViewTest : public QObject {
     TInstalledTranslator installed;
     TFormHarness h;
     QVERIFY(QDir(h.Dir.path()).mkdir(QStringLiteral("olvane9x9.sav")));  // the save fails
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.Btn1MouseDown();
     QCOMPARE(f.RzStatusPane2->text(), QStringLiteral("<<Puzzle: %1>>").arg(f.FGame.PuzzleNumber()));

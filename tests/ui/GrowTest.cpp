@@ -19,19 +19,19 @@ QSize InsideFor(int square) {
   return {1 + static_cast<int>(std::ceil(554 * scale)), 56 + static_cast<int>(std::ceil(498 * scale))};
 }
 
-void ResizeInside(TMainForm& f, QSize inside) {
+void ResizeInside(TMainFormDriver& f, QSize inside) {
   f.resize(inside.width(), inside.height() + f.menuBar()->height());
   QTRY_COMPARE(f.centralWidget()->size(), inside);
 }
 
 // The middle of square [col, row] in board pixels.
-QPoint Middle(const TMainForm& f, int col, int row) {
+QPoint Middle(const TMainFormDriver& f, int col, int row) {
   const int s = f.SquareSide();
   return {(col - 1) * s + s / 2, (row - 1) * s + s / 2};
 }
 
 // Height of the ink in square [col, row] of the board's picture.
-int InkHeight(const TMainForm& f, int col, int row) {
+int InkHeight(const TMainFormDriver& f, int col, int row) {
   const int s = f.SquareSide();
   int top = s, bottom = -1;
   for (int y = 4; y < s - 4; ++y)
@@ -52,7 +52,7 @@ class GrowTest : public QObject {
 
   void zoomKeysStepTheBoardAndCtrl0GivesBackTheOpeningSize() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     const struct {
@@ -85,7 +85,7 @@ class GrowTest : public QObject {
   // in an enlarged square enters into that square.
   void aLargerBoardScalesAndHitsTheSquareUnderThePointer() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.Btn1MouseDown();  // puzzle 67387906
@@ -130,7 +130,7 @@ class GrowTest : public QObject {
   void aChangedSizeIsKeptAndTheOpeningSizeWritesNothing() {
     TFormHarness h;
     {
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.show();
       QVERIFY(QTest::qWaitForWindowExposed(&f));
       f.close();
@@ -139,7 +139,7 @@ class GrowTest : public QObject {
     QVERIFY(!h.ReadFile(h.IniPath()).contains("[player]"));
     const QByteArray untouched = h.ReadFile(h.IniPath());
     {
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.show();
       QVERIFY(QTest::qWaitForWindowExposed(&f));
       ResizeInside(f, InsideFor(55));
@@ -153,7 +153,7 @@ class GrowTest : public QObject {
                               .arg(inside.height())
                               .toLatin1()));
     {
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.show();
       QVERIFY(QTest::qWaitForWindowExposed(&f));
       QTRY_COMPARE(f.centralWidget()->size(), inside);
@@ -176,7 +176,7 @@ class GrowTest : public QObject {
     h.WriteFile(h.IniPath(), stored);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     {
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.show();
       QVERIFY(QTest::qWaitForWindowExposed(&f));
       QTest::qWait(50);                                 // the fit once shown
@@ -191,7 +191,7 @@ class GrowTest : public QObject {
     QVERIFY2(h.ReadFile(h.IniPath()).contains("WindowWidth=30000\r\nWindowHeight=30000\r\n"),
              h.ReadFile(h.IniPath()).constData());
 
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTest::keySequence(&f, QKeySequence(Qt::CTRL | Qt::Key_0));
@@ -216,7 +216,7 @@ class GrowTest : public QObject {
     QRect opening;
     {
       TFormHarness fresh;
-      TMainForm& opened = fresh.Open();
+      TMainFormDriver& opened = fresh.Open();
       opened.show();
       QVERIFY(QTest::qWaitForWindowExposed(&opened));
       QTest::qWait(50);

@@ -21,7 +21,7 @@
 
 namespace {
 
-void Activate(TMainForm& f) {
+void Activate(TMainFormDriver& f) {
   f.show();
   f.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -35,7 +35,7 @@ struct TPage {
 
 // What the page opened by open() showed: each row's keys and what they do, and whether all of it
 // fits at once inside the window (no scrolling sideways, no row cut short, the window not outgrown).
-TPage ReadPage(TFormHarness& h, TMainForm& f, const std::function<void()>& open) {
+TPage ReadPage(TFormHarness& h, TMainFormDriver& f, const std::function<void()>& open) {
   TPage page;
   h.Dialogs.OnModal = [&](QDialog* dialog) {
     auto* form = qobject_cast<THowToPlayForm*>(dialog);
@@ -92,7 +92,7 @@ class HowToPlayTest : public QObject {
   // Every key of the table is on the page with what it does; F1 opens it, 关于 stays in the menu.
   void f1OpensThePageAndItListsEveryKey() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     Activate(f);
     const TPage page = ReadPage(h, f, [&] { QTest::keyClick(&f, Qt::Key_F1); });
     QCOMPARE(h.Dialogs.Modals, std::vector<QString>{QStringLiteral("玩法与按键")});
@@ -162,7 +162,7 @@ class HowToPlayTest : public QObject {
     static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression chinese(QStringLiteral("[\\x{3000}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     for (QAction* language : {f.LanguageEnglish1, f.LanguageChinese1}) {
       language->trigger();
       const bool english = language == f.LanguageEnglish1;
@@ -183,7 +183,7 @@ class HowToPlayTest : public QObject {
   // Alt and a letter open a menu in English and 中文; the window's own captions keep theirs as they were.
   void menusHaveMnemonicsInEitherLanguageOnly() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     Activate(f);
     const struct {
       QAction* Language;
@@ -209,7 +209,7 @@ class HowToPlayTest : public QObject {
   // 填写候选数 and 每日谜题 have keys of their own.
   void fillCandidatesAndTodaysPuzzleHaveKeys() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     Activate(f);
     f.Btn1MouseDown();
     QCOMPARE(f.FillCandidates1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));

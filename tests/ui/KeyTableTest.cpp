@@ -19,7 +19,7 @@ QString Describe(const TKeyBinding& binding) {
 }
 
 // The cursor shown on [5, 5] under the pointer, in puzzle 67387906 where [5, 5] is open.
-void CursorOnTheMiddle(TMainForm& f, TCell middle) {
+void CursorOnTheMiddle(TMainFormDriver& f, TCell middle) {
   f.FGame.HideCursor();
   f.FGame.SetSquareForTest(5, 5, middle);
   f.pbMouseMove(4 * 44 + 22, 4 * 44 + 22);
@@ -54,7 +54,7 @@ class KeyTableTest : public QObject {
 
   void everyWindowKeyTriggersItsActionAlone() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -92,7 +92,7 @@ class KeyTableTest : public QObject {
 
   void everyBoardKeyDoesItsRole() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();  // puzzle 67387906
     const std::map<TKeyRole, QPoint> moves = {
         {TKeyRole::MoveLeft, {4, 5}},   {TKeyRole::MoveRight, {6, 5}},    {TKeyRole::MoveUp, {5, 4}},

@@ -108,7 +108,7 @@ QStringList TextsOf(QWidget* root) {
 }
 
 // The names a screen reader reads for every square of the board.
-QStringList BoardNames(TMainForm& f) {
+QStringList BoardNames(TMainFormDriver& f) {
   QStringList names;
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.pb);
   names << board->text(QAccessible::Name);
@@ -175,7 +175,7 @@ class LanguageTest : public QObject {
     QFETCH(QString, code);
     FWrong.clear();
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     TRecordingTranslator recorder;
     QVERIFY(recorder.Real.load(QmFile(code)));
     (code == "zh" ? f.LanguageChinese1 : f.LanguageEnglish1)->trigger();
@@ -333,7 +333,7 @@ class LanguageTest : public QObject {
   // English and in the window's own captions.
   void squaresAreNamedAsEachLanguageReadsThem() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     std::string clash = kPuzzle67387906;
     clash[1] = '5';  // r1c2 repeats the 5 of r1c9
     const struct {
@@ -358,7 +358,7 @@ class LanguageTest : public QObject {
   // exactly as they were.
   void aChoiceShowsAtOnceStaysAndGoesBack() {
     TFormHarness h;
-    TMainForm* f = &h.Open();
+    TMainFormDriver* f = &h.Open();
     const QStringList own = TextsOf(f) + BoardNames(*f);
     f->LanguageEnglish1->trigger();
     QCOMPARE(f->File1->title(), QStringLiteral("&File"));

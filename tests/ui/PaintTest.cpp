@@ -32,7 +32,7 @@ class PaintTest : public QObject {
 
   void gridLinesAndFrameFallOnTheirPixels() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.DrawBoard(f.FGame.Play());
     const QImage& b = f.FBoardBitmap;
     // x -> colour along row y = 20 (and the same down column x = 20): 3-pixel lines centred on 0, 132, 264,
@@ -52,7 +52,7 @@ class PaintTest : public QObject {
 
   void fillsFollowThePointerWithTheirPrecedence() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.DrawBoard(f.FGame.Play());
     QCOMPARE(Inside(f.FBoardBitmap, 5, 5), kWhite);  // before the first move nothing is tinted
 
@@ -82,7 +82,7 @@ class PaintTest : public QObject {
 
   void blinkMarkerReplacesTheRedMark() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.pbMouseMove(10, 2 * 44 + 10);  // row 3 tinted
     f.FGame.SetMarkForTest(2, 3);
     f.BlinkLbl->show();
@@ -97,7 +97,7 @@ class PaintTest : public QObject {
 
   void digitsTakeTheirFaceAndPlace() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetSquareForTest(1, 1, {7, true});
     f.FGame.SetSquareForTest(2, 1, {7, false});
     f.FGame.SetSquareForTest(3, 1, {0, true});  // a given flag on an empty square shows nothing
@@ -125,7 +125,7 @@ class PaintTest : public QObject {
 
   void paintBoxShowsTheBitmapWhole() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     f.FGame.SetMarkForTest(3, 3);
     f.show();
@@ -139,7 +139,7 @@ class PaintTest : public QObject {
     for (int col = 1; col <= 9; ++col)
       for (int row = 1; row <= 9; ++row)
         for (int box = 0; box <= 9; ++box)
-          QCOMPARE(TMainForm::IsInBox(col - 1, row - 1, box), box == BoxOf(col, row));
+          QCOMPARE(TMainFormDriver::IsInBox(col - 1, row - 1, box), box == BoxOf(col, row));
   }
 };
 

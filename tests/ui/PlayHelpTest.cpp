@@ -20,7 +20,7 @@ QRgb Inside(const QImage& image, int col, int row) {
 }
 
 // The givens of the hard puzzle, a game on the board and nothing to undo.
-void SetHardPuzzle(TMainForm& f) {
+void SetHardPuzzle(TMainFormDriver& f) {
   f.Btn1MouseDown();
   f.FGame.SetPlayForTest(BoardFromRows(kHardPuzzle, TGivens::EveryDigit));
   f.FGame.SetSolutionForTest(BoardFromRows(kHardAnswer, TGivens::None));
@@ -37,7 +37,7 @@ class PlayHelpTest : public QObject {
 
   void theItemsCloseTheGotoMenuBelowASeparator() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const QList<QAction*> items = f.Goto1->actions();
     QVERIFY(items.size() >= 4);
     const qsizetype last = items.indexOf(f.N7);
@@ -58,7 +58,7 @@ class PlayHelpTest : public QObject {
 
   void candidatesAreDrawnAsNotesAndUndoneInOneStep() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     SetHardPuzzle(f);
     const QImage before = f.FBoardBitmap;
     f.FillCandidates1->trigger();
@@ -73,7 +73,7 @@ class PlayHelpTest : public QObject {
 
   void todaysPuzzleIsDealtAtItsLevel() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetTodaySource([] { return TDate{2026, 12, 18}; });  // a Friday
     f.DailyPuzzle1->trigger();
     QCOMPARE(f.FGame.PuzzleNumber(), 496507156);
@@ -94,7 +94,7 @@ class PlayHelpTest : public QObject {
   void everySentenceFitsTheHelpLine() {
     QFETCH(bool, chinese);
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     if (chinese) f.LanguageChinese1->trigger();
     const QFontMetrics metrics(f.HelpLbl->font());
     for (const TPuzzleAndAnswer& p : kEveryTechnique) {
@@ -117,7 +117,7 @@ class PlayHelpTest : public QObject {
   // them to screen readers; a change of the board takes them away.
   void theNamedStepIsDrawnUntilTheBoardChanges() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -165,7 +165,7 @@ class PlayHelpTest : public QObject {
 
   void explainMarksNamesAndMakesTheStepFromItsKey() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -84,7 +84,7 @@ class PrintCommandTest : public QObject {
   void anEnteredPuzzleIsTitledSo() {
     TWorkingFolder folder;
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QVERIFY(f.FGame.PastePuzzle(kPuzzle67387906).Clock == TClockCommand::Start);
     f.BtnPrintClick();
     QCOMPARE(LineAt(folder.Sheet(), 56.25).Text, QStringLiteral("Entered puzzle"));
@@ -100,7 +100,7 @@ class PrintCommandTest : public QObject {
       const QString trace = QString::number(c.Number);
       TWorkingFolder folder;
       TFormHarness h;
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.FGame.SetPuzzleNumberForTest(c.Number);
       f.FGame.SetPlayForTest(BoardFromRows(c.Rows, TGivens::EveryDigit));
       f.FGame.SetHiliteRowAndColumn(true);
@@ -135,7 +135,7 @@ class PrintCommandTest : public QObject {
   void markedSquareIsRedButTheBlinkMarkerIsLeftOut() {
     TWorkingFolder folder;
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     f.FGame.SetMarkForTest(2, 3);
     f.Print1->trigger();
@@ -152,7 +152,7 @@ class PrintCommandTest : public QObject {
   void sheetLeavesOutThePlayersMarks() {
     TWorkingFolder folder;
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetHiliteRowAndColumn(false);
     f.FGame.SetHiliteCell(false);
     f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
@@ -178,7 +178,7 @@ class PrintCommandTest : public QObject {
   void darkBoardLeavesTheSheetBlackOnWhite() {
     TWorkingFolder folder;
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.FGame.SetPlayForTest(BoardFromRows(kPuzzle67387906, TGivens::EveryDigit));
     f.FGame.SetMarkForTest(2, 3);
     f.Print1->trigger();
@@ -199,7 +199,7 @@ class PrintCommandTest : public QObject {
     QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older sheet") == 11);
     older.close();
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     {
       TFileSizeLimit full(4000);
       f.BtnPrintClick();
@@ -226,7 +226,7 @@ class PrintCommandTest : public QObject {
       TWorkingFolder folder;
       if (c.Fails) QVERIFY(QDir(folder.Dir.path()).mkdir(QStringLiteral("Puzzle.pdf")));
       TFormHarness h;
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       f.FGame.SetShowTimer(c.ShowTimer);
       c.ShowTimer ? f.Timer1->stop() : f.Timer1->start();  // the opposite of what must follow
       f.FGame.SetHiliteRowAndColumn(true);
@@ -263,7 +263,7 @@ class PrintCommandTest : public QObject {
       TFakeDialogs dialogs;
       TFilePlaces places = BesideExecutable(home.filePath(QStringLiteral("olvane9x9")).toStdString());
       places.SheetFolder = documents.path().toStdString();
-      TMainForm f(places, &dialogs);
+      TMainFormDriver f(places, &dialogs);
       f.Btn1MouseDown();
       if (removed) QVERIFY(folder.Dir.remove());  // a removed folder takes no new file
 

@@ -113,14 +113,14 @@ class PuzzleBookTest : public QObject {
   void defaultsPeekAtTheNextDealAndCancelWritesNothing() {
     const struct {
       const char* Name;
-      std::function<void(TMainForm&)> Before;
+      std::function<void(TMainFormDriver&)> Before;
       int Level;
     } cases[] = {
-        {"at start", [](TMainForm&) {}, 2},
-        {"after a level 4 deal", [](TMainForm& f) { f.Btn3MouseDown(); }, 4},
-        {"after a found puzzle", [](TMainForm& f) { f.FGame.GoToPuzzle("39"); }, 2},
+        {"at start", [](TMainFormDriver&) {}, 2},
+        {"after a level 4 deal", [](TMainFormDriver& f) { f.Btn3MouseDown(); }, 4},
+        {"after a found puzzle", [](TMainFormDriver& f) { f.FGame.GoToPuzzle("39"); }, 2},
         {"after a level 1 deal and a restart",
-         [](TMainForm& f) {
+         [](TMainFormDriver& f) {
            f.BtnMouseDown();
            f.BtnRefreshClick();
          },
@@ -130,8 +130,8 @@ class PuzzleBookTest : public QObject {
       const QString trace = QString::fromUtf8(c.Name);
       TWorkingFolder folder;
       TFormHarness h, twin;
-      TMainForm& f = h.Open();
-      TMainForm& g = twin.Open();
+      TMainFormDriver& f = h.Open();
+      TMainFormDriver& g = twin.Open();
       c.Before(f);
       c.Before(g);
 
@@ -198,7 +198,7 @@ class PuzzleBookTest : public QObject {
       TFakeDialogs dialogs;
       TFilePlaces places = BesideExecutable(home.filePath(QStringLiteral("olvane9x9")).toStdString());
       places.SheetFolder = documents.path().toStdString();
-      TMainForm f(places, &dialogs);
+      TMainFormDriver f(places, &dialogs);
       f.Btn1MouseDown();
       if (c.WorkingFolderGone) QVERIFY(folder.Dir.remove());
       const QString book =
@@ -247,7 +247,7 @@ class PuzzleBookTest : public QObject {
       TWorkingFolder folder;
       QVERIFY(QDir(folder.Dir.path()).mkdir(QStringLiteral("PuzzleBook.pdf")));
       TFormHarness h;
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       TBookOptions shown;
       ChooseAtNextDialog(h.Dialogs, {2, 3, 1, false, 5}, shown);
       f.PrintBook1->trigger();
@@ -263,7 +263,7 @@ class PuzzleBookTest : public QObject {
     {
       TWorkingFolder folder;
       TFormHarness h;
-      TMainForm& f = h.Open();
+      TMainFormDriver& f = h.Open();
       TBookOptions shown;
       ChooseAtNextDialog(h.Dialogs, {2, 1, 1, false, 5}, shown);
       f.PrintBook1->trigger();

@@ -25,7 +25,7 @@ class StartupTest : public QObject {
 
   void controlsSitAtTheirPlaces() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QCOMPARE(f.windowTitle(), QString::fromUtf8("数独"));
@@ -100,7 +100,7 @@ class StartupTest : public QObject {
 
   void textsHintsAndStatesAtStart() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const struct {
       QToolButton* Button;
       const char* Caption;
@@ -170,7 +170,7 @@ class StartupTest : public QObject {
 
   void menuItemsAndTicks() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     const QList<QAction*> menus = f.menuBar()->actions();
     QCOMPARE(menus.size(), 4);
     const QStringList titles = {"文件", "选局", "设置", "帮助"};
@@ -237,7 +237,7 @@ class StartupTest : public QObject {
     QFETCH(int, maxHoles);
     TFormHarness h;
     if (!ini.isEmpty()) h.WriteFile(h.IniPath(), ini);
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QToolButton* const buttons[] = {f.Btn, f.Btn1, f.Btn2, f.Btn3};
     for (int i = 0; i < 4; ++i) QCOMPARE(buttons[i]->isChecked(), i == down);
     QCOMPARE(f.FGame.Difficulty(), level);
@@ -248,7 +248,7 @@ class StartupTest : public QObject {
   void optionsComeFromTheSettingsFile() {
     TFormHarness h;
     h.WriteFile(h.IniPath(), "[Options]\r\nTimer=0\r\nhilitecell=0\r\nUserFont=yes\r\nCurrent=-5\r\n");
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QVERIFY(!f.FGame.ShowTimer());
     QVERIFY(!f.TimedGame1->isChecked());
     QVERIFY(!f.FGame.HiliteCell());
@@ -280,7 +280,7 @@ class StartupTest : public QObject {
                     .arg(int(cell))
                     .arg(int(timer))
                     .toUtf8());
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QCOMPARE(f.FGame.HiliteRowAndColumn(), rowAndColumn);
     QCOMPARE(f.HiliteRowandColumn1->isChecked(), rowAndColumn);
     QCOMPARE(f.FGame.HiliteCell(), cell);
@@ -299,7 +299,7 @@ class StartupTest : public QObject {
 
   void pointerGoesToTheMiddleOfNewGameButton() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QVERIFY(h.Dialogs.PointerMoves.empty());
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -313,7 +313,7 @@ class StartupTest : public QObject {
 
   void hintsStayShorterOnceThePointerLeftTheToolBar() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     QCOMPARE(f.RzBalloonHints1->displayTime(), 10000);
     QEvent enterChild(QEvent::Leave);
     QCoreApplication::sendEvent(f.Panel1, &enterChild);  // leaving something else changes nothing

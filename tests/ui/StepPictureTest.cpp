@@ -350,7 +350,7 @@ class StepPictureTest : public QObject {
   // The window: the pointer's tints go while the explained step shows and come back when it is made.
   void theWindowDropsThePointersTintsWhileAStepShows() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     QGuiApplication::clipboard()->setText(
         QStringLiteral("..8624..5465179328..2853.4...4296.5..967154.225134896754.9.....62.4.15..18.5....4"));
@@ -374,7 +374,7 @@ class StepPictureTest : public QObject {
   // shows it, with its key, in every language; and the line fits its label.
   void aHintThatSinglesCannotGivePointsToTheExplainedStep() {
     TFormHarness h;
-    TMainForm& f = h.Open();
+    TMainFormDriver& f = h.Open();
     f.Btn1MouseDown();
     f.FGame.SetPlayForTest(TBoard{});
     const QString key = ShortcutsFor(TKeyRole::Explain).front().toString(QKeySequence::NativeText);

@@ -19,7 +19,7 @@
 
 #include "Dialogs.h"
 #include "Fonts.h"
-#include "MainUnit.h"
+#include "MainFormDriver.h"
 #include "TestBoards.h"
 
 struct TFakeDialogs : TDialogs {
@@ -77,7 +77,7 @@ struct TFakeDialogs : TDialogs {
 struct TFormHarness {
   QTemporaryDir Dir;
   TFakeDialogs Dialogs;
-  std::unique_ptr<TMainForm> Form;
+  std::unique_ptr<TMainFormDriver> Form;
 
   QString ExePath() const { return Dir.filePath(QStringLiteral("olvane9x9")); }
   QString IniPath() const { return Dir.filePath(QStringLiteral("olvane9x9.ini")); }
@@ -91,14 +91,14 @@ struct TFormHarness {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  TMainForm& Open() {
-    Form = std::make_unique<TMainForm>(ExePath(), &Dialogs);
+  TMainFormDriver& Open() {
+    Form = std::make_unique<TMainFormDriver>(ExePath(), &Dialogs);
     return *Form;
   }
 };
 
 // Plays a started on-screen solve to its end at once, as its timer would.
-inline void PlaySolve(TMainForm& f) {
+inline void PlaySolve(TMainFormDriver& f) {
   while (f.SolveTimer->isActive()) {
     f.SolveTimer->stop();
     f.SolveTimerTimer();
