@@ -15,7 +15,7 @@
 namespace {
 
 bool IsForcing(TTechnique technique) {
-  return FamilyOf(technique) == TRating::Forcing;
+  return FamilyOf(technique) == TRating::Forcing || FamilyOf(technique) == TRating::Nested;
 }
 
 TExplainLink LinkOf(int from, int fromDigit, int to, int toDigit, bool strong) {
@@ -109,7 +109,8 @@ void ColourChain(const TStep& step, const TLogicGrid& grid, TStepDrawing& drawin
           if (!whole) continue;
           group.push_back(q);
           std::sort(group.begin(), group.end());
-          drawing.Groups.push_back({d, ColOf(group.front()), RowOf(group.front()), ColOf(group.back()), RowOf(group.back())});
+          drawing.Groups.push_back(
+              {d, ColOf(group.front()), RowOf(group.front()), ColOf(group.back()), RowOf(group.back())});
           for (const int p : group) {
             colour(ColOf(p), RowOf(p), d, on);
             drawing.Pattern.SetMask(ColOf(p), RowOf(p),

@@ -389,6 +389,26 @@ TText DigitForcingSentence(const TStep& step, const TText& name) {
                    {name, SquareName(end.Root), DigitList(step.FDigits), end.Result});
 }
 
+// A dynamic or nested forcing chain: the assumption, where its branch broke, and (nested) the inner
+// assumption on the way that broke as well. The links run from the break back to the assumption.
+TText DynamicForcingSentence(const TStep& step, const TText& name) {
+  const std::vector<int> narrowed = NarrowedSquares(step);
+  if (narrowed.empty() || step.FLinkCount == 0) return PlainSentence(step, name);
+  const int root = narrowed.front();
+  const TStepLink& broken = step.FLinks[0];
+  const TText assumed =
+      TText::Of(GAME_TEXT("GameText", "%1 = %2"), {SquareName(root), DigitList(step.FDigits)});
+  if (step.FInnerSquare >= 0)
+    return TText::Of(
+        GAME_TEXT("GameText",
+                  "%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6"),
+        {name, assumed, SquareName(step.FInnerSquare), TText::Number(step.FInnerDigit),
+         SquareName(broken.FFrom), Losses(step)});
+  return TText::Of(
+      GAME_TEXT("GameText", "%1: if %2, singles, intersections and subsets leave %3 no room; so %4"),
+      {name, assumed, SquareName(broken.FFrom), Losses(step)});
+}
+
 // A technique as the player meets it: its title, the sentence that explains a step of it, and
 // whether the board tints its lines as a fish's.
 struct TTechniqueText {
@@ -437,6 +457,8 @@ constexpr TTechniqueText kTechniqueTexts[] = {
     {T::CellForcingChain, GAME_TEXT("GameText", "Cell forcing chain"), CellForcingSentence, kBack},
     {T::HouseForcingChain, GAME_TEXT("GameText", "House forcing chain"), HouseForcingSentence, kBack},
     {T::DigitForcingChain, GAME_TEXT("GameText", "Digit forcing chain"), DigitForcingSentence, kBack},
+    {T::DynamicForcingChain, GAME_TEXT("GameText", "Dynamic forcing chain"), DynamicForcingSentence, kBack},
+    {T::NestedForcingChain, GAME_TEXT("GameText", "Nested forcing chain"), DynamicForcingSentence, kBack},
 };
 
 // A family as the player meets it: as a title ("Wings") and inside a sentence ("wings").
@@ -458,6 +480,8 @@ constexpr TFamilyText kFamilyTexts[] = {
     {R::Chain, GAME_TEXT("GameText", "Chains"), GAME_TEXT("GameText", "chains")},
     {R::Als, GAME_TEXT("GameText", "Almost locked sets"), GAME_TEXT("GameText", "almost locked sets")},
     {R::Forcing, GAME_TEXT("GameText", "Forcing chains"), GAME_TEXT("GameText", "forcing chains")},
+    {R::Nested, GAME_TEXT("GameText", "Nested forcing chains"),
+     GAME_TEXT("GameText", "nested forcing chains")},
     {R::Search, GAME_TEXT("GameText", "Search"), GAME_TEXT("GameText", "search")},
 };
 

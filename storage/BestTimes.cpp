@@ -59,7 +59,8 @@ namespace {
 // taken from the solver, because the file must read the same whatever the solver calls them later.
 std::string_view TableName(int table) {
   static constexpr std::string_view kNames[TBestTimes::kRatedTables] = {
-      "single", "intersection", "subset", "fish", "pattern", "wing", "uniqueness", "chain", "als", "forcing"};
+      "single",     "intersection", "subset", "fish",    "pattern", "wing",
+      "uniqueness", "chain",        "als",    "forcing", "nested"};
   return kNames[table - kFirstRatedTable];
 }
 
@@ -85,7 +86,8 @@ bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
 }  // namespace
 
 bool TBestTimes::IsTable(int level) {
-  return (level >= 1 && level <= kLevels) || (level >= kFirstRatedTable && level < kFirstRatedTable + kRatedTables);
+  return (level >= 1 && level <= kLevels) ||
+         (level >= kFirstRatedTable && level < kFirstRatedTable + kRatedTables);
 }
 
 size_t TBestTimes::IndexOf(int level) {

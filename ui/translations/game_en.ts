@@ -611,5 +611,33 @@ Would you like to save it?</translation>
         <source>提示思路</source>
         <translation>Explain a step</translation>
     </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6</source>
+        <translation>%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6</translation>
+    </message>
+    <message>
+        <source>%1: if %2, singles, intersections and subsets leave %3 no room; so %4</source>
+        <translation>%1: if %2, singles, intersections and subsets leave %3 no room; so %4</translation>
+    </message>
+    <message>
+        <source>Dynamic forcing chain</source>
+        <translation>Dynamic forcing chain</translation>
+    </message>
+    <message>
+        <source>Nested forcing chain</source>
+        <translation>Nested forcing chain</translation>
+    </message>
+    <message>
+        <source>Nested forcing chains</source>
+        <translation>Nested forcing chains</translation>
+    </message>
+    <message>
+        <source>nested forcing chains</source>
+        <translation>nested forcing chains</translation>
+    </message>
 </context>
 </TS>

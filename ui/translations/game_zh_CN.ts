@@ -611,5 +611,33 @@ Would you like to save it?</source>
         <source>提示思路</source>
         <translation>提示思路</translation>
     </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6</source>
+        <translation>%1：若%2，则%3≠%4（其自身分支矛盾），且%5无处可填；故%6</translation>
+    </message>
+    <message>
+        <source>%1: if %2, singles, intersections and subsets leave %3 no room; so %4</source>
+        <translation>%1：若%2，经唯一数、区块和数组推得%3无处可填；故%4</translation>
+    </message>
+    <message>
+        <source>Dynamic forcing chain</source>
+        <translation>动态强制链</translation>
+    </message>
+    <message>
+        <source>Nested forcing chain</source>
+        <translation>嵌套强制链</translation>
+    </message>
+    <message>
+        <source>Nested forcing chains</source>
+        <translation>嵌套强制链</translation>
+    </message>
+    <message>
+        <source>nested forcing chains</source>
+        <translation>嵌套强制链</translation>
+    </message>
 </context>
 </TS>
