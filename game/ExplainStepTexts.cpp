@@ -389,24 +389,26 @@ TText DigitForcingSentence(const TStep& step, const TText& name) {
                    {name, SquareName(end.Root), DigitList(step.FDigits), end.Result});
 }
 
-// A dynamic or nested forcing chain: the assumption, where its branch broke, and (nested) the inner
-// assumption on the way that broke as well. The links run from the break back to the assumption.
+// A dynamic or nested forcing chain: the assumption, where its branch broke (a square with no
+// digit left, or a house without room for one), and, nested, an inner assumption that broke inside
+// it. The links run from the break back to the assumption.
 TText DynamicForcingSentence(const TStep& step, const TText& name) {
   const std::vector<int> narrowed = NarrowedSquares(step);
   if (narrowed.empty() || step.FLinkCount == 0) return PlainSentence(step, name);
-  const int root = narrowed.front();
   const TStepLink& broken = step.FLinks[0];
   const TText assumed =
-      TText::Of(GAME_TEXT("GameText", "%1 = %2"), {SquareName(root), DigitList(step.FDigits)});
+      TText::Of(GAME_TEXT("GameText", "%1 = %2"), {SquareName(narrowed.front()), DigitList(step.FDigits)});
+  const TText end =
+      step.FHouse >= 0 ? TText::Of(GAME_TEXT("GameText", "%1 has no place in %2"),
+                                   {TText::Number(broken.FFromDigit), HouseName(step.FHouse)})
+                       : TText::Of(GAME_TEXT("GameText", "%1 has no digit left"), {SquareName(broken.FFrom)});
   if (step.FInnerSquare >= 0)
     return TText::Of(
-        GAME_TEXT("GameText",
-                  "%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6"),
-        {name, assumed, SquareName(step.FInnerSquare), TText::Number(step.FInnerDigit),
-         SquareName(broken.FFrom), Losses(step)});
+        GAME_TEXT("GameText", "%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6"),
+        {name, assumed, SquareName(step.FInnerSquare), TText::Number(step.FInnerDigit), end, Losses(step)});
   return TText::Of(
-      GAME_TEXT("GameText", "%1: if %2, singles, intersections and subsets leave %3 no room; so %4"),
-      {name, assumed, SquareName(broken.FFrom), Losses(step)});
+      GAME_TEXT("GameText", "%1: if %2, singles, intersections and subsets follow until %3; so %4"),
+      {name, assumed, end, Losses(step)});
 }
 
 // A technique as the player meets it: its title, the sentence that explains a step of it, and

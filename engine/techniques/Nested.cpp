@@ -32,15 +32,17 @@ struct TBranch {
   uint16_t FInner[81];  // the candidates an inner branch took
   int16_t FClock = 0;
   int FRoot = -1, FRootDigit = 0;
-  // Where it broke: the candidate whose loss left a square or a house without room.
-  int FBrokenSquare = -1, FBrokenDigit = 0;
+  // Where it broke: the candidate whose loss left a square, or the digit a house (-1 for a
+  // square), without room.
+  int FBrokenSquare = -1, FBrokenDigit = 0, FBrokenHouse = -1;
   bool Broken() const { return FBrokenSquare >= 0; }
 };
 
-void Break(TBranch& b, int q, int d) {
+void Break(TBranch& b, int q, int d, int house = -1) {
   if (b.Broken()) return;
   b.FBrokenSquare = q;
   b.FBrokenDigit = d;
+  b.FBrokenHouse = house;
 }
 
 void Take(TBranch& b, int q, int d, int16_t by) {
@@ -102,7 +104,7 @@ bool FillSingles(TBranch& b) {
       TLatest latest;
       for (const uint8_t q : kHouses.FHouseSquares[h]) latest.Consider(b, q, d);
       const int q = (latest.FBy - kByCandidate) / 9;
-      Break(b, latest.FBy >= kByCandidate ? q : b.FRoot, d);
+      Break(b, latest.FBy >= kByCandidate ? q : b.FRoot, d, h);
       return false;
     }
     for (uint16_t single = static_cast<uint16_t>(once & ~twice & ~placed); single;
@@ -126,11 +128,9 @@ bool FillSingles(TBranch& b) {
   ++b.FClock;
   for (int i = 0; i < count && !b.Broken(); ++i) {
     const int q = square[i], d = digit[i];
-    if (!(b.FGrid.FCand[q] & Bit(d))) {
-      // An earlier single of this round took it: the square or the house has no room left.
-      Break(b, q, d);
-      continue;
-    }
+    // An earlier single of this round took it: the square broke then, or a house of it is left
+    // without the digit, which the next round sees.
+    if (!(b.FGrid.FCand[q] & Bit(d))) continue;
     Fill(b, q, d, by[i]);
   }
   return true;
@@ -282,7 +282,7 @@ void Start(TBranch& b, const TLogicGrid& g, int q, int d) {
   b.FClock = 0;
   b.FRoot = q;
   b.FRootDigit = d;
-  b.FBrokenSquare = -1;
+  b.FBrokenSquare = b.FBrokenHouse = -1;
   Fill(b, q, d, kByRoot);
 }
 
@@ -469,7 +469,7 @@ bool ForcingStep(const TLogicGrid& g, TStep& step, TTechnique technique, int dep
   const int n =
       WayBack(b, {static_cast<int8_t>(b.FBrokenSquare), static_cast<uint8_t>(b.FBrokenDigit), false}, nodes,
               81, -1, nullptr);
-  Begin(step, technique, Bit(bestD), -1);
+  Begin(step, technique, Bit(bestD), b.FBrokenHouse);
   // Links from the break back to the assumption; a way too long to show keeps its end at the
   // assumption.
   for (int k = std::max(0, n - 1 - kMaxStepLinks); k + 1 < n; ++k) {
@@ -484,6 +484,17 @@ bool ForcingStep(const TLogicGrid& g, TStep& step, TTechnique technique, int dep
       step.FInnerDigit = nodes[k].FDigit;
     }
   }
+  // A nested step always names an inner assumption: the branch's first, when none lies on the way.
+  const bool onTheWay = step.FInnerSquare >= 0;
+  for (int q = 0; q < 81 && !onTheWay; ++q)
+    for (uint16_t m = b.FInner[q]; m; m = WithoutLowBit(m)) {
+      const int e = DigitOf(LowBit(m));
+      if (step.FInnerSquare < 0 ||
+          b.FGoneAt[q][e - 1] < b.FGoneAt[static_cast<int>(step.FInnerSquare)][step.FInnerDigit - 1]) {
+        step.FInnerSquare = static_cast<int8_t>(q);
+        step.FInnerDigit = static_cast<uint8_t>(e);
+      }
+    }
   step.FLooked.Add(bestQ);
   step.FRemoved[bestQ] = Bit(bestD);
   return true;

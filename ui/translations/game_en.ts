@@ -616,14 +616,6 @@ Would you like to save it?</translation>
         <translation>%1 = %2</translation>
     </message>
     <message>
-        <source>%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6</source>
-        <translation>%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6</translation>
-    </message>
-    <message>
-        <source>%1: if %2, singles, intersections and subsets leave %3 no room; so %4</source>
-        <translation>%1: if %2, singles, intersections and subsets leave %3 no room; so %4</translation>
-    </message>
-    <message>
         <source>Dynamic forcing chain</source>
         <translation>Dynamic forcing chain</translation>
     </message>
@@ -638,6 +630,22 @@ Would you like to save it?</translation>
     <message>
         <source>nested forcing chains</source>
         <translation>nested forcing chains</translation>
+    </message>
+    <message>
+        <source>%1 has no place in %2</source>
+        <translation>%1 has no place in %2</translation>
+    </message>
+    <message>
+        <source>%1 has no digit left</source>
+        <translation>%1 has no digit left</translation>
+    </message>
+    <message>
+        <source>%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6</source>
+        <translation>%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6</translation>
+    </message>
+    <message>
+        <source>%1: if %2, singles, intersections and subsets follow until %3; so %4</source>
+        <translation>%1: if %2, singles, intersections and subsets follow until %3; so %4</translation>
     </message>
 </context>
 </TS>

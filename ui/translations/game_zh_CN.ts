@@ -616,14 +616,6 @@ Would you like to save it?</source>
         <translation>%1 = %2</translation>
     </message>
     <message>
-        <source>%1: if %2, then %3 ≠ %4 (its own branch breaks) and %5 ends with no room; so %6</source>
-        <translation>%1：若%2，则%3≠%4（其自身分支矛盾），且%5无处可填；故%6</translation>
-    </message>
-    <message>
-        <source>%1: if %2, singles, intersections and subsets leave %3 no room; so %4</source>
-        <translation>%1：若%2，经唯一数、区块和数组推得%3无处可填；故%4</translation>
-    </message>
-    <message>
         <source>Dynamic forcing chain</source>
         <translation>动态强制链</translation>
     </message>
@@ -638,6 +630,22 @@ Would you like to save it?</source>
     <message>
         <source>nested forcing chains</source>
         <translation>嵌套强制链</translation>
+    </message>
+    <message>
+        <source>%1 has no place in %2</source>
+        <translation>%2中没有%1的位置</translation>
+    </message>
+    <message>
+        <source>%1 has no digit left</source>
+        <translation>%1无数可填</translation>
+    </message>
+    <message>
+        <source>%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6</source>
+        <translation>%1：若%2，则%3≠%4（其自身分支矛盾），于是%5；故%6</translation>
+    </message>
+    <message>
+        <source>%1: if %2, singles, intersections and subsets follow until %3; so %4</source>
+        <translation>%1：若%2，依次推出唯一数、区块和数组，直到%3；故%4</translation>
     </message>
 </context>
 </TS>
