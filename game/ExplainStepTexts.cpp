@@ -404,11 +404,10 @@ TText DynamicForcingSentence(const TStep& step, const TText& name) {
                        : TText::Of(GAME_TEXT("GameText", "%1 has no digit left"), {SquareName(broken.FFrom)});
   if (step.FInnerSquare >= 0)
     return TText::Of(
-        GAME_TEXT("GameText", "%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6"),
+        GAME_TEXT("GameText", "%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6"),
         {name, assumed, SquareName(step.FInnerSquare), TText::Number(step.FInnerDigit), end, Losses(step)});
-  return TText::Of(
-      GAME_TEXT("GameText", "%1: if %2, singles, intersections and subsets follow until %3; so %4"),
-      {name, assumed, end, Losses(step)});
+  return TText::Of(GAME_TEXT("GameText", "%1: if %2, its branch ends where %3; so %4"),
+                   {name, assumed, end, Losses(step)});
 }
 
 // A technique as the player meets it: its title, the sentence that explains a step of it, and

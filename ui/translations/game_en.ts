@@ -640,12 +640,12 @@ Would you like to save it?</translation>
         <translation>%1 has no digit left</translation>
     </message>
     <message>
-        <source>%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6</source>
-        <translation>%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6</translation>
+        <source>%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6</source>
+        <translation>%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6</translation>
     </message>
     <message>
-        <source>%1: if %2, singles, intersections and subsets follow until %3; so %4</source>
-        <translation>%1: if %2, singles, intersections and subsets follow until %3; so %4</translation>
+        <source>%1: if %2, its branch ends where %3; so %4</source>
+        <translation>%1: if %2, its branch ends where %3; so %4</translation>
     </message>
 </context>
 </TS>

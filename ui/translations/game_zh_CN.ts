@@ -640,12 +640,12 @@ Would you like to save it?</source>
         <translation>%1无数可填</translation>
     </message>
     <message>
-        <source>%1: if %2, %3 ≠ %4 (its own branch breaks), then %5; so %6</source>
-        <translation>%1：若%2，则%3≠%4（其自身分支矛盾），于是%5；故%6</translation>
+        <source>%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6</source>
+        <translation>%1：若%2，则%3≠%4（其自身分支矛盾），且%5；故%6</translation>
     </message>
     <message>
-        <source>%1: if %2, singles, intersections and subsets follow until %3; so %4</source>
-        <translation>%1：若%2，依次推出唯一数、区块和数组，直到%3；故%4</translation>
+        <source>%1: if %2, its branch ends where %3; so %4</source>
+        <translation>%1：若%2，其分支推到%3；故%4</translation>
     </message>
 </context>
 </TS>
