@@ -17,6 +17,21 @@ constexpr int16_t kByRoot = -1;
 constexpr int16_t kByCandidate = 100;
 constexpr int16_t kNotYet = -1;
 
+// Bits set in a 9-bit mask, by table: a branch counts them often, and the portable build has no
+// population-count instruction.
+struct TBitCounts {
+  uint8_t FOf[512];
+};
+constexpr TBitCounts MakeBitCounts() {
+  TBitCounts t{};
+  for (int m = 1; m < 512; ++m) t.FOf[m] = static_cast<uint8_t>(t.FOf[m >> 1] + (m & 1));
+  return t;
+}
+inline constexpr TBitCounts kBitCounts = MakeBitCounts();
+inline int Count(uint16_t mask) {
+  return kBitCounts.FOf[mask & 0x1FF];
+}
+
 constexpr int16_t CandidateCode(int q, int d) {
   return static_cast<int16_t>(kByCandidate + 9 * q + d - 1);
 }
@@ -168,52 +183,68 @@ int16_t LatestIn(const TBranch& b, int h, uint16_t squares, uint16_t mask) {
   return latest.FBy;
 }
 
+// Where a box meets a line: the box, the line, and the meeting's squares as bits of each.
+struct TMeeting {
+  uint8_t FBox, FLine;
+  uint16_t FInBox, FInLine;
+};
+struct TMeetings {
+  TMeeting FOf[54];
+};
+constexpr TMeetings MakeMeetings() {
+  TMeetings t{};
+  int n = 0;
+  for (int box = 18; box < 27; ++box)
+    for (int k = 0; k < 6; ++k) {
+      // Rows then columns through the box.
+      const int first = kHouses.FHouseSquares[box][0];
+      const int line = k < 3 ? first / 9 + k : 9 + first % 9 + (k - 3);
+      TMeeting m{static_cast<uint8_t>(box), static_cast<uint8_t>(line), 0, 0};
+      for (int i = 0; i < 9; ++i) {
+        const int q = kHouses.FHouseSquares[box][i];
+        if (kHouses.FSquareHouses[q][0] == line || kHouses.FSquareHouses[q][1] == line)
+          m.FInBox |= static_cast<uint16_t>(1u << i);
+        if (kHouses.FSquareHouses[kHouses.FHouseSquares[line][i]][2] == box)
+          m.FInLine |= static_cast<uint16_t>(1u << i);
+      }
+      t.FOf[n++] = m;
+    }
+  return t;
+}
+inline constexpr TMeetings kMeetings = MakeMeetings();
+
 // Pointing and claiming: where a box meets a line, a digit confined to the meeting in one of the
 // two goes from the other. Each removal is caused by the latest loss that confined it.
 bool Intersections(TBranch& b) {
   bool took = false;
-  for (int box = 18; box < 27; ++box)
-    for (int k = 0; k < 6; ++k) {
-      // Rows 0..2 then columns 0..2 of the box; the line's squares in the box.
-      const int first = SquareIn(box, 0);
-      const int line = k < 3 ? first / 9 + k : 9 + first % 9 + (k - 3);
-      uint16_t inBox = 0, inLine = 0;
-      for (int i = 0; i < 9; ++i) {
-        const int q = SquareIn(box, i);
-        if ((k < 3 && q / 9 == line) || (k >= 3 && 9 + q % 9 == line))
-          inBox |= static_cast<uint16_t>(1u << i);
-      }
-      for (int i = 0; i < 9; ++i) {
-        const int q = SquareIn(line, i);
-        if (BoxOf(q) == box) inLine |= static_cast<uint16_t>(1u << i);
-      }
-      uint16_t meet = 0, boxRest = 0, lineRest = 0;
-      for (int i = 0; i < 9; ++i) {
-        (inBox & (1u << i) ? meet : boxRest) |= Digits(b, SquareIn(box, i));
-        if (!(inLine & (1u << i))) lineRest |= Digits(b, SquareIn(line, i));
-      }
-      const uint16_t boxRestSquares = static_cast<uint16_t>(0x1FF & ~inBox);
-      const uint16_t lineRestSquares = static_cast<uint16_t>(0x1FF & ~inLine);
-      for (uint16_t m = static_cast<uint16_t>(meet & ~boxRest & lineRest); m; m = WithoutLowBit(m)) {
-        const uint16_t bit = LowBit(m);
-        if (!took) ++b.FClock;
-        took |= TakeFrom(b, line, lineRestSquares, bit, LatestIn(b, box, boxRestSquares, bit));
-      }
-      for (uint16_t m = static_cast<uint16_t>(meet & ~lineRest & boxRest); m; m = WithoutLowBit(m)) {
-        const uint16_t bit = LowBit(m);
-        if (!took) ++b.FClock;
-        took |= TakeFrom(b, box, boxRestSquares, bit, LatestIn(b, line, lineRestSquares, bit));
-      }
-      if (b.Broken()) return true;
+  for (const TMeeting& meeting : kMeetings.FOf) {
+    const int box = meeting.FBox, line = meeting.FLine;
+    uint16_t meet = 0, boxRest = 0, lineRest = 0;
+    for (int i = 0; i < 9; ++i) {
+      (meeting.FInBox & (1u << i) ? meet : boxRest) |= Digits(b, SquareIn(box, i));
+      if (!(meeting.FInLine & (1u << i))) lineRest |= Digits(b, SquareIn(line, i));
     }
+    const uint16_t pointing = static_cast<uint16_t>(meet & ~boxRest & lineRest);
+    const uint16_t claiming = static_cast<uint16_t>(meet & ~lineRest & boxRest);
+    if (!(pointing | claiming)) continue;
+    const uint16_t boxRestSquares = static_cast<uint16_t>(0x1FF & ~meeting.FInBox);
+    const uint16_t lineRestSquares = static_cast<uint16_t>(0x1FF & ~meeting.FInLine);
+    if (!took) ++b.FClock;
+    took = true;
+    for (uint16_t m = pointing; m; m = WithoutLowBit(m))
+      TakeFrom(b, line, lineRestSquares, LowBit(m), LatestIn(b, box, boxRestSquares, LowBit(m)));
+    for (uint16_t m = claiming; m; m = WithoutLowBit(m))
+      TakeFrom(b, box, boxRestSquares, LowBit(m), LatestIn(b, line, lineRestSquares, LowBit(m)));
+    if (b.Broken()) return true;
+  }
   return took;
 }
 
 // Naked subsets of up to four squares of house h: `cands[k]` the digits of its square k. Chosen
 // squares (bits of `chosen`) from `from` on, their digits `digits`.
 bool NakedIn(TBranch& b, int h, const uint16_t* cands, int open, int from, uint16_t chosen, uint16_t digits) {
-  const int n = std::popcount(chosen);
-  if (n >= 2 && std::popcount(digits) == n && n < open) {
+  const int n = Count(chosen);
+  if (n >= 2 && Count(digits) == n && n < open) {
     uint16_t others = 0;
     for (int k = 0; k < 9; ++k)
       if (!(chosen & (1u << k))) others |= cands[k];
@@ -225,9 +256,9 @@ bool NakedIn(TBranch& b, int h, const uint16_t* cands, int open, int from, uint1
   }
   if (n == 4) return false;
   for (int k = from; k < 9; ++k) {
-    if (std::popcount(cands[k]) < 2) continue;
+    if (Count(cands[k]) < 2) continue;
     const uint16_t more = static_cast<uint16_t>(digits | cands[k]);
-    if (std::popcount(more) > 4) continue;
+    if (Count(more) > 4) continue;
     if (NakedIn(b, h, cands, open, k + 1, static_cast<uint16_t>(chosen | 1u << k), more)) return true;
   }
   return false;
@@ -236,8 +267,8 @@ bool NakedIn(TBranch& b, int h, const uint16_t* cands, int open, int from, uint1
 // Hidden subsets of up to four digits of house h: `places[d - 1]` the squares digit d fits.
 bool HiddenIn(TBranch& b, int h, const uint16_t* places, int open, int from, uint16_t chosen,
               uint16_t squares) {
-  const int n = std::popcount(chosen);
-  if (n >= 2 && std::popcount(squares) == n && n < open) {
+  const int n = Count(chosen);
+  if (n >= 2 && Count(squares) == n && n < open) {
     uint16_t extra = 0;
     for (uint16_t s = squares; s; s = WithoutLowBit(s))
       extra |= static_cast<uint16_t>(Digits(b, SquareIn(h, std::countr_zero(s))) & ~chosen);
@@ -249,9 +280,9 @@ bool HiddenIn(TBranch& b, int h, const uint16_t* places, int open, int from, uin
   }
   if (n == 4) return false;
   for (int d = from; d < 9; ++d) {
-    if (std::popcount(places[d]) < 2) continue;
+    if (Count(places[d]) < 2) continue;
     const uint16_t more = static_cast<uint16_t>(squares | places[d]);
-    if (std::popcount(more) > 4) continue;
+    if (Count(more) > 4) continue;
     if (HiddenIn(b, h, places, open, d + 1, static_cast<uint16_t>(chosen | 1u << d), more)) return true;
   }
   return false;
@@ -338,30 +369,32 @@ using TImpliedTable = TImplied[81][9];
 // what this branch left as a square's last digits or a digit's last places in a house: the two
 // cannot both hold, so it goes, caused by what this branch took there last.
 bool Clashes(const TBranch& b, const TImplied& own, int16_t& by) {
-  TLatest latest;
-  bool clash = own.FBroken;
-  for (int x = 0; x < 81 && !clash; ++x) {
+  by = kByRoot;
+  if (own.FBroken) return true;
+  uint16_t left[81];
+  for (int x = 0; x < 81; ++x) {
     const uint16_t v = b.FGrid.FValue[x] ? Bit(b.FGrid.FValue[x]) : 0;
-    if ((b.FGrid.FCand[x] | v) & ~own.FGone[x]) continue;
-    clash = true;
-    if (v) {
+    left[x] = static_cast<uint16_t>((b.FGrid.FCand[x] | v) & ~own.FGone[x]);
+    if (left[x]) continue;
+    TLatest latest;
+    if (v)
       latest.FBy = static_cast<int16_t>(x);  // filled here, taken there
-      continue;
-    }
-    for (int e = 1; e <= 9; ++e) latest.Consider(b, x, e);
+    else
+      for (int e = 1; e <= 9; ++e) latest.Consider(b, x, e);
+    by = latest.FBy;
+    return true;
   }
-  for (int h = 0; h < 27 && !clash; ++h) {
+  for (int h = 0; h < 27; ++h) {
     uint16_t room = 0;
-    for (const uint8_t x : kHouses.FHouseSquares[h])
-      room |= static_cast<uint16_t>(((b.FGrid.FValue[x] ? Bit(b.FGrid.FValue[x]) : 0) | b.FGrid.FCand[x]) &
-                                    ~own.FGone[x]);
+    for (const uint8_t x : kHouses.FHouseSquares[h]) room |= left[x];
     if (room == kAllDigitBits) continue;
-    clash = true;
     const int e = DigitOf(LowBit(static_cast<uint16_t>(kAllDigitBits & ~room)));
+    TLatest latest;
     for (const uint8_t x : kHouses.FHouseSquares[h]) latest.Consider(b, x, e);
+    by = latest.FBy;
+    return true;
   }
-  by = latest.FBy;
-  return clash;
+  return false;
 }
 
 void Propagate(TBranch& b, int maxEvents, const TImpliedTable* implied);
@@ -396,7 +429,7 @@ bool DropInner(TBranch& b, const TImpliedTable& implied) {
         const int d = DigitOf(LowBit(m));
         // Inner branches run only from squares of two digits: one that breaks leaves the other,
         // and the search stays within the time a step may take.
-        if (!quick && std::popcount(b.FGrid.FCand[q]) != 2) break;
+        if (!quick && Count(b.FGrid.FCand[q]) != 2) break;
         int16_t by = kByRoot;
         if (!(quick ? Clashes(b, implied[q][d - 1], by) : BreaksInside(b, q, d, by))) continue;
         ++b.FClock;
