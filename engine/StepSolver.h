@@ -56,20 +56,7 @@ using TTechniqueMask = uint64_t;
 
 // The hardest family a solve needed; Search when the techniques alone do not finish it.
 // The families follow the techniques' order, so a solve's hardest step names its family.
-enum class TRating : uint8_t {
-  Single,
-  Intersection,
-  Subset,
-  Fish,
-  Pattern,
-  Wing,
-  Uniqueness,
-  Chain,
-  Als,
-  Forcing,
-  Nested,
-  Search
-};
+enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Pattern, Wing, Uniqueness, Chain, Als, Forcing, Nested, Search };
 
 TRating FamilyOf(TTechnique technique);
 const char* TechniqueName(TTechnique technique);  // "hidden-single", "x-wing", ...

@@ -109,8 +109,7 @@ void ColourChain(const TStep& step, const TLogicGrid& grid, TStepDrawing& drawin
           if (!whole) continue;
           group.push_back(q);
           std::sort(group.begin(), group.end());
-          drawing.Groups.push_back(
-              {d, ColOf(group.front()), RowOf(group.front()), ColOf(group.back()), RowOf(group.back())});
+          drawing.Groups.push_back({d, ColOf(group.front()), RowOf(group.front()), ColOf(group.back()), RowOf(group.back())});
           for (const int p : group) {
             colour(ColOf(p), RowOf(p), d, on);
             drawing.Pattern.SetMask(ColOf(p), RowOf(p),

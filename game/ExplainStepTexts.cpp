@@ -390,8 +390,9 @@ TText DigitForcingSentence(const TStep& step, const TText& name) {
 }
 
 // A dynamic or nested forcing chain: the assumption, where its branch broke (a square with no
-// digit left, or a house without room for one), and, nested, an inner assumption that broke inside
-// it. The links run from the break back to the assumption.
+// digit left, or a house without room for one), and, nested, an inner assumption its branch ruled
+// out on the way. The links run from the break back to the assumption. Kept short: the help line
+// holds about 80 characters at the opening size.
 TText DynamicForcingSentence(const TStep& step, const TText& name) {
   const std::vector<int> narrowed = NarrowedSquares(step);
   if (narrowed.empty() || step.FLinkCount == 0) return PlainSentence(step, name);
@@ -399,15 +400,14 @@ TText DynamicForcingSentence(const TStep& step, const TText& name) {
   const TText assumed =
       TText::Of(GAME_TEXT("GameText", "%1 = %2"), {SquareName(narrowed.front()), DigitList(step.FDigits)});
   const TText end =
-      step.FHouse >= 0 ? TText::Of(GAME_TEXT("GameText", "%1 has no place in %2"),
-                                   {TText::Number(broken.FFromDigit), HouseName(step.FHouse)})
+      step.FHouse >= 0 ? TText::Of(GAME_TEXT("GameText", "%1 has no %2"),
+                                   {HouseName(step.FHouse), TText::Number(broken.FFromDigit)})
                        : TText::Of(GAME_TEXT("GameText", "%1 has no digit left"), {SquareName(broken.FFrom)});
   if (step.FInnerSquare >= 0)
     return TText::Of(
-        GAME_TEXT("GameText", "%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6"),
+        GAME_TEXT("GameText", "%1: with %2, %3 ≠ %4 and %5; %6"),
         {name, assumed, SquareName(step.FInnerSquare), TText::Number(step.FInnerDigit), end, Losses(step)});
-  return TText::Of(GAME_TEXT("GameText", "%1: if %2, its branch ends where %3; so %4"),
-                   {name, assumed, end, Losses(step)});
+  return TText::Of(GAME_TEXT("GameText", "%1: with %2, %3; %4"), {name, assumed, end, Losses(step)});
 }
 
 // A technique as the player meets it: its title, the sentence that explains a step of it, and

@@ -86,8 +86,7 @@ bool ParseRecord(std::string_view line, int& level, TBestTime& entry) {
 }  // namespace
 
 bool TBestTimes::IsTable(int level) {
-  return (level >= 1 && level <= kLevels) ||
-         (level >= kFirstRatedTable && level < kFirstRatedTable + kRatedTables);
+  return (level >= 1 && level <= kLevels) || (level >= kFirstRatedTable && level < kFirstRatedTable + kRatedTables);
 }
 
 size_t TBestTimes::IndexOf(int level) {

@@ -158,11 +158,10 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
        true},
       // Rows 1, 4, 7 in columns 1, 4, 7, fin r7c9; broken by a second fin in another box.
       {TTechnique::FinnedSwordfish,
-       {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35",
-        "r7c9:25"},
+       {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35", "r7c9:25"},
        "r8c7-5 r9c7-5",
-       {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35",
-        "r7c9:25", "r7c3:15"},
+       {"r1:-5", "r4:-5", "r7:-5", "r1c1:56", "r1c4:57", "r4c4:58", "r4c7:59", "r7c1:45", "r7c7:35", "r7c9:25",
+        "r7c3:15"},
        true},
       // Type 1: three corners of r1c1, r1c5, r2c1, r2c5 hold only 3 and 7. In one box the four
       // squares make no deadly pattern.
@@ -187,11 +186,10 @@ TEST(StepSolver, EachTechniqueFindsItsPatternAndOnlyThat) {
       // r1c1, r2c2, r2c8, r5c8, r5c5, r4c4: five links, so the ends differ. Four links say nothing.
       // Simple colouring always sees a remote pair first, once naked pairs have cleared its houses.
       {TTechnique::RemotePair,
-       {"b1:-37", "r2:-37", "c8:-37", "r5:-37", "b5:-37", "r1c1:37", "r2c2:37", "r2c8:37", "r5c8:37",
-        "r5c5:37", "r4c4:37"},
+       {"b1:-37", "r2:-37", "c8:-37", "r5:-37", "b5:-37", "r1c1:37", "r2c2:37", "r2c8:37", "r5c8:37", "r5c5:37",
+        "r4c4:37"},
        "r1c4-37 r4c1-37",
-       {"b1:-37", "r2:-37", "c8:-37", "r5:-37", "b5:-37", "r1c1:37", "r2c2:37", "r2c8:37", "r5c8:37",
-        "r5c5:37"}},
+       {"b1:-37", "r2:-37", "c8:-37", "r5:-37", "b5:-37", "r1c1:37", "r2c2:37", "r2c8:37", "r5c8:37", "r5c5:37"}},
       // r1c1 not 1 makes r1c5 3, r5c5 4, r5c9 1; broken when the last square ends on 5.
       {TTechnique::XYChain,
        {"r1c1:12", "r1c5:23", "r5c5:34", "r5c9:14"},
@@ -295,20 +293,16 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
       "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
       "14 124 24 67 =8 =3 59 679 579 =8 =6 =7 =4 =9 =5 =2 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
   const std::string escargotDynamic =
-      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 159 1467 467 =8 2478 278 =9 =6 134 138 =5 2347 "
-      "134 "
-      "2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 1579 =4 178 "
-      "3578 "
-      "135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 235689 268 2568 =7 2589 25689 =7 "
-      "12458 14569 12568 =3 24568 4569";
+      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 159 1467 467 =8 2478 278 =9 =6 134 138 =5 "
+      "2347 134 2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 "
+      "1579 =4 178 3578 135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 235689 268 "
+      "2568 =7 2589 25689 =7 12458 14569 12568 =3 24568 4569";
   // Two steps on: r2c6 has lost 1, r8c4 has lost 2 and 9.
   const std::string escargotNested =
-      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 59 1467 467 =8 2478 278 =9 =6 134 138 =5 2347 "
-      "134 "
-      "2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 1579 =4 178 "
-      "3578 "
-      "135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 3568 268 2568 =7 2589 25689 =7 "
-      "12458 14569 12568 =3 24568 4569";
+      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 59 1467 467 =8 2478 278 =9 =6 134 138 =5 "
+      "2347 134 2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 "
+      "1579 =4 178 3578 135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 3568 268 "
+      "2568 =7 2589 25689 =7 12458 14569 12568 =3 24568 4569";
   const struct {
     TTechnique technique;
     const std::string& position;
@@ -325,8 +319,7 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
       // AI Escargot, where the forcing chains whose branches follow singles alone find nothing.
       {TTechnique::DynamicForcingChain, escargotDynamic, true,
        "dynamic-forcing-chain 9 r2c1,r2c6,r4c6,r4c9,r5c6,r7c7,r7c9,r8c1,r8c4,r8c5,r8c6,r9c8 r8c6-9"},
-      {TTechnique::NestedForcingChain, escargotNested, true,
-       "nested-forcing-chain 5 r2c1,r2c6,r3c6,r6c4,r8c6 r6c4-5"},
+      {TTechnique::NestedForcingChain, escargotNested, true, "nested-forcing-chain 5 r2c1,r2c6,r3c6,r6c4,r8c6 r6c4-5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TechniqueName(c.technique));
@@ -355,9 +348,9 @@ TEST(StepSolver, ForcingChainsConcludeNothingWhereBothBranchesHold) {
   for (int q = 0; q < 81; ++q) squares[q] = static_cast<uint8_t>(answer[q] - '0');
   for (const int q : {0, 1, 27, 28}) squares[q] = 0;
   const TLogicGrid g = TLogicGrid::FromSquares(squares);
-  for (const TTechnique t :
-       {TTechnique::CellForcingChain, TTechnique::HouseForcingChain, TTechnique::DigitForcingChain,
-        TTechnique::DynamicForcingChain, TTechnique::NestedForcingChain}) {
+  for (const TTechnique t : {TTechnique::CellForcingChain, TTechnique::HouseForcingChain,
+                             TTechnique::DigitForcingChain, TTechnique::DynamicForcingChain,
+                             TTechnique::NestedForcingChain}) {
     TStep step;
     EXPECT_FALSE(FindStepOf(t, g, step)) << DescribeStep(step);
   }
@@ -441,15 +434,15 @@ TEST(StepSolver, StepsOnTheHardSetAreSoundAndEasiestFirst) {
     EXPECT_EQ(g.Solved(), rating != TRating::Search);
     if (rating != TRating::Search) EXPECT_EQ(rating, hardest);
   }
-  for (const TRating r : {TRating::Subset, TRating::Fish, TRating::Pattern, TRating::Wing,
-                          TRating::Uniqueness, TRating::Chain, TRating::Als, TRating::Forcing})
+  for (const TRating r : {TRating::Subset, TRating::Fish, TRating::Pattern, TRating::Wing, TRating::Uniqueness,
+                          TRating::Chain, TRating::Als, TRating::Forcing})
     EXPECT_TRUE(ratingSeen[static_cast<int>(r)]) << RatingName(r);
   for (const TTechnique t :
        {TTechnique::NakedPair, TTechnique::HiddenPair, TTechnique::XWing, TTechnique::Skyscraper,
-        TTechnique::TwoStringKite, TTechnique::EmptyRectangle, TTechnique::FinnedXWing,
-        TTechnique::FinnedSwordfish, TTechnique::XYWing, TTechnique::WWing, TTechnique::UniqueRectangle,
-        TTechnique::BugPlusOne, TTechnique::SimpleColoring, TTechnique::XChain, TTechnique::XYChain,
-        TTechnique::Aic, TTechnique::AlsXZ, TTechnique::AlsXYWing, TTechnique::CellForcingChain})
+        TTechnique::TwoStringKite, TTechnique::EmptyRectangle, TTechnique::FinnedXWing, TTechnique::FinnedSwordfish,
+        TTechnique::XYWing, TTechnique::WWing, TTechnique::UniqueRectangle, TTechnique::BugPlusOne,
+        TTechnique::SimpleColoring, TTechnique::XChain, TTechnique::XYChain, TTechnique::Aic, TTechnique::AlsXZ,
+        TTechnique::AlsXYWing, TTechnique::CellForcingChain})
     EXPECT_TRUE(techniqueSeen[static_cast<int>(t)]) << TechniqueName(t);
 }
 

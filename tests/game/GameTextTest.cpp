@@ -252,10 +252,9 @@ TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
       {TTechnique::DigitForcingChain, forcing,
        "Digit forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
       {TTechnique::DynamicForcingChain, escargotDynamic,
-       "Dynamic forcing chain: if r8c6 = 9, its branch ends where r9c8 has no digit left; so r8c6 loses 9"},
+       "Dynamic forcing chain: with r8c6 = 9, r9c8 has no digit left; r8c6 loses 9"},
       {TTechnique::NestedForcingChain, escargotNested,
-       "Nested forcing chain: if r6c4 = 5, r2c4 ≠ 9 (its own branch breaks) and 1 has no place in row 3; so r6c4 "
-       "loses 5"},
+       "Nested forcing chain: with r6c4 = 5, r2c4 ≠ 9 and row 3 has no 1; r6c4 loses 5"},
   };
   for (const auto& c : cases) {
     TStep step;

@@ -632,20 +632,20 @@ Would you like to save it?</translation>
         <translation>nested forcing chains</translation>
     </message>
     <message>
-        <source>%1 has no place in %2</source>
-        <translation>%1 has no place in %2</translation>
-    </message>
-    <message>
         <source>%1 has no digit left</source>
         <translation>%1 has no digit left</translation>
     </message>
     <message>
-        <source>%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6</source>
-        <translation>%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6</translation>
+        <source>%1 has no %2</source>
+        <translation>%1 has no %2</translation>
     </message>
     <message>
-        <source>%1: if %2, its branch ends where %3; so %4</source>
-        <translation>%1: if %2, its branch ends where %3; so %4</translation>
+        <source>%1: with %2, %3 ≠ %4 and %5; %6</source>
+        <translation>%1: with %2, %3 ≠ %4 and %5; %6</translation>
+    </message>
+    <message>
+        <source>%1: with %2, %3; %4</source>
+        <translation>%1: with %2, %3; %4</translation>
     </message>
 </context>
 </TS>

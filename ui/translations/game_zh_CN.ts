@@ -632,20 +632,20 @@ Would you like to save it?</source>
         <translation>嵌套强制链</translation>
     </message>
     <message>
-        <source>%1 has no place in %2</source>
-        <translation>%2中没有%1的位置</translation>
-    </message>
-    <message>
         <source>%1 has no digit left</source>
         <translation>%1无数可填</translation>
     </message>
     <message>
-        <source>%1: if %2, %3 ≠ %4 (its own branch breaks) and %5; so %6</source>
-        <translation>%1：若%2，则%3≠%4（其自身分支矛盾），且%5；故%6</translation>
+        <source>%1 has no %2</source>
+        <translation>%1中没有%2的位置</translation>
     </message>
     <message>
-        <source>%1: if %2, its branch ends where %3; so %4</source>
-        <translation>%1：若%2，其分支推到%3；故%4</translation>
+        <source>%1: with %2, %3 ≠ %4 and %5; %6</source>
+        <translation>%1：若%2，则%3≠%4，且%5；故%6</translation>
+    </message>
+    <message>
+        <source>%1: with %2, %3; %4</source>
+        <translation>%1：若%2，则%3；故%4</translation>
     </message>
 </context>
 </TS>
