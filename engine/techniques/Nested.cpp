@@ -528,6 +528,7 @@ bool ForcingStep(const TLogicGrid& g, TStep& step, TTechnique technique, int dep
         step.FInnerDigit = static_cast<uint8_t>(e);
       }
     }
+  if (step.FInnerSquare >= 0) step.FLooked.Add(step.FInnerSquare);
   step.FLooked.Add(bestQ);
   step.FRemoved[bestQ] = Bit(bestD);
   return true;

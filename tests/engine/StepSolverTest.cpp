@@ -319,7 +319,7 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
       // AI Escargot, where the forcing chains whose branches follow singles alone find nothing.
       {TTechnique::DynamicForcingChain, escargotDynamic, true,
        "dynamic-forcing-chain 9 r2c1,r2c6,r4c6,r4c9,r5c6,r7c7,r7c9,r8c1,r8c4,r8c5,r8c6,r9c8 r8c6-9"},
-      {TTechnique::NestedForcingChain, escargotNested, true, "nested-forcing-chain 5 r2c1,r2c6,r3c6,r6c4,r8c6 r6c4-5"},
+      {TTechnique::NestedForcingChain, escargotNested, true, "nested-forcing-chain 5 r2c1,r2c4,r2c6,r3c6,r6c4,r8c6 r6c4-5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TechniqueName(c.technique));
