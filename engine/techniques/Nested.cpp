@@ -118,8 +118,8 @@ bool FillSingles(TBranch& b) {
       const int d = DigitOf(LowBit(missing));
       TLatest latest;
       for (const uint8_t q : kHouses.FHouseSquares[h]) latest.Consider(b, q, d);
-      const int q = (latest.FBy - kByCandidate) / 9;
-      Break(b, latest.FBy >= kByCandidate ? q : b.FRoot, d, h);
+      // The square that lost the digit last; the assumption's when the house had none to lose.
+      Break(b, latest.FBy >= kByCandidate ? (latest.FBy - kByCandidate) / 9 : b.FRoot, d, h);
       return false;
     }
     for (uint16_t single = static_cast<uint16_t>(once & ~twice & ~placed); single;
@@ -151,7 +151,7 @@ bool FillSingles(TBranch& b) {
   return true;
 }
 
-// The squares of house h as listed in Houses.h, and each box's three lines through it.
+// Square k of house h, as Houses.h lists them.
 int SquareIn(int h, int k) {
   return kHouses.FHouseSquares[h][k];
 }
@@ -419,8 +419,9 @@ bool BreaksInside(const TBranch& b, int q, int d, int16_t& by) {
   return true;
 }
 
-// A candidate of the branch whose own dynamic branch breaks: first those whose branch from the
-// step's position clashes with this one (quick to see), then those whose branch run here breaks.
+// A candidate of the branch whose own dynamic branch breaks: first any whose branch from the
+// step's position clashes with this one (quick to see), then one of a two-digit square whose branch
+// run here breaks.
 bool DropInner(TBranch& b, const TImpliedTable& implied) {
   for (const bool quick : {true, false})
     for (int q = 0; q < 81; ++q) {
