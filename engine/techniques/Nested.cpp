@@ -45,6 +45,9 @@ struct TBranch {
   int16_t FFilledAt[81];
   int16_t FFilledBy[81];
   uint16_t FInner[81];  // the candidates an inner branch took
+  // The houses (bit h) that lost a candidate since the intersections, or the subsets, last looked at
+  // them: only those can show something new.
+  uint32_t FMeetingsDue = 0, FSubsetsDue = 0;
   int16_t FClock = 0;
   int FRoot = -1, FRootDigit = 0;
   // Where it broke: the candidate whose loss left a square, or the digit a house (-1 for a
@@ -60,9 +63,17 @@ void Break(TBranch& b, int q, int d, int house = -1) {
   b.FBrokenHouse = house;
 }
 
+void Changed(TBranch& b, int q) {
+  const uint32_t houses = 1u << kHouses.FSquareHouses[q][0] | 1u << kHouses.FSquareHouses[q][1] |
+                          1u << kHouses.FSquareHouses[q][2];
+  b.FMeetingsDue |= houses;
+  b.FSubsetsDue |= houses;
+}
+
 void Take(TBranch& b, int q, int d, int16_t by) {
   if (!(b.FGrid.FCand[q] & Bit(d))) return;
   b.FGrid.FCand[q] &= static_cast<uint16_t>(~Bit(d));
+  Changed(b, q);
   b.FGoneAt[q][d - 1] = b.FClock;
   b.FGoneBy[q][d - 1] = by;
   if (!b.FGrid.FCand[q] && !b.FGrid.FValue[q]) Break(b, q, d);
@@ -73,6 +84,7 @@ void Fill(TBranch& b, int q, int d, int16_t by) {
     if (e != d) Take(b, q, e, static_cast<int16_t>(q));
   b.FGrid.FCand[q] = 0;
   b.FGrid.FValue[q] = static_cast<uint8_t>(d);
+  Changed(b, q);
   b.FFilledAt[q] = b.FClock;
   b.FFilledBy[q] = by;
   for (const uint8_t p : kHouses.FPeers[q]) Take(b, p, d, static_cast<int16_t>(q));
@@ -217,8 +229,13 @@ inline constexpr TMeetings kMeetings = MakeMeetings();
 // two goes from the other. Each removal is caused by the latest loss that confined it.
 bool Intersections(TBranch& b) {
   bool took = false;
+  const uint32_t due = b.FMeetingsDue;
+  b.FMeetingsDue = 0;
   for (const TMeeting& meeting : kMeetings.FOf) {
     const int box = meeting.FBox, line = meeting.FLine;
+    // Houses that change during the pass count at once, as a full pass would see them.
+    const uint32_t now = due | b.FMeetingsDue;
+    if (!(now >> box & 1) && !(now >> line & 1)) continue;
     uint16_t meet = 0, boxRest = 0, lineRest = 0;
     for (int i = 0; i < 9; ++i) {
       (meeting.FInBox & (1u << i) ? meet : boxRest) |= Digits(b, SquareIn(box, i));
@@ -291,6 +308,8 @@ bool HiddenIn(TBranch& b, int h, const uint16_t* places, int open, int from, uin
 // Naked and hidden subsets of two to four, the first one that takes something.
 bool Subsets(TBranch& b) {
   for (int h = 0; h < 27; ++h) {
+    if (!(b.FSubsetsDue >> h & 1)) continue;
+    b.FSubsetsDue &= ~(1u << h);
     uint16_t cands[9], places[9] = {};
     int open = 0;
     for (int k = 0; k < 9; ++k) {
@@ -314,6 +333,7 @@ void Start(TBranch& b, const TLogicGrid& g, int q, int d) {
   b.FRoot = q;
   b.FRootDigit = d;
   b.FBrokenSquare = b.FBrokenHouse = -1;
+  b.FMeetingsDue = b.FSubsetsDue = (1u << 27) - 1;
   Fill(b, q, d, kByRoot);
 }
 

@@ -455,7 +455,7 @@ TEST(StepSolver, TheHardestPuzzlesFinishWithSoundDynamicAndNestedChains) {
   std::ifstream in(OLVANE_HARDEST_PUZZLES);
   for (std::string line; std::getline(in, line);)
     if (line.size() >= 81) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 44u);
+  ASSERT_EQ(lines.size(), 45u);
   int seen[kTechniqueCount] = {};
   for (const size_t index : {size_t{7}, size_t{19}, size_t{35}}) {
     const std::string& line = lines[index];
