@@ -154,6 +154,44 @@ void BM_ExplainedSolve(benchmark::State& state) {
                                                    benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The hardest puzzles known (HardestPuzzles.txt, its sources in README.md): each solved alone, in
+// this thread's processor time. Goals: every one finished by named techniques, and none over 2 s.
+// Counters: the share finished, the slowest puzzle's time, and the nested family's steps in all.
+void BM_HardestSolve(benchmark::State& state) {
+  std::vector<TPuzzle> hardest;
+  std::ifstream in(OLVANE_HARDEST_PUZZLES);
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() < 81) continue;
+    TPuzzle p{};
+    for (int q = 0; q < 81; ++q) p.FSquares[q] = line[q] >= '1' && line[q] <= '9' ? line[q] - '0' : 0;
+    hardest.push_back(p);
+  }
+  const auto cpuSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  };
+  std::vector<TStep> steps;
+  double slowest = 0;
+  int finished = 0, nested = 0;
+  for (auto _ : state) {
+    slowest = 0;
+    finished = nested = 0;
+    for (const TPuzzle& p : hardest) {
+      steps.clear();
+      const double begin = cpuSeconds();
+      const TRating rating = RateByLogic(p.FSquares, &steps);
+      slowest = std::max(slowest, cpuSeconds() - begin);
+      finished += rating != TRating::Search;
+      for (const TStep& step : steps) nested += FamilyOf(step.FTechnique) == TRating::Nested;
+    }
+  }
+  state.counters["puzzles"] = static_cast<double>(hardest.size());
+  state.counters["finished_%"] = hardest.empty() ? 0 : 100.0 * finished / static_cast<double>(hardest.size());
+  state.counters["slowest_s"] = slowest;
+  state.counters["nested_steps"] = nested;
+}
+
 // The answer count and the answer alone, as olvane-deal --solve --count prints them.
 void BM_CountOnly(benchmark::State& state) {
   uint8_t answer[81];
@@ -167,6 +205,7 @@ BENCHMARK(BM_ExactSolveAndCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepByStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExplainedSolve)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CountOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardestSolve)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

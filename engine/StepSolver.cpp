@@ -64,11 +64,14 @@ constexpr TTechniqueRow kTechniques[] = {
     {T::CellForcingChain, R::Forcing, "cell-forcing-chain", CellForcingChain},
     {T::HouseForcingChain, R::Forcing, "house-forcing-chain", HouseForcingChain},
     {T::DigitForcingChain, R::Forcing, "digit-forcing-chain", DigitForcingChain},
+    {T::DynamicForcingChain, R::Nested, "dynamic-forcing-chain", DynamicForcingChain},
+    {T::NestedForcingChain, R::Nested, "nested-forcing-chain", NestedForcingChain},
 };
 
 // The families by the names --solve prints, easiest first, and search for what they leave.
-constexpr const char* kFamilyNames[] = {"single",     "intersection", "subset", "fish",    "pattern", "wing",
-                                        "uniqueness", "chain",        "als",    "forcing", "search"};
+constexpr const char* kFamilyNames[] = {"single",  "intersection", "subset",     "fish",
+                                        "pattern", "wing",         "uniqueness", "chain",
+                                        "als",     "forcing",      "nested",     "search"};
 
 constexpr bool TableInOrder() {
   for (int t = 0; t < kTechniqueCount; ++t)

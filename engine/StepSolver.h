@@ -47,14 +47,16 @@ enum class TTechnique : uint8_t {
   CellForcingChain,
   HouseForcingChain,
   DigitForcingChain,
+  DynamicForcingChain,  // branches follow singles, intersections and subsets
+  NestedForcingChain,   // and drop candidates whose own dynamic branch breaks
 };
-inline constexpr int kTechniqueCount = 34;
+inline constexpr int kTechniqueCount = 36;
 // A set of techniques, one bit each.
 using TTechniqueMask = uint64_t;
 
 // The hardest family a solve needed; Search when the techniques alone do not finish it.
 // The families follow the techniques' order, so a solve's hardest step names its family.
-enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Pattern, Wing, Uniqueness, Chain, Als, Forcing, Search };
+enum class TRating : uint8_t { Single, Intersection, Subset, Fish, Pattern, Wing, Uniqueness, Chain, Als, Forcing, Nested, Search };
 
 TRating FamilyOf(TTechnique technique);
 const char* TechniqueName(TTechnique technique);  // "hidden-single", "x-wing", ...
@@ -82,6 +84,10 @@ struct TStep {
   TStepLink FLinks[kMaxStepLinks] = {};
   uint8_t FLinkCount = 0;
   TSquareSet FFins;  // a finned fish's squares outside its cover lines
+  // A nested forcing chain's inner assumption nearest the break: a candidate its branch dropped
+  // because that candidate's own branch breaks; -1 for none.
+  int8_t FInnerSquare = -1;
+  uint8_t FInnerDigit = 0;
 };
 
 // A position: the digits placed and the candidates left in every empty square.

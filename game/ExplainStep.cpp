@@ -15,7 +15,7 @@
 namespace {
 
 bool IsForcing(TTechnique technique) {
-  return FamilyOf(technique) == TRating::Forcing;
+  return FamilyOf(technique) == TRating::Forcing || FamilyOf(technique) == TRating::Nested;
 }
 
 TExplainLink LinkOf(int from, int fromDigit, int to, int toDigit, bool strong) {
@@ -162,6 +162,14 @@ TStepDrawing DrawingOf(const TStep& step, const TLogicGrid& grid) {
     }
   }
   ColourChain(step, grid, drawing);
+  if (step.FInnerSquare >= 0) {
+    // A nested chain's inner assumption: its branch ruled it out, so it is drawn as a candidate that
+    // goes.
+    const int col = ColOf(step.FInnerSquare), row = RowOf(step.FInnerSquare);
+    const TNoteMask bit = TNoteMask(1u << (step.FInnerDigit - 1));
+    drawing.ChainOff.SetMask(col, row, drawing.ChainOff.Mask(col, row) | bit);
+    drawing.Pattern.SetMask(col, row, drawing.Pattern.Mask(col, row) | bit);
+  }
   if (step.FPlaceSquare >= 0) {
     drawing.PlaceCol = ColOf(step.FPlaceSquare);
     drawing.PlaceRow = RowOf(step.FPlaceSquare);

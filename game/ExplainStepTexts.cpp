@@ -389,6 +389,27 @@ TText DigitForcingSentence(const TStep& step, const TText& name) {
                    {name, SquareName(end.Root), DigitList(step.FDigits), end.Result});
 }
 
+// A dynamic or nested forcing chain: the assumption, where its branch broke (a square with no
+// digit left, or a house without room for one), and, nested, an inner assumption its branch ruled
+// out on the way. The links run from the break back to the assumption. Kept short: the help line
+// holds about 80 characters at the opening size.
+TText DynamicForcingSentence(const TStep& step, const TText& name) {
+  const std::vector<int> narrowed = NarrowedSquares(step);
+  if (narrowed.empty() || step.FLinkCount == 0) return PlainSentence(step, name);
+  const TStepLink& broken = step.FLinks[0];
+  const TText assumed =
+      TText::Of(GAME_TEXT("GameText", "%1 = %2"), {SquareName(narrowed.front()), DigitList(step.FDigits)});
+  const TText end =
+      step.FHouse >= 0 ? TText::Of(GAME_TEXT("GameText", "%1 has no %2"),
+                                   {HouseName(step.FHouse), TText::Number(broken.FFromDigit)})
+                       : TText::Of(GAME_TEXT("GameText", "%1 has no digit left"), {SquareName(broken.FFrom)});
+  if (step.FInnerSquare >= 0)
+    return TText::Of(
+        GAME_TEXT("GameText", "%1: with %2, %3 ≠ %4 and %5; %6"),
+        {name, assumed, SquareName(step.FInnerSquare), TText::Number(step.FInnerDigit), end, Losses(step)});
+  return TText::Of(GAME_TEXT("GameText", "%1: with %2, %3; %4"), {name, assumed, end, Losses(step)});
+}
+
 // A technique as the player meets it: its title, the sentence that explains a step of it, and
 // whether the board tints its lines as a fish's.
 struct TTechniqueText {
@@ -437,6 +458,8 @@ constexpr TTechniqueText kTechniqueTexts[] = {
     {T::CellForcingChain, GAME_TEXT("GameText", "Cell forcing chain"), CellForcingSentence, kBack},
     {T::HouseForcingChain, GAME_TEXT("GameText", "House forcing chain"), HouseForcingSentence, kBack},
     {T::DigitForcingChain, GAME_TEXT("GameText", "Digit forcing chain"), DigitForcingSentence, kBack},
+    {T::DynamicForcingChain, GAME_TEXT("GameText", "Dynamic forcing chain"), DynamicForcingSentence, kBack},
+    {T::NestedForcingChain, GAME_TEXT("GameText", "Nested forcing chain"), DynamicForcingSentence, kBack},
 };
 
 // A family as the player meets it: as a title ("Wings") and inside a sentence ("wings").
@@ -458,6 +481,8 @@ constexpr TFamilyText kFamilyTexts[] = {
     {R::Chain, GAME_TEXT("GameText", "Chains"), GAME_TEXT("GameText", "chains")},
     {R::Als, GAME_TEXT("GameText", "Almost locked sets"), GAME_TEXT("GameText", "almost locked sets")},
     {R::Forcing, GAME_TEXT("GameText", "Forcing chains"), GAME_TEXT("GameText", "forcing chains")},
+    {R::Nested, GAME_TEXT("GameText", "Nested forcing chains"),
+     GAME_TEXT("GameText", "nested forcing chains")},
     {R::Search, GAME_TEXT("GameText", "Search"), GAME_TEXT("GameText", "search")},
 };
 

@@ -59,7 +59,8 @@ namespace {
 // taken from the solver, because the file must read the same whatever the solver calls them later.
 std::string_view TableName(int table) {
   static constexpr std::string_view kNames[TBestTimes::kRatedTables] = {
-      "single", "intersection", "subset", "fish", "pattern", "wing", "uniqueness", "chain", "als", "forcing"};
+      "single",     "intersection", "subset", "fish",    "pattern", "wing",
+      "uniqueness", "chain",        "als",    "forcing", "nested"};
   return kNames[table - kFirstRatedTable];
 }
 

@@ -37,7 +37,7 @@ struct TBestTime {
 };
 
 // The table a record goes in: levels 1..4, and 101.. for the families a puzzle is rated at (single ..
-// forcing), well apart so no level number is ever taken for a family.
+// nested), well apart so no level number is ever taken for a family.
 inline constexpr int kFirstRatedTable = 101;
 inline int RatedTable(TRating family) {
   return kFirstRatedTable + static_cast<int>(family);
@@ -46,8 +46,8 @@ inline int RatedTable(TRating family) {
 class TBestTimes {
  public:
   static constexpr int kLevels = 4;
-  // The rated families' tables (single .. forcing) after the levels'.
-  static constexpr int kRatedTables = 10;
+  // The rated families' tables (single .. nested) after the levels'.
+  static constexpr int kRatedTables = 11;
   static constexpr size_t kKept = 5;
 
   // Whether level names a table: 1..4, or a rated family's.

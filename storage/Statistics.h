@@ -35,12 +35,12 @@ struct TDailyRun {
 };
 
 // The rated deals' families, as the file names them.
-inline constexpr const char* kStatisticsFamilies[] = {"intersection", "subset",     "fish",  "pattern", "wing",
-                                                      "uniqueness",   "chain", "als",  "forcing"};
+inline constexpr const char* kStatisticsFamilies[] = {"intersection", "subset", "fish", "pattern", "wing",
+                                                      "uniqueness",   "chain",  "als",  "forcing", "nested"};
 
 struct TStatistics {
   static constexpr int kLevels = 4;
-  static constexpr int kFamilies = 9;
+  static constexpr int kFamilies = 10;
   TDate Since;
   std::array<TPlayCounts, kLevels> Levels{};      // [level - 1]
   std::array<TPlayCounts, kFamilies> Families{};  // as kStatisticsFamilies
@@ -49,7 +49,7 @@ struct TStatistics {
   // A deal at a level; levels outside 1..4 are not counted.
   void Start(int level);
   void Complete(int level, int32_t seconds, int32_t hints);
-  // The same for a rated deal's family, 0..8 as kStatisticsFamilies; others are not counted.
+  // The same for a rated deal's family, 0..9 as kStatisticsFamilies; others are not counted.
   void StartFamily(int family);
   void CompleteFamily(int family, int32_t seconds, int32_t hints);
   // Today's puzzle dealt on day: a day after the last one runs on, a later one starts a run again.

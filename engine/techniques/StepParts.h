@@ -221,5 +221,7 @@ bool SueDeCoq(const TLogicGrid& g, TStep& step);
 bool CellForcingChain(const TLogicGrid& g, TStep& step);  // Forcing.cpp
 bool HouseForcingChain(const TLogicGrid& g, TStep& step);
 bool DigitForcingChain(const TLogicGrid& g, TStep& step);
+bool DynamicForcingChain(const TLogicGrid& g, TStep& step);  // Nested.cpp
+bool NestedForcingChain(const TLogicGrid& g, TStep& step);
 
 }  // namespace steps

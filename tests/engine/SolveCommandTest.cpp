@@ -47,10 +47,10 @@ TRun Solve(const std::string& input, std::vector<std::string> args = {"--solve"}
 const std::string kHard = "....24....65...3.8..2....4...4..6.5..96.1...2.5134.96...............15...8.5.....";
 const std::string kHardGrid =
     "938624715465179328712853649374296851896715432251348967547932186629481573183567294";
-// One the named techniques do not finish ("AI Escargot").
-const std::string kSearch =
+// "AI Escargot": the named techniques finish it with nested forcing chains.
+const std::string kEscargot =
     "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..";
-const std::string kSearchGrid =
+const std::string kEscargotGrid =
     "162857493534129678789643521475312986913586742628794135356478219241935867897261354";
 
 TEST(SolveCommand, AnswersEachLine) {
@@ -71,7 +71,7 @@ TEST(SolveCommand, AnswersEachLine) {
       {std::string(81, '.'), "2 - -"},
       {std::string(81, '0'), "2 - -"},
       {kHard, "1 " + kHardGrid + " chain"},
-      {kSearch, "1 " + kSearchGrid + " search"},
+      {kEscargot, "1 " + kEscargotGrid + " nested"},
   };
   for (const auto& c : cases) {
     const TRun r = Solve(c.line + "\n");
@@ -186,11 +186,11 @@ TEST(SolveCommand, ALongLineNeedsNoMoreMemory) {
 
 // The placements of the listed steps fill exactly the empty squares with the answer.
 void ExpectStepsFillTheAnswer(const std::string& out, const std::string& puzzle, const std::string& answer,
-                              const std::string& lastTechnique) {
+                              const std::string& rating, const std::string& lastTechnique) {
   std::istringstream lines(out);
   std::string line, last;
   ASSERT_TRUE(std::getline(lines, line));
-  EXPECT_EQ(line, "1 " + answer + " " + (lastTechnique == "search" ? "search" : "single"));
+  EXPECT_EQ(line, "1 " + answer + " " + rating);
   std::string filled = puzzle;
   while (std::getline(lines, line)) {
     ASSERT_EQ(line.substr(0, 2), "  ");
@@ -211,9 +211,10 @@ void ExpectStepsFillTheAnswer(const std::string& out, const std::string& puzzle,
 TEST(SolveCommand, StepsFollowTheirPuzzle) {
   const TRun single = Solve(kPuzzle67387906 + "\n", {"--steps", "--solve"});
   EXPECT_EQ(single.Status, 0);
-  ExpectStepsFillTheAnswer(single.Out, kPuzzle67387906, kGrid67387906, "naked-single");
-  const TRun search = Solve(kSearch + "\n", {"--solve", "-", "--steps"});
-  ExpectStepsFillTheAnswer(search.Out, kSearch, kSearchGrid, "search");
+  ExpectStepsFillTheAnswer(single.Out, kPuzzle67387906, kGrid67387906, "single", "naked-single");
+  const TRun nested = Solve(kEscargot + "\n", {"--solve", "-", "--steps"});
+  ExpectStepsFillTheAnswer(nested.Out, kEscargot, kEscargotGrid, "nested", "naked-single");
+  EXPECT_NE(nested.Out.find("\n  nested-forcing-chain "), std::string::npos);
   // No answer, no steps.
   EXPECT_EQ(Solve(std::string(81, '.') + "\n", {"--solve", "--steps"}).Out, "2 - -\n");
 }

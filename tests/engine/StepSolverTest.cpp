@@ -292,6 +292,17 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
       "=7 23 289 35 =6 =1 =4 39 589 346 =5 14 =9 347 =8 367 =2 17 3469 134 189 =2 3457 47 3569 3679 15789 "
       "349 =8 =5 367 347 24679 =1 379 279 =2 =7 149 =8 134 49 39 =5 =6 139 13 =6 357 157 279 =8 =4 279 "
       "14 124 24 67 =8 =3 59 679 579 =8 =6 =7 =4 =9 =5 =2 =1 =3 =5 =9 =3 =1 =2 67 67 =8 =4";
+  const std::string escargotDynamic =
+      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 159 1467 467 =8 2478 278 =9 =6 134 138 =5 "
+      "2347 134 2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 "
+      "1579 =4 178 3578 135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 235689 268 "
+      "2568 =7 2589 25689 =7 12458 14569 12568 =3 24568 4569";
+  // Two steps on: r2c6 has lost 1, r8c4 has lost 2 and 9.
+  const std::string escargotNested =
+      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 59 1467 467 =8 2478 278 =9 =6 134 138 =5 "
+      "2347 134 2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 "
+      "1579 =4 178 3578 135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 3568 268 "
+      "2568 =7 2589 25689 =7 12458 14569 12568 =3 24568 4569";
   const struct {
     TTechnique technique;
     const std::string& position;
@@ -305,6 +316,10 @@ TEST(StepSolver, TheLastTechniquesFindTheirStepInRealPositions) {
       {TTechnique::HouseForcingChain, forcingPosition, false,
        "house-forcing-chain 3 r1c9,r2c1,r2c5,r2c7,r3c6,r3c7,r3c8,r4c8,r5c6,r6c4,r7c4,r9c6 r2c7-3"},
       {TTechnique::DigitForcingChain, forcingPosition, false, "digit-forcing-chain 7 r3c6,r3c8,r4c5 r4c5-7"},
+      // AI Escargot, where the forcing chains whose branches follow singles alone find nothing.
+      {TTechnique::DynamicForcingChain, escargotDynamic, true,
+       "dynamic-forcing-chain 9 r2c1,r2c6,r4c6,r4c9,r5c6,r7c7,r7c9,r8c1,r8c4,r8c5,r8c6,r9c8 r8c6-9"},
+      {TTechnique::NestedForcingChain, escargotNested, true, "nested-forcing-chain 5 r2c1,r2c4,r2c6,r3c6,r6c4,r8c6 r6c4-5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TechniqueName(c.technique));
@@ -333,8 +348,19 @@ TEST(StepSolver, ForcingChainsConcludeNothingWhereBothBranchesHold) {
   for (int q = 0; q < 81; ++q) squares[q] = static_cast<uint8_t>(answer[q] - '0');
   for (const int q : {0, 1, 27, 28}) squares[q] = 0;
   const TLogicGrid g = TLogicGrid::FromSquares(squares);
-  for (const TTechnique t :
-       {TTechnique::CellForcingChain, TTechnique::HouseForcingChain, TTechnique::DigitForcingChain}) {
+  for (const TTechnique t : {TTechnique::CellForcingChain, TTechnique::HouseForcingChain,
+                             TTechnique::DigitForcingChain, TTechnique::DynamicForcingChain,
+                             TTechnique::NestedForcingChain}) {
+    TStep step;
+    EXPECT_FALSE(FindStepOf(t, g, step)) << DescribeStep(step);
+  }
+}
+
+// An empty board: every candidate fits an answer, so no branch of an assumption ever breaks.
+TEST(StepSolver, DynamicAndNestedChainsNeedABranchThatBreaks) {
+  const uint8_t empty[81] = {};
+  const TLogicGrid g = TLogicGrid::FromSquares(empty);
+  for (const TTechnique t : {TTechnique::DynamicForcingChain, TTechnique::NestedForcingChain}) {
     TStep step;
     EXPECT_FALSE(FindStepOf(t, g, step)) << DescribeStep(step);
   }
@@ -418,6 +444,55 @@ TEST(StepSolver, StepsOnTheHardSetAreSoundAndEasiestFirst) {
         TTechnique::SimpleColoring, TTechnique::XChain, TTechnique::XYChain, TTechnique::Aic, TTechnique::AlsXZ,
         TTechnique::AlsXYWing, TTechnique::CellForcingChain})
     EXPECT_TRUE(techniqueSeen[static_cast<int>(t)]) << TechniqueName(t);
+}
+
+// Three of the hardest puzzles known (bench/HardestPuzzles.txt; the whole list is the solver
+// bench's): the named techniques finish each, every step agrees with the answer, and a step of the
+// nested family comes only where no easier technique finds one. Its removal is its assumption, the
+// last node of its links; a nested step names an inner assumption the answer does not hold either.
+TEST(StepSolver, TheHardestPuzzlesFinishWithSoundDynamicAndNestedChains) {
+  std::vector<std::string> lines;
+  std::ifstream in(OLVANE_HARDEST_PUZZLES);
+  for (std::string line; std::getline(in, line);)
+    if (line.size() >= 81) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 45u);
+  int seen[kTechniqueCount] = {};
+  for (const size_t index : {size_t{7}, size_t{19}, size_t{35}}) {
+    const std::string& line = lines[index];
+    SCOPED_TRACE(line);
+    uint8_t puzzle[81], answer[81];
+    for (int q = 0; q < 81; ++q) puzzle[q] = line[q] >= '1' && line[q] <= '9' ? line[q] - '0' : 0;
+    ASSERT_EQ(CountAnswers(puzzle, answer), 1);
+    std::vector<TStep> steps;
+    EXPECT_EQ(RateByLogic(puzzle, &steps), TRating::Nested);
+    TLogicGrid g = TLogicGrid::FromSquares(puzzle);
+    for (const TStep& step : steps) {
+      if (step.FPlaceSquare >= 0)
+        ASSERT_EQ(step.FPlaceDigit, answer[step.FPlaceSquare]) << DescribeStep(step);
+      for (int q = 0; q < 81; ++q)
+        ASSERT_FALSE(step.FRemoved[q] & (1u << (answer[q] - 1))) << DescribeStep(step);
+      if (FamilyOf(step.FTechnique) == TRating::Nested) {
+        ++seen[static_cast<int>(step.FTechnique)];
+        for (int t = 0; t < static_cast<int>(step.FTechnique); ++t) {
+          TStep easier;
+          ASSERT_FALSE(FindStepOf(static_cast<TTechnique>(t), g, easier)) << DescribeStep(easier);
+        }
+        ASSERT_GT(step.FLinkCount, 0);
+        const TStepLink& last = step.FLinks[step.FLinkCount - 1];
+        EXPECT_EQ(step.FRemoved[last.FTo], 1u << (last.FToDigit - 1)) << DescribeStep(step);
+        EXPECT_EQ(step.FInnerSquare >= 0, step.FTechnique == TTechnique::NestedForcingChain)
+            << DescribeStep(step);
+        if (step.FInnerSquare >= 0) {
+          EXPECT_NE(answer[step.FInnerSquare], step.FInnerDigit) << DescribeStep(step);
+          EXPECT_TRUE(g.FCand[step.FInnerSquare] & (1u << (step.FInnerDigit - 1))) << DescribeStep(step);
+        }
+      }
+      ApplyStep(g, step);
+    }
+    EXPECT_TRUE(g.Solved());
+  }
+  EXPECT_GT(seen[static_cast<int>(TTechnique::DynamicForcingChain)], 0);
+  EXPECT_GT(seen[static_cast<int>(TTechnique::NestedForcingChain)], 0);
 }
 
 // sgt-solo's extreme and unreasonable puzzles, every fourth: no step places a wrong digit or takes

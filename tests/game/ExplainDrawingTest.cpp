@@ -181,3 +181,47 @@ TEST(ExplainDrawing, AGroupOfAChainIsDrawnAsOneNode) {
     EXPECT_EQ(d.ChainOff.Has(g.Col2, g.Row2, g.Digit), !on);
   }
 }
+
+// AI Escargot played through the teacher up to its first dynamic and first nested forcing chain: each
+// draws one way from the assumption (held, and the candidate that goes) to where its branch breaks
+// (a candidate gone), link on from link, every candidate it reaches held or gone as its link says.
+TEST(ExplainDrawing, ADynamicOrNestedChainRunsFromItsAssumptionToTheBreak) {
+  TBoard play = BoardFromRows(
+      "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..", TGivens::EveryDigit);
+  TBoard answer;
+  ASSERT_EQ(CountAnswers(play, &answer), 1);
+  TNoteGrid notes;
+  TExplainedStep step;
+  std::map<TTechnique, int> seen;
+  for (int n = 0; n < 400 && FindExplainedStep(play, notes, answer, step); ++n) {
+    const TTechnique technique = TechniqueOf(step);
+    if (technique == TTechnique::DynamicForcingChain || technique == TTechnique::NestedForcingChain) {
+      const TStepDrawing& d = step.Drawing;
+      const std::string trace = step.Sentence.English();
+      ++seen[technique];
+      ASSERT_GE(d.Links.size(), 2u) << trace;
+      const TExplainLink &first = d.Links.front(), &last = d.Links.back();
+      EXPECT_TRUE(d.Removed.Has(first.FromCol, first.FromRow, first.FromDigit)) << trace;
+      EXPECT_TRUE(d.ChainOn.Has(first.FromCol, first.FromRow, first.FromDigit)) << trace;
+      EXPECT_FALSE(last.Strong) << trace;
+      EXPECT_TRUE(d.ChainOff.Has(last.ToCol, last.ToRow, last.ToDigit)) << trace;
+      EXPECT_TRUE(d.Ends.Has(first.FromCol, first.FromRow, first.FromDigit)) << trace;
+      EXPECT_TRUE(d.Ends.Has(last.ToCol, last.ToRow, last.ToDigit)) << trace;
+      for (size_t k = 0; k < d.Links.size(); ++k) {
+        const TExplainLink& l = d.Links[k];
+        if (k > 0) {
+          const TExplainLink& before = d.Links[k - 1];
+          EXPECT_TRUE(SameNode(before.ToCol, before.ToRow, before.ToDigit, l.FromCol, l.FromRow, l.FromDigit))
+              << trace << " link " << k;
+        }
+        EXPECT_EQ(d.ChainOn.Has(l.ToCol, l.ToRow, l.ToDigit), l.Strong) << trace << " link " << k;
+        // Every node, placed or taken in the branch, is a candidate the board shows.
+        EXPECT_TRUE(d.Shown.Has(l.ToCol, l.ToRow, l.ToDigit)) << trace << " link " << k;
+      }
+    }
+    ApplyExplainedStep(step, play, notes);
+  }
+  EXPECT_TRUE(IsSolved(play));
+  EXPECT_GT(seen[TTechnique::DynamicForcingChain], 0);
+  EXPECT_GT(seen[TTechnique::NestedForcingChain], 0);
+}

@@ -218,6 +218,17 @@ TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
       "23479 2357 24567 =1 =8 23569 =2 468 345 13469 358 "
       "1456 3456 49 =7 3578 =1 =9 23467 23578 24567 23456 24 2356 =1 =5 =6 234 =9 247 =8 247 23 =4 29 =8 =5 "
       "37 267 236 1279 1369 79 =3 27 246 =1 =8 46 =5 269";
+  // AI Escargot: a dynamic chain's branch ends in a square, a nested one's two steps on in a house.
+  const std::string escargotDynamic =
+      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 159 1467 467 =8 2478 278 =9 =6 134 138 =5 2347 134 "
+      "2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 1579 =4 178 3578 "
+      "135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 235689 268 2568 =7 2589 25689 =7 "
+      "12458 14569 12568 =3 24568 4569";
+  const std::string escargotNested =
+      "=1 2568 2468 458 345 =7 246 =9 346 457 =3 46 1459 =2 59 1467 467 =8 2478 278 =9 =6 134 138 =5 2347 134 "
+      "2478 278 =5 =3 167 126 =9 4678 146 479 =1 34 579 =8 569 467 34567 =2 =6 2789 238 12579 1579 =4 178 3578 "
+      "135 =3 25689 268 24578 45679 2568 2468 =1 4569 2589 =4 =1 2589 3569 3568 268 2568 =7 2589 25689 =7 "
+      "12458 14569 12568 =3 24568 4569";
   // r1c1, r1c2 (1234) with r1c5 (12) and r2c1 (34); every other square keeps all nine digits.
   std::string sueDeCoq;
   for (int q = 0; q < 81; ++q)
@@ -240,6 +251,10 @@ TEST(GameText, TheLastTechniquesSayWhoLosesWhatAndWhy) {
        "House forcing chain: r2c7 as 3 breaks the position, so r2c7 loses 3"},
       {TTechnique::DigitForcingChain, forcing,
        "Digit forcing chain: r4c5 as 7 breaks the position, so r4c5 loses 7"},
+      {TTechnique::DynamicForcingChain, escargotDynamic,
+       "Dynamic forcing chain: with r8c6 = 9, r9c8 has no digit left; r8c6 loses 9"},
+      {TTechnique::NestedForcingChain, escargotNested,
+       "Nested forcing chain: with r6c4 = 5, r2c4 ≠ 9 and row 3 has no 1; r6c4 loses 5"},
   };
   for (const auto& c : cases) {
     TStep step;

@@ -270,9 +270,13 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<TTarget> targets;
-  for (int f = 0; f < static_cast<int>(TRating::Search); ++f)
+  // The nested family is left out: a carve that needs it is as rare as the hardest puzzles known,
+  // and each try of its search takes up to a second, which the other targets' time would pay for.
+  for (int f = 0; f < static_cast<int>(TRating::Nested); ++f)
     targets.push_back({false, f, RatingName(static_cast<TRating>(f)), {}});
-  for (int t = 0; t < kTechniqueCount; ++t) targets.push_back({true, t, TechniqueName(static_cast<TTechnique>(t)), {}});
+  for (int t = 0; t < kTechniqueCount; ++t)
+    if (FamilyOf(static_cast<TTechnique>(t)) < TRating::Nested)
+      targets.push_back({true, t, TechniqueName(static_cast<TTechnique>(t)), {}});
   std::set<std::string> seen;
   // The techniques seen finding a step, alone, in any position a carved puzzle's solve passes through
   // (some, such as one that needs nearly every square filled, only find one late): one that never

@@ -611,5 +611,41 @@ Would you like to save it?</translation>
         <source>提示思路</source>
         <translation>Explain a step</translation>
     </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Dynamic forcing chain</source>
+        <translation>Dynamic forcing chain</translation>
+    </message>
+    <message>
+        <source>Nested forcing chain</source>
+        <translation>Nested forcing chain</translation>
+    </message>
+    <message>
+        <source>Nested forcing chains</source>
+        <translation>Nested forcing chains</translation>
+    </message>
+    <message>
+        <source>nested forcing chains</source>
+        <translation>nested forcing chains</translation>
+    </message>
+    <message>
+        <source>%1 has no digit left</source>
+        <translation>%1 has no digit left</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 has no %2</translation>
+    </message>
+    <message>
+        <source>%1: with %2, %3 ≠ %4 and %5; %6</source>
+        <translation>%1: with %2, %3 ≠ %4 and %5; %6</translation>
+    </message>
+    <message>
+        <source>%1: with %2, %3; %4</source>
+        <translation>%1: with %2, %3; %4</translation>
+    </message>
 </context>
 </TS>

@@ -611,5 +611,41 @@ Would you like to save it?</source>
         <source>提示思路</source>
         <translation>提示思路</translation>
     </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Dynamic forcing chain</source>
+        <translation>动态强制链</translation>
+    </message>
+    <message>
+        <source>Nested forcing chain</source>
+        <translation>嵌套强制链</translation>
+    </message>
+    <message>
+        <source>Nested forcing chains</source>
+        <translation>嵌套强制链</translation>
+    </message>
+    <message>
+        <source>nested forcing chains</source>
+        <translation>嵌套强制链</translation>
+    </message>
+    <message>
+        <source>%1 has no digit left</source>
+        <translation>%1无数可填</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1中没有%2的位置</translation>
+    </message>
+    <message>
+        <source>%1: with %2, %3 ≠ %4 and %5; %6</source>
+        <translation>%1：若%2，则%3≠%4，且%5；故%6</translation>
+    </message>
+    <message>
+        <source>%1: with %2, %3; %4</source>
+        <translation>%1：若%2，则%3；故%4</translation>
+    </message>
 </context>
 </TS>
