@@ -1,6 +1,8 @@
 // Rated and practice deals: how long one number takes, per family and per technique. Each run deals the
 // numbers 0..N-1 once (N: OLVANE_RATED_NUMBERS, default 30) and reports the median and the worst deal,
-// and the most tries a number took. A target the table has no puzzles for is skipped.
+// the most tries a number took, and how many of the N puzzles differ up to a turn of the board
+// (tools/rated-table's olvane-rated-check counts that over 1000 numbers). A target the table has no
+// puzzles for is skipped.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -8,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
+#include "PuzzleSymmetry.h"
 #include "RatedDeal.h"
 
 namespace {
@@ -31,9 +35,11 @@ template <class TDeal>
 void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
   std::vector<double> ms, cpu;
   int maxAttempts = 0, failed = 0;
+  std::set<TPuzzleForm> forms;
   for (auto _ : state) {
     ms.clear();
     cpu.clear();
+    forms.clear();
     for (int32_t number = 0; number < numbers; ++number) {
       TRatedPuzzle puzzle;
       const auto start = std::chrono::steady_clock::now();
@@ -43,6 +49,7 @@ void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       benchmark::DoNotOptimize(puzzle);
       failed += !ok;
+      if (ok) forms.insert(CanonicalForm(puzzle.FPuzzle));
       maxAttempts = std::max(maxAttempts, puzzle.FAttempts);
     }
   }
@@ -55,6 +62,7 @@ void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
   state.counters["worst_ms"] = ms.back();
   state.counters["max_tries"] = maxAttempts;
   state.counters["failed"] = failed;
+  state.counters["different"] = static_cast<double>(forms.size());
 }
 
 void BM_RatedDeal(benchmark::State& state) {
