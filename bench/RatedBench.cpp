@@ -2,7 +2,9 @@
 // numbers 0..N-1 once (N: OLVANE_RATED_NUMBERS, default 30) and reports the median and the worst deal,
 // the most tries a number took, and how many of the N puzzles differ up to a turn of the board
 // (tools/rated-table's olvane-rated-check counts that over 1000 numbers). A target the table has no
-// puzzles for is skipped.
+// puzzles for is skipped. Each number is dealt three times and the least time counts: the work is the
+// same each time, and on a shared machine (a virtual one above all) one deal's processor time now and
+// then takes in a hundred milliseconds that are not its own.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -41,13 +43,23 @@ void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
     cpu.clear();
     forms.clear();
     for (int32_t number = 0; number < numbers; ++number) {
+      // Three deals of the number, the least time of each kind counted (see the top of the file).
       TRatedPuzzle puzzle;
-      const auto start = std::chrono::steady_clock::now();
-      const double startCpu = ThreadCpuMs();
-      const bool ok = deal(number, puzzle);
-      cpu.push_back(ThreadCpuMs() - startCpu);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-      benchmark::DoNotOptimize(puzzle);
+      bool ok = false;
+      double leastCpu = 0, leastMs = 0;
+      for (int k = 0; k < 3; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadCpuMs();
+        ok = deal(number, puzzle);
+        const double spentCpu = ThreadCpuMs() - startCpu;
+        const double spentMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        leastCpu = k == 0 ? spentCpu : std::min(leastCpu, spentCpu);
+        leastMs = k == 0 ? spentMs : std::min(leastMs, spentMs);
+        benchmark::DoNotOptimize(puzzle);
+      }
+      cpu.push_back(leastCpu);
+      ms.push_back(leastMs);
       failed += !ok;
       if (ok) forms.insert(CanonicalForm(puzzle.FPuzzle));
       maxAttempts = std::max(maxAttempts, puzzle.FAttempts);

@@ -117,7 +117,12 @@ const TPuzzleIndex& PuzzleIndex() {
   return index;
 }
 
-// Try k of a number: puzzle (number + k) mod the target's count, turned by the symmetry that
+// Tries of one puzzle of the table, each another turn, before the next puzzle is tried: a turn that
+// lets an easier step come first (simple colouring seeing what another turn leaves to an x-chain)
+// mostly holds in another turn, and staying keeps the number's own puzzle.
+constexpr int32_t kTurnsPerPuzzle = 8;
+
+// Try k of a number: puzzle (number + k / 8) mod the target's count, turned by the symmetry that
 // SplitMix64 draws from TargetSeed + (k << 32 | number). The first try whose puzzle has one answer
 // and holds the target's rule is the deal.
 template <class THolds>
@@ -126,8 +131,10 @@ bool Deal(bool practice, int slot, const char* name, int32_t number, TRatedPuzzl
   if (puzzles.empty() || number < 0) return false;
   for (int32_t k = 0; k < kRatedMaxAttempts; ++k) {
     TRatedPuzzle dealt;
-    TurnPuzzle(puzzles[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k)) % puzzles.size()].data(),
-               practice, name, number, k, dealt.FPuzzle);
+    TurnPuzzle(
+        puzzles[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k / kTurnsPerPuzzle)) % puzzles.size()]
+            .data(),
+        practice, name, number, k, dealt.FPuzzle);
     if (CountAnswers(dealt.FPuzzle, dealt.FAnswer) != 1 || !holds(dealt.FPuzzle)) continue;
     dealt.FAttempts = k + 1;
     puzzle = dealt;

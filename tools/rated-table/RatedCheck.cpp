@@ -2,6 +2,10 @@
 // how many of them differ up to a turn of the board, and the median and worst processor time of a deal.
 // Exits 1 when a target falls short of 950 (a family) or 90 (a technique) different puzzles, or a deal
 // fails. regenerate.sh runs it after the walk; see docs/RATED.md.
+//
+// Each number is dealt three times and the least time counts: the work is the same each time, and on
+// a shared machine (a virtual one above all) a deal's processor time now and then takes in a hundred
+// milliseconds that are not its own.
 #include <time.h>
 
 #include <algorithm>
@@ -29,9 +33,15 @@ bool Check(const char* kind, const char* name, int numbers, int goal, TDeal&& de
   int failed = 0;
   for (int32_t number = 1; number <= numbers; ++number) {
     TRatedPuzzle puzzle;
-    const double start = ThreadCpuMs();
-    const bool ok = deal(number, puzzle);
-    cpu.push_back(ThreadCpuMs() - start);
+    bool ok = false;
+    double least = 0;
+    for (int k = 0; k < 3; ++k) {
+      const double start = ThreadCpuMs();
+      ok = deal(number, puzzle);
+      const double spent = ThreadCpuMs() - start;
+      least = k == 0 ? spent : std::min(least, spent);
+    }
+    cpu.push_back(least);
     if (!ok) {
       ++failed;
       continue;

@@ -4,10 +4,10 @@
 //
 // A move adds one square of the answer as a given and takes away another given, the first (from a
 // drawn place) whose removal keeps one answer; it is kept when the puzzle still holds its target's
-// rule. Each base's walk goes on from the last puzzle it gave, so a target's puzzles drift further
-// from their base the more there are, and one is kept only when no earlier one of the target is the
-// same up to a turn of the board. Everything is counted in tries, never in time, so the same solver
-// makes the same table on any machine.
+// rule and its solve is not one of the slowest to rate. Each base's walk goes on from the last puzzle
+// it gave, so a target's puzzles drift further from their base the more there are, and one is kept
+// only when no earlier one of the target is the same up to a turn of the board. Everything is
+// counted in tries, never in time, so the same solver makes the same table on any machine.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,12 +33,18 @@ struct TTarget {
   std::vector<const char*> FBases;
 };
 
+// At most this many steps of almost locked sets or harder in a kept puzzle's solve: those searches are
+// what a deal's rating spends its time on, and the few puzzles that need many more would take the
+// slowest deals past 100 ms. A count, so the walk stays the same on every machine.
+constexpr int kMaxSlowSteps = 12;
+
 // The target's rule with only the techniques up to its family tried, so a puzzle that needs harder
 // ones fails without their slow searches; the steps are those RateByLogic takes as long as it holds.
 bool Holds(const TTarget& target, const uint8_t puzzle[81]) {
   TLogicGrid grid = TLogicGrid::FromSquares(puzzle);
   TRating hardest = TRating::Single;
   bool used = false;
+  int slowSteps = 0;
   TStep step;
   while (!grid.Solved()) {
     bool found = false;
@@ -49,6 +55,7 @@ bool Holds(const TTarget& target, const uint8_t puzzle[81]) {
       }
     if (!found) return false;
     if (FamilyOf(step.FTechnique) > hardest) hardest = FamilyOf(step.FTechnique);
+    if (FamilyOf(step.FTechnique) >= TRating::Als && ++slowSteps > kMaxSlowSteps) return false;
     used = used || static_cast<int>(step.FTechnique) == target.FTechnique;
     ApplyStep(grid, step);
   }
@@ -111,7 +118,7 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int familyWant = 1000, techniqueWant = 100, moves = 4, triesPerMove = 40;
+  int familyWant = 1000, techniqueWant = 100, moves = 6, triesPerMove = 40;
   for (int a = 1; a < argc; ++a) {
     const auto value = [&](int& out) {
       if (a + 1 < argc) out = std::atoi(argv[++a]);

@@ -6,7 +6,7 @@
 #     6 minutes of processor time, 25 at most; arguments go to it (--want N puzzles a target,
 #     --carves N, --give-up N, --seconds S of processor time);
 #  2. the walk writes engine/RatedPuzzles.cpp from them, 1000 puzzles a family and 100 a technique:
-#     about 5 minutes; then olvane-rated-check counts how many differ and times the deals.
+#     about 7 minutes; then olvane-rated-check counts how many differ and times the deals (2 minutes).
 # --walk-only skips the carve and walks the bases the tree has. Either way the numbers then deal
 # other puzzles.
 # Usage: tools/rated-table/regenerate.sh [BUILD_DIR] [--walk-only] [search arguments...]
