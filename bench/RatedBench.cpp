@@ -80,14 +80,14 @@ void Distribution(benchmark::State& state, int numbers, TDeal&& deal) {
 void BM_RatedDeal(benchmark::State& state) {
   const auto family = static_cast<TRating>(state.range(0));
   state.SetLabel(RatingName(family));
-  if (!HasRatedDeals(family)) return state.SkipWithError("no base puzzles");
+  if (!HasRatedDeals(family)) return state.SkipWithError("no puzzles");
   Distribution(state, Numbers(30), [family](int32_t n, TRatedPuzzle& p) { return DealRated(family, n, p); });
 }
 
 void BM_PracticeDeal(benchmark::State& state) {
   const auto technique = static_cast<TTechnique>(state.range(0));
   state.SetLabel(TechniqueName(technique));
-  if (!HasPracticeDeals(technique)) return state.SkipWithError("no base puzzles");
+  if (!HasPracticeDeals(technique)) return state.SkipWithError("no puzzles");
   Distribution(state, Numbers(30), [technique](int32_t n, TRatedPuzzle& p) { return DealPractice(technique, n, p); });
 }
 
