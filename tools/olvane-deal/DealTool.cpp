@@ -41,11 +41,13 @@ constexpr const char* kUsage =
     "  --solve [FILE] answer the puzzles of FILE (default: standard input), one a line: COUNT ANSWER RATING\n"
     "  --steps      with --solve, list each solve's steps below its line\n"
     "  --no-rating  with --solve, print only COUNT ANSWER: no step-by-step solve, as fast as the count\n"
-    "  -h, --help   print this text and exit\n"
+    "  -h, --help   print this text and exit\n";
+constexpr const char* kLineForm =
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
 
 // The usage text and, from the engine's own table, every family --rating takes with the techniques
-// of it that --technique takes, so the list follows the solver.
+// of it that --technique takes, so the list follows the solver; the line form last, as the manual
+// page has it.
 const std::string& Usage() {
   static const std::string text = [] {
     std::string s =
@@ -63,7 +65,7 @@ const std::string& Usage() {
       }
       s += line + (none.empty() ? "" : " (no puzzles: " + none + ")") + "\n";
     }
-    return s;
+    return s + kLineForm;
   }();
   return text;
 }
