@@ -117,9 +117,9 @@ const TPuzzleIndex& PuzzleIndex() {
   return index;
 }
 
-// Tries of one puzzle of the table, each another turn, before the next puzzle is tried: a turn that
-// lets an easier step come first (simple colouring seeing what another turn leaves to an x-chain)
-// mostly holds in another turn, and staying keeps the number's own puzzle.
+// Tries of one puzzle of the table, each another turn, before the next puzzle is tried: which step
+// the solver meets first depends on the turn, so a puzzle one turn loses its rule in mostly holds it
+// in another, and staying keeps the number's own puzzle.
 constexpr int32_t kTurnsPerPuzzle = 8;
 
 // Try k of a number: puzzle (number + k / 8) mod the target's count, turned by the symmetry that
