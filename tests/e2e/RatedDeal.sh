@@ -2,7 +2,8 @@
 # Rated and practice puzzles from the menus in the real program under a window manager: F10, then Right to 选局, Up Up to 更难的谜题,
 # Right into it and Down to the third family (fish); Return deals. The saved game's givens, solved by
 # olvane-deal, must have one answer and rate fish. Then 练习技巧's first family and its first technique
-# (intersections, pointing): the solve rates intersection and one of its steps is a pointing. A rated game saves with number 0, as an entered one.
+# (intersections, pointing): the solve rates intersection and one of its steps is a pointing. A rated
+# game saves with number 0, as an entered one.
 # Usage: RatedDeal.sh PATH_TO_olvane9x9 PATH_TO_olvane-deal
 set -euo pipefail
 
