@@ -1,16 +1,15 @@
 #include "RatedDeal.h"
 
-#include <cstring>
+#include <array>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ExactSolver.h"
+#include "RatedPuzzles.h"
 #include "RatedRandom.h"
-#include "RatedTable.h"
 
 namespace {
-
 
 // FNV-1a over the target's kind and name: a target's numbers stay its own when the techniques are
 // put in another order.
@@ -33,7 +32,7 @@ void Shuffle(T (&items)[N], TRatedRandom& random) {
 
 // One of the board's symmetries, drawn: the bands and the rows within each band shuffled, the same for
 // stacks and columns, the board transposed or not, the digits relabelled.
-void Turn(const char* base, TRatedRandom& random, uint8_t out[81]) {
+void Turn(const uint8_t source[81], TRatedRandom& random, uint8_t out[81]) {
   int bands[3] = {0, 1, 2}, stacks[3] = {0, 1, 2}, rows[3][3], cols[3][3];
   Shuffle(bands, random);
   for (auto& band : rows) {
@@ -57,48 +56,85 @@ void Turn(const char* base, TRatedRandom& random, uint8_t out[81]) {
     for (int c = 0; c < 9; ++c) {
       int fromRow = bands[r / 3] * 3 + rows[r / 3][r % 3], fromCol = stacks[c / 3] * 3 + cols[c / 3][c % 3];
       if (transpose) std::swap(fromRow, fromCol);
-      const char given = base[fromRow * 9 + fromCol];
-      out[r * 9 + c] = given >= '1' && given <= '9' ? digits[given - '0'] : 0;
+      out[r * 9 + c] = digits[source[fromRow * 9 + fromCol]];
     }
+}
+
+void TurnPuzzle(const uint8_t source[81], bool practice, const char* target, int32_t number, int32_t attempt,
+                uint8_t out[81]) {
+  TRatedRandom random(TargetSeed(practice, target) +
+                      (static_cast<uint64_t>(attempt) << 32 | static_cast<uint32_t>(number)));
+  Turn(source, random, out);
 }
 
 constexpr int kFamilies = static_cast<int>(TRating::Search);
 
-// The table's puzzles per target: families first, then techniques, each by its value.
-struct TBaseIndex {
-  std::vector<const char*> FPuzzles[kFamilies + kTechniqueCount];
+using TCells = std::array<uint8_t, 81>;
+
+// The table's puzzles per target: families first, then techniques, each by its value. A packed
+// puzzle that does not spell 81 squares is left out.
+struct TPuzzleIndex {
+  std::vector<TCells> FPuzzles[kFamilies + kTechniqueCount];
 };
 
-const TBaseIndex& BaseIndex() {
-  static const TBaseIndex index = [] {
-    TBaseIndex made;
-    for (const TRatedBase& base : RatedBases()) {
+void Unpack(const char* packed, std::vector<TCells>& out) {
+  TCells cells{};
+  int q = 0;
+  bool whole = true;
+  for (const char* c = packed; *c; ++c) {
+    if (*c == '/') {
+      if (whole && q == 81) out.push_back(cells);
+      cells = {};
+      q = 0;
+      whole = true;
+    } else if (*c >= '1' && *c <= '9' && q < 81) {
+      cells[static_cast<size_t>(q++)] = static_cast<uint8_t>(*c - '0');
+    } else if (*c >= 'a' && *c <= 'z' && q + (*c - 'a' + 1) <= 81) {
+      q += *c - 'a' + 1;
+    } else {
+      whole = false;
+    }
+  }
+}
+
+const TPuzzleIndex& PuzzleIndex() {
+  static const TPuzzleIndex index = [] {
+    TPuzzleIndex made;
+    for (const TRatedPuzzles& target : RatedPuzzleTable()) {
       int slot = -1;
-      if (base.FPractice) {
+      if (target.FPractice) {
         TTechnique technique{};
-        if (TechniqueFromName(base.FTarget, technique)) slot = kFamilies + static_cast<int>(technique);
+        if (TechniqueFromName(target.FTarget, technique)) slot = kFamilies + static_cast<int>(technique);
       } else {
         TRating family{};
-        if (RatingFromName(base.FTarget, family) && IsDealableRating(family)) slot = static_cast<int>(family);
+        if (RatingFromName(target.FTarget, family) && IsDealableRating(family))
+          slot = static_cast<int>(family);
       }
-      if (slot >= 0 && std::strlen(base.FPuzzle) == 81) made.FPuzzles[slot].push_back(base.FPuzzle);
+      if (slot >= 0) Unpack(target.FPacked, made.FPuzzles[slot]);
     }
     return made;
   }();
   return index;
 }
 
-// Try k of a number: base puzzle (number + k) mod the target's count, turned by the symmetry that
+// Tries of one puzzle of the table, each another turn, before the next puzzle is tried: which step
+// the solver meets first depends on the turn, so a puzzle one turn loses its rule in mostly holds it
+// in another, and staying keeps the number's own puzzle.
+constexpr int32_t kTurnsPerPuzzle = 8;
+
+// Try k of a number: puzzle (number + k / 8) mod the target's count, turned by the symmetry that
 // SplitMix64 draws from TargetSeed + (k << 32 | number). The first try whose puzzle has one answer
 // and holds the target's rule is the deal.
 template <class THolds>
 bool Deal(bool practice, int slot, const char* name, int32_t number, TRatedPuzzle& puzzle, THolds&& holds) {
-  const std::vector<const char*>& bases = BaseIndex().FPuzzles[slot];
-  if (bases.empty() || number < 0) return false;
+  const std::vector<TCells>& puzzles = PuzzleIndex().FPuzzles[slot];
+  if (puzzles.empty() || number < 0) return false;
   for (int32_t k = 0; k < kRatedMaxAttempts; ++k) {
     TRatedPuzzle dealt;
-    TurnRatedBase(bases[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k)) % bases.size()], practice, name,
-                  number, k, dealt.FPuzzle);
+    TurnPuzzle(
+        puzzles[(static_cast<uint64_t>(number) + static_cast<uint64_t>(k / kTurnsPerPuzzle)) % puzzles.size()]
+            .data(),
+        practice, name, number, k, dealt.FPuzzle);
     if (CountAnswers(dealt.FPuzzle, dealt.FAnswer) != 1 || !holds(dealt.FPuzzle)) continue;
     dealt.FAttempts = k + 1;
     puzzle = dealt;
@@ -133,18 +169,28 @@ bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle) {
 
 void TurnRatedBase(const char* base, bool practice, const char* target, int32_t number, int32_t attempt,
                    uint8_t out[81]) {
-  TRatedRandom random(TargetSeed(practice, target) +
-                      (static_cast<uint64_t>(attempt) << 32 | static_cast<uint32_t>(number)));
-  Turn(base, random, out);
+  uint8_t source[81];
+  for (int q = 0; q < 81; ++q)
+    source[q] = base[q] >= '1' && base[q] <= '9' ? static_cast<uint8_t>(base[q] - '0') : 0;
+  TurnPuzzle(source, practice, target, number, attempt, out);
 }
 
 bool HasRatedDeals(TRating family) {
-  return IsDealableRating(family) && !BaseIndex().FPuzzles[static_cast<int>(family)].empty();
+  return RatedPuzzleCount(family) > 0;
 }
 
 bool HasPracticeDeals(TTechnique technique) {
+  return PracticePuzzleCount(technique) > 0;
+}
+
+int RatedPuzzleCount(TRating family) {
+  return IsDealableRating(family) ? static_cast<int>(PuzzleIndex().FPuzzles[static_cast<int>(family)].size())
+                                  : 0;
+}
+
+int PracticePuzzleCount(TTechnique technique) {
   const int t = static_cast<int>(technique);
-  return t >= 0 && t < kTechniqueCount && !BaseIndex().FPuzzles[kFamilies + t].empty();
+  return t >= 0 && t < kTechniqueCount ? static_cast<int>(PuzzleIndex().FPuzzles[kFamilies + t].size()) : 0;
 }
 
 TBoard PuzzleBoard(const TRatedPuzzle& puzzle) {

@@ -10,7 +10,7 @@
 
 inline constexpr int32_t kRatedNumberMax = 2147483647;
 // Tries of one number before the deal gives up; the deal is then empty (the window and olvane-deal
-// say so). A try turns a base puzzle of the table (RatedTable.h) by one of the board's symmetries and
+// say so). A try turns a puzzle of the table (RatedPuzzles.h) by one of the board's symmetries and
 // rates the result; a symmetry keeps the answer count and nearly always the rating (which step the
 // solver meets first can change), so the first try almost always holds.
 inline constexpr int32_t kRatedMaxAttempts = 64;
@@ -29,11 +29,15 @@ bool IsDealableRating(TRating rating);
 bool DealRated(TRating family, int32_t number, TRatedPuzzle& puzzle);
 // A puzzle whose RateByLogic steps use technique at least once and nothing of a harder family.
 bool DealPractice(TTechnique technique, int32_t number, TRatedPuzzle& puzzle);
-// Whether the table has base puzzles for it: the menus offer only those.
+// Whether the table has puzzles for it: the menus offer only those.
 bool HasRatedDeals(TRating family);
 bool HasPracticeDeals(TTechnique technique);
+// How many puzzles the table has for it, none the same up to a turn; from that many numbers on the
+// deal meets them again, turned otherwise.
+int RatedPuzzleCount(TRating family);
+int PracticePuzzleCount(TTechnique technique);
 
-// Try attempt of a number (docs/RATED.md): base, 81 squares row by row ('.' empty), turned by the
+// Try attempt of a number (docs/RATED.md): a puzzle, 81 squares row by row ('.' empty), turned by the
 // symmetry the target's name, the number and the attempt draw.
 void TurnRatedBase(const char* base, bool practice, const char* target, int32_t number, int32_t attempt,
                    uint8_t out[81]);

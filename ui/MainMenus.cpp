@@ -117,12 +117,20 @@ void TMainForm::CreateMenu() {
     if (HasRatedDeals(family))
       HarderItems.emplace_back(Harder1->addAction(QString(), this, [this, family] { DealRatedClick(family); }), family);
   }
+  // The techniques in a submenu a family, titled as the harder puzzles' items (MainTexts.cpp reads
+  // the family from the submenu's data); a family with no technique to practise has none.
   Practice1 = Goto1->addMenu(QString());
+  QMenu* familyMenu = nullptr;
   for (int t = static_cast<int>(TTechnique::Pointing); t < kTechniqueCount; ++t) {
     const auto technique = static_cast<TTechnique>(t);
-    if (HasPracticeDeals(technique))
-      PracticeItems.emplace_back(
-          Practice1->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
+    if (!HasPracticeDeals(technique)) continue;
+    const TRating family = FamilyOf(technique);
+    if (!familyMenu || familyMenu->menuAction()->data().toInt() != static_cast<int>(family)) {
+      familyMenu = Practice1->addMenu(QString());
+      familyMenu->menuAction()->setData(static_cast<int>(family));
+    }
+    PracticeItems.emplace_back(
+        familyMenu->addAction(QString(), this, [this, technique] { DealPracticeClick(technique); }), technique);
   }
 
   // The languages, each named in its own words; the window's own captions stay the default.

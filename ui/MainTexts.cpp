@@ -58,6 +58,8 @@ void TMainForm::ApplyTexts() {
   // The families and techniques by the names the explained steps use.
   for (const auto& [action, family] : HarderItems) action->setText(ShownText(FamilyTitle(family)));
   for (const auto& [action, technique] : PracticeItems) action->setText(ShownText(TechniqueTitle(technique)));
+  for (QAction* familyItem : Practice1->actions())
+    familyItem->setText(ShownText(FamilyTitle(static_cast<TRating>(familyItem->data().toInt()))));
   const std::pair<QAction*, QString> items[] = {
       {Load1, tr("载入")},
       {Save1, tr("保存")},

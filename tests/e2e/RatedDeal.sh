@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Rated and practice puzzles from the menus in the real program under a window manager: F10, then Right to 选局, Up Up to 更难的谜题,
 # Right into it and Down to the third family (fish); Return deals. The saved game's givens, solved by
-# olvane-deal, must have one answer and rate fish. Then 练习技巧's first technique (pointing): the solve rates
-# intersection and one of its steps is a pointing. A rated game saves with number 0, as an entered one.
+# olvane-deal, must have one answer and rate fish. Then 练习技巧's first family and its first technique
+# (intersections, pointing): the solve rates intersection and one of its steps is a pointing. A rated
+# game saves with number 0, as an entered one.
 # Usage: RatedDeal.sh PATH_TO_olvane9x9 PATH_TO_olvane-deal
 set -euo pipefail
 
@@ -46,7 +47,7 @@ givens=$(saved_givens)
 solved=$("$deal" --solve <<<"$givens")
 [[ $solved =~ ^1\ [1-9]{81}\ fish$ ]] || fail "the fish puzzle $givens solves as '$solved'"
 
-deal_from_menu Right Up Right Return
+deal_from_menu Right Up Right Right Return
 givens=$(saved_givens)
 solved=$("$deal" --solve --steps <<<"$givens")
 [[ $(head -n 1 <<<"$solved") =~ ^1\ [1-9]{81}\ intersection$ ]] || fail "the pointing puzzle solves as '$solved'"

@@ -147,6 +147,52 @@ TEST(DealTool, HelpPrintsUsage) {
   EXPECT_EQ(r.Out.rfind("usage: olvane-deal", 0), 0u);
 }
 
+// --help names every family --rating takes, each on its line with its techniques in the solver's
+// order; those with no puzzles are named apart.
+TEST(DealTool, HelpListsFamiliesWithTheirTechniques) {
+  const std::string help = RunTool({"--help"}).Out;
+  int families = 0;
+  for (int r = 0; IsDealableRating(static_cast<TRating>(r)); ++r, ++families) {
+    const auto family = static_cast<TRating>(r);
+    SCOPED_TRACE(RatingName(family));
+    const size_t at = help.find(std::string("\n  ") + RatingName(family) + " ");
+    ASSERT_NE(at, std::string::npos) << help;
+    const std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+    const size_t apart = line.find("(no puzzles");
+    size_t from = 0;
+    for (int t = 0; t < kTechniqueCount; ++t) {
+      const auto technique = static_cast<TTechnique>(t);
+      if (FamilyOf(technique) != family) continue;
+      const size_t where = line.find(std::string(" ") + TechniqueName(technique), from);
+      ASSERT_NE(where, std::string::npos) << line;
+      if (HasPracticeDeals(technique)) {
+        EXPECT_LT(where, apart) << line;
+        from = where + 1;
+      } else {
+        EXPECT_TRUE(apart != std::string::npos && where > apart) << line;
+      }
+    }
+  }
+  EXPECT_EQ(families, static_cast<int>(TRating::Search));
+  EXPECT_NE(help.find("simple-coloring x-chain xy-chain aic (no puzzles: remote-pair)\n"), std::string::npos)
+      << help;
+}
+
+// A target the table has nothing for is said once for the target, lines or book, whatever the number.
+TEST(DealTool, TargetWithNoPuzzlesIsSaidForTheTarget) {
+  ASSERT_FALSE(HasPracticeDeals(TTechnique::RemotePair))
+      << "the table has remote pairs now: test another target";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--technique", "remote-pair"},
+        {"--technique", "remote-pair", "--number", "77", "--count", "3"},
+        {"--technique", "remote-pair", "--pdf", "/nonexistent/book.pdf"}}) {
+    const TRun r = RunTool(args);
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "olvane-deal: There are no remote-pair puzzles\n");
+  }
+}
+
 // A full disk is a failure, said once on stderr, and nothing more is dealt or written after it.
 TEST(DealTool, OutputThatCannotBeWrittenEndsTheToolWithAnError) {
   const struct {

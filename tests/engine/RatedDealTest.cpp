@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ExactSolver.h"
+#include "PuzzleSymmetry.h"
 #include "RatedDeal.h"
+#include "RatedPuzzles.h"
 #include "RatedTable.h"
 #include "StepSolver.h"
 
@@ -104,7 +106,8 @@ TEST(RatedDeal, TurnedAnswerIsStillAGrid) {
 }
 
 // Every family and technique the table has: numbers at both ends and between deal puzzles that keep
-// the rule, the same puzzle again for the same number, another for the next.
+// the rule, the same puzzle again for the same number, and for the next number another puzzle, not the
+// same one turned.
 TEST(RatedDeal, EveryTargetDealsPuzzlesThatKeepItsRule) {
   int dealtTargets = 0;
   for (int slot = 0; slot < kFamilies + kTechniqueCount; ++slot) {
@@ -119,11 +122,11 @@ TEST(RatedDeal, EveryTargetDealsPuzzlesThatKeepItsRule) {
     SCOPED_TRACE(practice ? TechniqueName(technique) : RatingName(family));
     TRatedPuzzle p;
     if (!has) {
-      EXPECT_FALSE(deal(0, p)) << "a target with no base puzzle deals nothing";
+      EXPECT_FALSE(deal(0, p)) << "a target with no puzzle deals nothing";
       continue;
     }
     ++dealtTargets;
-    for (const int32_t number : {0, 1, 2, 1000, kRatedNumberMax}) {
+    for (const int32_t number : {0, 1, 2, 99, 100, 999, 1000, 123456, kRatedNumberMax}) {
       SCOPED_TRACE(number);
       ASSERT_TRUE(deal(number, p));
       ExpectDealt(p, practice, target);
@@ -132,11 +135,47 @@ TEST(RatedDeal, EveryTargetDealsPuzzlesThatKeepItsRule) {
       EXPECT_EQ(Text(again.FPuzzle), Text(p.FPuzzle));
       if (number < kRatedNumberMax) {
         ASSERT_TRUE(deal(number + 1, next));
-        EXPECT_NE(Text(next.FPuzzle), Text(p.FPuzzle));
+        EXPECT_NE(CanonicalForm(next.FPuzzle), CanonicalForm(p.FPuzzle));
       }
     }
   }
   EXPECT_GT(dealtTargets, 0) << "the table is empty";
+}
+
+// The walked table: every entry spells 81 squares (the deal skips one that does not, and the count
+// says so), names a target the solver knows, and a sample of each target's puzzles keeps its rule
+// as stored. A change to the solver's techniques shows here first.
+TEST(RatedPuzzles, TableIsWholeAndKeepsItsRules) {
+  for (const TRatedPuzzles& row : RatedPuzzleTable()) {
+    SCOPED_TRACE(row.FTarget);
+    TRating family{};
+    TTechnique technique{};
+    const bool known = row.FPractice ? TechniqueFromName(row.FTarget, technique)
+                                     : RatingFromName(row.FTarget, family) && IsDealableRating(family);
+    ASSERT_TRUE(known)
+        << "the table names what the solver does not know: run tools/rated-table/regenerate.sh";
+    const std::string packed = row.FPacked;
+    const auto entries = std::count(packed.begin(), packed.end(), '/');
+    EXPECT_EQ(entries, row.FPractice ? PracticePuzzleCount(technique) : RatedPuzzleCount(family));
+    size_t start = 0;
+    for (long k = 0; k < entries; ++k) {
+      const size_t end = packed.find('/', start);
+      const std::string one = packed.substr(start, end - start);
+      start = end + 1;
+      if (k % 37 != 0 && k != entries - 1) continue;
+      std::string squares;
+      for (const char c : one)
+        squares +=
+            c >= 'a' && c <= 'z' ? std::string(static_cast<size_t>(c - 'a' + 1), '.') : std::string(1, c);
+      ASSERT_EQ(squares.size(), 81u) << one;
+      uint8_t puzzle[81];
+      for (int q = 0; q < 81; ++q) puzzle[q] = squares[q] == '.' ? 0 : static_cast<uint8_t>(squares[q] - '0');
+      EXPECT_EQ(Breaks(puzzle, row.FPractice,
+                       row.FPractice ? static_cast<int>(technique) : static_cast<int>(family)),
+                "")
+          << squares << ": the solver rates it otherwise now: run tools/rated-table/regenerate.sh";
+    }
+  }
 }
 
 // The techniques random carving almost never reaches are in the table all the same.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "BalloonHints.h"
 #include "BlinkLabel.h"
@@ -199,12 +200,28 @@ class StartupTest : public QObject {
       if (HasRatedDeals(static_cast<TRating>(r))) expected.push_back(r);
     QCOMPARE(shown, f.Harder1->actions());
     QVERIFY(offered == expected);
+    // The techniques in a submenu per family, titled as the family's harder puzzles are.
     shown.clear(), offered.clear(), expected.clear();
     for (const auto& [action, technique] : f.PracticeItems) shown << action, offered.push_back(static_cast<int>(technique));
     for (int t = static_cast<int>(TTechnique::Pointing); t < kTechniqueCount; ++t)
       if (HasPracticeDeals(static_cast<TTechnique>(t))) expected.push_back(t);
-    QCOMPARE(shown, f.Practice1->actions());
     QVERIFY(offered == expected);
+    QList<QAction*> inFamilies;
+    QStringList familyTitles, harderTitles;
+    for (QAction* family : f.Practice1->actions()) {
+      QVERIFY(family->menu());
+      familyTitles << family->text();
+      for (QAction* a : family->menu()->actions()) {
+        inFamilies << a;
+        const auto it = std::find_if(f.PracticeItems.begin(), f.PracticeItems.end(),
+                                     [a](const auto& item) { return item.first == a; });
+        QVERIFY(it != f.PracticeItems.end());
+        QCOMPARE(static_cast<int>(FamilyOf(it->second)), family->data().toInt());
+      }
+    }
+    QCOMPARE(inFamilies, shown);
+    for (QAction* a : f.Harder1->actions()) harderTitles << a->text();
+    QCOMPARE(familyTitles, harderTitles);  // every family from intersections has a technique to practise
 
     QVERIFY(f.N1->isSeparator());
     for (QAction* option : {f.HiliteRowandColumn1, f.HiliteCell1, f.TimedGame1}) QVERIFY(option->isChecked());

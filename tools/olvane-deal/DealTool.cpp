@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -40,8 +41,34 @@ constexpr const char* kUsage =
     "  --solve [FILE] answer the puzzles of FILE (default: standard input), one a line: COUNT ANSWER RATING\n"
     "  --steps      with --solve, list each solve's steps below its line\n"
     "  --no-rating  with --solve, print only COUNT ANSWER: no step-by-step solve, as fast as the count\n"
-    "  -h, --help   print this text and exit\n"
+    "  -h, --help   print this text and exit\n";
+constexpr const char* kLineForm =
     "Each line: number, hole count, the puzzle as 81 characters row by row ('.' empty)[, the answer].\n";
+
+// The usage text and, from the engine's own table, every family --rating takes with the techniques
+// of it that --technique takes, so the list follows the solver; the line form last, as the manual
+// page has it.
+const std::string& Usage() {
+  static const std::string text = [] {
+    std::string s =
+        std::string(kUsage) + "Families (--rating) and their techniques (--technique), easiest first:\n";
+    for (int r = 0; IsDealableRating(static_cast<TRating>(r)); ++r) {
+      const auto family = static_cast<TRating>(r);
+      std::string line = std::string("  ") + RatingName(family), none;
+      line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
+      if (!HasRatedDeals(family)) line += "(no puzzles)";
+      for (int t = 0; t < kTechniqueCount; ++t) {
+        const auto technique = static_cast<TTechnique>(t);
+        if (FamilyOf(technique) != family) continue;
+        std::string& to = HasPracticeDeals(technique) ? line : none;
+        to += std::string(to.empty() || to.back() == ' ' ? "" : " ") + TechniqueName(technique);
+      }
+      s += line + (none.empty() ? "" : " (no puzzles: " + none + ")") + "\n";
+    }
+    return s + kLineForm;
+  }();
+  return text;
+}
 
 // Plain decimal digits only: no sign, no blanks, no hexadecimal.
 std::optional<int64_t> PlainDecimal(const std::string& text, int64_t lo, int64_t hi) {
@@ -90,7 +117,7 @@ std::string Squares(const uint8_t squares[81]) {
 }
 
 int Fail(std::ostream& err, const std::string& problem) {
-  err << "olvane-deal: " << problem << "\n" << kUsage;
+  err << "olvane-deal: " << problem << "\n" << Usage();
   return 2;
 }
 
@@ -167,11 +194,12 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") return out.Write(kUsage) && out.Flush() ? 0 : OutputFailed(err, out);
+    if (arg == "--help" || arg == "-h") return out.Write(Usage()) && out.Flush() ? 0 : OutputFailed(err, out);
     if (arg == "--solve" || arg == "--steps" || arg == "--no-rating") {
       TStandardInput input;
       std::istream in(&input);
-      return RunSolveCommand(args, fcntl(STDIN_FILENO, F_GETFD) != -1 ? &in : nullptr, out, err, kUsage);
+      return RunSolveCommand(args, fcntl(STDIN_FILENO, F_GETFD) != -1 ? &in : nullptr, out, err,
+                             Usage().c_str());
     }
     if (arg == "--solution") {
       withSolution = true;
@@ -224,6 +252,12 @@ int RunDealTool(const std::vector<std::string>& args, TDealOutput& out, std::ost
   if (rating && technique) return Fail(err, "--rating and --technique cannot be given together");
   if (rating || technique) {
     if (!levelOption.empty()) return Fail(err, levelOption + " is for the level deal, not with --rating or --technique");
+    // Said for the target, not for a number: no number of it deals anything.
+    if (rating ? !HasRatedDeals(*rating) : !HasPracticeDeals(*technique)) {
+      err << "olvane-deal: There are no " << (rating ? RatingName(*rating) : TechniqueName(*technique))
+          << " puzzles\n";
+      return 1;
+    }
     const int64_t first = number.value_or(1);
     if (first + count - 1 > kRatedNumberMax)
       return Fail(err, "--count goes past the last puzzle number " + std::to_string(kRatedNumberMax));
