@@ -176,6 +176,10 @@ TEST(DealTool, HelpListsFamiliesWithTheirTechniques) {
   EXPECT_EQ(families, static_cast<int>(TRating::Search));
   EXPECT_NE(help.find("simple-coloring x-chain xy-chain aic (no puzzles: remote-pair)\n"), std::string::npos)
       << help;
+  // A family with nothing at all says it once.
+  EXPECT_NE(help.find("\n  nested        (no puzzles: dynamic-forcing-chain nested-forcing-chain)\n"),
+            std::string::npos)
+      << help;
 }
 
 // A target the table has nothing for is said once for the target, lines or book, whatever the number.

@@ -54,16 +54,20 @@ const std::string& Usage() {
         std::string(kUsage) + "Families (--rating) and their techniques (--technique), easiest first:\n";
     for (int r = 0; IsDealableRating(static_cast<TRating>(r)); ++r) {
       const auto family = static_cast<TRating>(r);
-      std::string line = std::string("  ") + RatingName(family), none;
-      line.resize(std::max<size_t>(line.size() + 1, 16), ' ');
-      if (!HasRatedDeals(family)) line += "(no puzzles)";
+      std::string head = std::string("  ") + RatingName(family), some, none;
+      head.resize(std::max<size_t>(head.size() + 1, 16), ' ');
       for (int t = 0; t < kTechniqueCount; ++t) {
         const auto technique = static_cast<TTechnique>(t);
         if (FamilyOf(technique) != family) continue;
-        std::string& to = HasPracticeDeals(technique) ? line : none;
-        to += std::string(to.empty() || to.back() == ' ' ? "" : " ") + TechniqueName(technique);
+        std::string& to = HasPracticeDeals(technique) ? some : none;
+        to += std::string(to.empty() ? "" : " ") + TechniqueName(technique);
       }
-      s += line + (none.empty() ? "" : " (no puzzles: " + none + ")") + "\n";
+      // A family with nothing to deal says so once, for itself and its techniques.
+      if (!HasRatedDeals(family) && some.empty())
+        s += head + "(no puzzles: " + none + ")\n";
+      else
+        s += head + (HasRatedDeals(family) ? "" : "(no puzzles) ") + some +
+             (none.empty() ? "" : " (no puzzles: " + none + ")") + "\n";
     }
     return s + kLineForm;
   }();
