@@ -1229,7 +1229,7 @@ void TMainForm::DailyPuzzle1Click() {
   ShowResult(FGame.DealToday());
 }
 
-// A deal turns a base puzzle of the rated table and rates it: tens of milliseconds at worst (forcing
+// A deal turns a puzzle of the rated table and rates it: tens of milliseconds at worst (forcing
 // chains), so it runs right here, with no wait cursor.
 void TMainForm::DealRatedClick(TRating family) {
   ShowResult(FGame.DealNextRated(family));
