@@ -1,6 +1,7 @@
 #include "RatedDeal.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -175,12 +176,26 @@ void TurnRatedBase(const char* base, bool practice, const char* target, int32_t 
   TurnPuzzle(source, practice, target, number, attempt, out);
 }
 
+namespace {
+
+// Whether the table lists a puzzle for the target. The menus ask at start, so this reads the table as
+// it stands rather than unpacking all of it, which only the first deal needs.
+bool Listed(bool practice, const char* name) {
+  for (const TRatedPuzzles& target : RatedPuzzleTable())
+    if (target.FPractice == practice && std::string_view(target.FTarget) == name && std::strchr(target.FPacked, '/'))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 bool HasRatedDeals(TRating family) {
-  return RatedPuzzleCount(family) > 0;
+  return IsDealableRating(family) && Listed(false, RatingName(family));
 }
 
 bool HasPracticeDeals(TTechnique technique) {
-  return PracticePuzzleCount(technique) > 0;
+  const int t = static_cast<int>(technique);
+  return t >= 0 && t < kTechniqueCount && Listed(true, TechniqueName(technique));
 }
 
 int RatedPuzzleCount(TRating family) {
