@@ -268,6 +268,21 @@ TEST_F(GameModeTest, ARestartWhileEnteringAPuzzleKeepsTheGameBeneath) {
   EXPECT_TRUE(FGame.CanUndo());
 }
 
+// The one pause item holds a game in play and goes on with a held one; it is off everywhere else,
+// and ticked only while the game is held.
+TEST_F(GameModeTest, ThePauseItemIsOnInPlayAndWhileHeldOnly) {
+  for (const TModeCase& mode : kModes) {
+    SCOPED_TRACE(mode.Name);
+    TTempFolder folder;
+    TGame game(Places(folder.Path("o.ini"), folder.Path("o.sav")));
+    game.LoadSettings();
+    mode.Reach(game);
+    const std::string name = mode.Name;
+    EXPECT_EQ(game.CommandState().Pause, name == "playing" || name == "paused");
+    EXPECT_EQ(game.CommandState().Paused, name == "paused");
+  }
+}
+
 TEST_F(GameModeTest, TheRowsThatWereWrong) {
   const TMode entering{TLife::Playing, TActivity::Entering};
   for (const TCommand command : {TCommand::Candidates, TCommand::Explain, TCommand::Note, TCommand::Undo})
